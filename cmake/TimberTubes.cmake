@@ -1,0 +1,54 @@
+# Project-wide warnings and sanitizers, applied to our own targets only.
+add_library(tt_options INTERFACE)
+target_compile_options(tt_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TT_WERROR)
+  target_compile_options(tt_options INTERFACE -Werror)
+endif()
+if(TT_SANITIZE STREQUAL "address")
+  target_compile_options(tt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tt_options INTERFACE -fsanitize=address,undefined)
+elseif(TT_SANITIZE STREQUAL "thread")
+  target_compile_options(tt_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(tt_options INTERFACE -fsanitize=thread)
+elseif(NOT TT_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "TT_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+target_compile_definitions(tt_options INTERFACE TT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# tt_add_subsystem(NAME DEPS...): one static library per folder of src/, named tt_NAME.
+# Sources are picked up from the folder so that adding a file needs no list edit;
+# the DEPS line is the part to read: it is the layer's allowed dependencies.
+function(tt_add_subsystem name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(sources)
+    add_library(tt_${name} STATIC ${sources})
+    target_include_directories(tt_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(tt_${name} PUBLIC ${ARGN} PRIVATE tt_options)
+  else()
+    add_library(tt_${name} INTERFACE)
+    target_include_directories(tt_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(tt_${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# tt_add_test_suite(NAME [THREADED] LIBS...): every *Test.cpp under the current folder
+# becomes one gtest binary tt_NAME_tests. THREADED suites also run under ThreadSanitizer.
+function(tt_add_test_suite name)
+  cmake_parse_arguments(arg "THREADED" "" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tt_${name}_tests ${sources})
+  target_link_libraries(tt_${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} tt_testsupport GTest::gtest GTest::gmock GTest::gtest_main tt_options)
+  set(labels ${name})
+  if(arg_THREADED)
+    list(APPEND labels threaded)
+    add_dependencies(tt_threaded_tests tt_${name}_tests)
+  endif()
+  gtest_discover_tests(tt_${name}_tests
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+// Each area of the designers' tool adds its subcommands to the app.
+// A subcommand writes JSON to stdout; bad input is a one-line error on stderr and exit code 2.
+namespace tt::tubes {
+
+inline constexpr int kExitBadInput = 2;
+
+void addLevelCommands(CLI::App& app);  // parse, solve, apply, check, generate
+void addStoreCommands(CLI::App& app);  // store get/set/list
+
+// Thrown by a subcommand to end with a one-line error and kExitBadInput.
+struct BadInput {
+    std::string message;
+};
+
+} // namespace tt::tubes

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tt::platform {
+
+// The persistent key-value store every part of the game saves into.
+// A key holds one value of one kind; reading it as another kind gives the fallback.
+// Implementations are safe to call from any thread.
+class KeyValueStore {
+public:
+    enum class Kind { Int, Float, Text };
+
+    virtual ~KeyValueStore() = default;
+
+    virtual int getInt(std::string_view key, int fallback = 0) const = 0;
+    virtual float getFloat(std::string_view key, float fallback = 0.0f) const = 0;
+    virtual std::string getText(std::string_view key, std::string_view fallback = {}) const = 0;
+
+    // A set is durable once it returns (the SQLite store commits it before returning).
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setText(std::string_view key, std::string_view value) = 0;
+
+    virtual bool has(std::string_view key) const = 0;
+    virtual void remove(std::string_view key) = 0;
+    virtual void removeAll() = 0;
+    virtual void flush() = 0;
+};
+
+} // namespace tt::platform
