@@ -1,0 +1,86 @@
+#include "platform/foundation/log/Log.h"
+
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <sys/stat.h>
+
+#include <iostream>
+#include <mutex>
+
+namespace tt::platform {
+namespace {
+
+constexpr std::size_t kLogFileBytes = 1024 * 1024;
+constexpr std::size_t kLogFileCount = 3;
+
+struct Logging {
+    // The dist sink lets the file sink come and go while other threads log.
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
+    std::shared_ptr<spdlog::sinks::sink> fileSink;
+    std::mutex fileMutex;  // guards fileSink
+    spdlog::logger logger{"timbertubes", sinks};
+
+    Logging() {
+        sinks->add_sink(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        logger.set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+        logger.set_level(spdlog::level::info);
+        logger.flush_on(spdlog::level::warn);
+    }
+};
+
+Logging& logging() {
+    static Logging instance;
+    return instance;
+}
+
+} // namespace
+
+spdlog::logger& log() { return logging().logger; }
+
+bool logToFile(const std::filesystem::path& dir) {
+    Logging& l = logging();
+    std::lock_guard lock(l.fileMutex);
+    std::shared_ptr<spdlog::sinks::sink> sink;
+    std::filesystem::path file = dir / kLogFileName;
+    try {
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes, kLogFileCount);
+    } catch (const spdlog::spdlog_ex& e) {
+        l.logger.error("cannot write the log file {}: {}", file.string(), e.what());
+        return false;
+    }
+    ::chmod(file.c_str(), 0600);  // the log names the player's folders; keep it theirs
+    if (l.fileSink) l.sinks->remove_sink(l.fileSink);
+    l.fileSink = sink;
+    l.sinks->add_sink(sink);
+    return true;
+}
+
+void stopLogFile() {
+    Logging& l = logging();
+    std::lock_guard lock(l.fileMutex);
+    if (!l.fileSink) return;
+    l.fileSink->flush();
+    l.sinks->remove_sink(l.fileSink);
+    l.fileSink.reset();
+}
+
+bool setLogLevel(std::string_view name) {
+    static constexpr std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
+        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
+        {"warn", spdlog::level::warn},   {"error", spdlog::level::err},   {"critical", spdlog::level::critical},
+        {"off", spdlog::level::off}};
+    for (const auto& [text, level] : kLevels) {
+        if (text == name) {
+            setLogLevel(level);
+            return true;
+        }
+    }
+    return false;
+}
+
+void setLogLevel(spdlog::level::level_enum level) { log().set_level(level); }
+
+} // namespace tt::platform

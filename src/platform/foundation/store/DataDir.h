@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/foundation/store/KeyValueStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tt::platform {
+
+// Where saves and the log file live, first match wins:
+//   --data-dir DIR (cli), $TIMBERTUBES_DATA_DIR, $XDG_DATA_HOME/timbertubes,
+//   ~/.local/share/timbertubes.
+// Empty values are skipped, and so is a relative XDG_DATA_HOME (the XDG rule).
+// The folder is created (mode 0700) when missing; nullopt (logged) when it cannot be.
+std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::string>& cli);
+
+inline constexpr const char* kStoreFileName = "store.db";
+
+// The game's key-value store in dir (dir/store.db, see SqliteStore::open). When no file can be
+// opened at all, the game still runs on an in-memory store, with an error logged that progress
+// will not be kept.
+std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir);
+
+} // namespace tt::platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/foundation/store/KeyValueStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tt::platform {
+
+// The game's saves: one SQLite file in WAL mode with synchronous=FULL, so every set is
+// committed and on disk before it returns (a crash or power cut never loses a returned set).
+// One connection guarded by a mutex; safe to call from any thread.
+class SqliteStore final : public KeyValueStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
+    // Opens or creates the store file (mode 0600). A file that is not a readable database
+    // or fails integrity_check is renamed to "<file>.corrupt-<UTC time>" (with its -wal and
+    // -shm companions), logged, and a fresh store is created in its place.
+    // nullptr (logged) when even a fresh file cannot be made, or the file stays locked by
+    // another process.
+    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file);
+
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    int getInt(std::string_view key, int fallback = 0) const override;
+    float getFloat(std::string_view key, float fallback = 0.0f) const override;
+    std::string getText(std::string_view key, std::string_view fallback = {}) const override;
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setText(std::string_view key, std::string_view value) override;
+    bool has(std::string_view key) const override;
+    void remove(std::string_view key) override;
+    void removeAll() override;
+    // Every set is already durable; this folds the write-ahead log into the main file.
+    void flush() override;
+
+    // Every key with its value, sorted by key (for the tools).
+    std::vector<Entry> entries() const;
+    // The value under key with its kind, if any.
+    std::optional<Value> value(std::string_view key) const;
+
+    const std::filesystem::path& file() const { return path; }
+
+private:
+    SqliteStore(sqlite3* db, std::filesystem::path file);
+    bool prepare();
+    void put(std::string_view key, const Value& value);
+
+    mutable std::mutex mutex;
+    sqlite3* db = nullptr;
+    std::filesystem::path path;
+    sqlite3_stmt* selectOne = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* deleteOne = nullptr;
+    sqlite3_stmt* deleteAll = nullptr;
+    sqlite3_stmt* selectAll = nullptr;
+};
+
+} // namespace tt::platform
