@@ -1,0 +1,352 @@
+#include "platform/engine/app/Application.h"
+
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/time/Time.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace tt::platform {
+namespace {
+
+constexpr double kFixedStep = 1.0 / 60.0;
+
+std::uint32_t modifiersFrom(Uint16 mod) {
+    std::uint32_t out = kModNone;
+    if (mod & KMOD_SHIFT) out |= kModShift;
+    if (mod & KMOD_CTRL) out |= kModCtrl;
+    if (mod & KMOD_ALT) out |= kModAlt;
+    if (mod & KMOD_GUI) out |= kModGui;
+    return out;
+}
+
+} // namespace
+
+Application::Application(AppOptions options) : opts(std::move(options)) {}
+
+Application::~Application() {
+    if (scenePtr) {
+        scenePtr->quit();
+        scenePtr.reset();
+    }
+    audioSystem.reset();
+    renderTarget.reset();
+    if (sdlWindow != nullptr) {
+        SDL_DestroyWindow(sdlWindow);
+    }
+    if (sdlStarted) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool Application::start() {
+    if (!opts.script.empty()) {
+        std::string why;
+        script = InputScript::load(opts.script, &why);
+        if (!script) {
+            lastError = "bad --script: " + why;
+            return false;
+        }
+    }
+    const Uint32 systems = opts.headless ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_Init(systems) != 0) {
+        lastError = std::string("SDL_Init failed: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    if (opts.headless) {
+        renderTarget = RenderTarget::createHeadless(opts.width, opts.height);
+    } else {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        sdlWindow = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width,
+                                     opts.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (sdlWindow == nullptr) {
+            lastError = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        renderTarget = RenderTarget::createForWindow(sdlWindow, opts.vsync);
+        SDL_StartTextInput();
+    }
+    if (!renderTarget) {
+        lastError = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    audioSystem = AudioSystem::open();
+    scenePtr = std::make_unique<Scene>();
+    scenePtr->time().setTargetFrameRate(60);
+    refreshScreen();
+    lastCounter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Application::refreshScreen() {
+    ScreenInfo info;
+    info.width = std::max(1, renderTarget->pixelWidth());
+    info.height = std::max(1, renderTarget->pixelHeight());
+    info.dpiScale = 1.0f;
+    if (sdlWindow != nullptr) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(sdlWindow, &w, &h);
+        if (w > 0) {
+            info.dpiScale = static_cast<float>(info.width) / static_cast<float>(w);
+        }
+    }
+    info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
+    const ScreenInfo& current = scenePtr->screen();
+    if (current.width != info.width || current.height != info.height || current.dpiScale != info.dpiScale ||
+        frames == 0) {
+        scenePtr->setScreen(info);
+    }
+}
+
+Vec2 Application::toScreen(float windowX, float windowY) const {
+    const ScreenInfo& s = scenePtr->screen();
+    return {windowX * s.dpiScale, static_cast<float>(s.height) - windowY * s.dpiScale};
+}
+
+int Application::touchIdFor(SDL_FingerID finger) {
+    if (auto found = fingers.find(finger); found != fingers.end()) {
+        return found->second;
+    }
+    // Touch 0 is the mouse; fingers take the lowest free id from 1.
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second == id; });
+        if (!taken) {
+            break;
+        }
+    }
+    fingers[finger] = id;
+    return id;
+}
+
+void Application::queueScript(double now) {
+    if (!script) {
+        return;
+    }
+    for (const InputScript::Event& e : script->take(now)) {
+        SDL_Event ev{};
+        switch (e.kind) {
+        case InputScript::Kind::Down:
+        case InputScript::Kind::Up:
+            ev.type = e.kind == InputScript::Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = e.kind == InputScript::Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.x = static_cast<int>(std::lround(e.x));
+            ev.button.y = static_cast<int>(std::lround(e.y));
+            ev.button.clicks = 1;
+            break;
+        case InputScript::Kind::Move:
+            ev.type = SDL_MOUSEMOTION;
+            ev.motion.x = static_cast<int>(std::lround(e.x));
+            ev.motion.y = static_cast<int>(std::lround(e.y));
+            ev.motion.state = SDL_BUTTON_LMASK;
+            break;
+        case InputScript::Kind::KeyDown:
+        case InputScript::Kind::KeyUp:
+            ev.type = e.kind == InputScript::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            ev.key.keysym.sym = e.keycode;
+            ev.key.state = e.kind == InputScript::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            break;
+        case InputScript::Kind::Text:
+            // Fed straight in: SDL's text event holds only 32 bytes.
+            scenePtr->input().text(e.text);
+            continue;
+        case InputScript::Kind::Quit:
+            ev.type = SDL_QUIT;
+            break;
+        }
+        if (sdlWindow != nullptr) {
+            ev.button.windowID = SDL_GetWindowID(sdlWindow);
+        }
+        SDL_PushEvent(&ev);
+    }
+}
+
+void Application::handle(const SDL_Event& e) {
+    Input& input = scenePtr->input();
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        quitRequested = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        scenePtr->pause();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        scenePtr->resume();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            mouseDown = true;
+            input.touchDown(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
+            input.touchMove(0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+            mouseDown = false;
+            input.touchUp(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const ScreenInfo& s = scenePtr->screen();
+        const Vec2 p{e.tfinger.x * static_cast<float>(s.width), (1.0f - e.tfinger.y) * static_cast<float>(s.height)};
+        const int id = touchIdFor(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN) {
+            input.touchDown(id, p);
+        } else if (e.type == SDL_FINGERMOTION) {
+            input.touchMove(id, p);
+        } else {
+            input.touchUp(id, p);
+            fingers.erase(e.tfinger.fingerId);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        input.keyDown(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod), e.key.repeat != 0);
+        break;
+    case SDL_KEYUP:
+        input.keyUp(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod));
+        break;
+    case SDL_TEXTINPUT:
+        input.text(e.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            refreshScreen();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised) {
+                minimised = true;
+                scenePtr->pause();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimised) {
+                minimised = false;
+                scenePtr->resume();
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            scenePtr->focus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.releaseAll();
+            mouseDown = false;
+            scenePtr->focus(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quitRequested = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Application::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        handle(e);
+    }
+}
+
+bool Application::step() {
+    if (quitRequested || !scenePtr) {
+        return false;
+    }
+    double delta = kFixedStep;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (!opts.fixedStep && frames > 0) {
+        delta = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    lastCounter = now;
+    queueScript(scriptClock);
+    pumpEvents();
+    if (quitRequested) {
+        return false;
+    }
+    scenePtr->frame(frames == 0 ? 0.0 : delta);
+    if (frames > 0) {
+        scriptClock += delta;
+    }
+    ++frames;
+    sceneRenderer.render(*scenePtr, *renderTarget);
+    return true;
+}
+
+bool Application::saveScreenshot(const std::string& path) {
+    SurfacePtr pixels = renderTarget->readPixels();
+    return pixels && savePng(pixels.get(), path);
+}
+
+int Application::run(const std::function<void(Application&)>& beforeFrame) {
+    if (!scenePtr) {
+        return 1;
+    }
+    int code = 0;
+    bool anyFrame = false;
+    while (!quitRequested) {
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+        if (beforeFrame) {
+            beforeFrame(*this);
+        }
+        if (!step()) {
+            break;
+        }
+        anyFrame = true;
+        const bool last = opts.frames > 0 && frames >= static_cast<std::uint64_t>(opts.frames);
+        if (!opts.screenshot.empty() && (last || quitRequested)) {
+            if (!saveScreenshot(opts.screenshot)) {
+                std::cerr << "cannot write screenshot " << opts.screenshot << "\n";
+                code = 1;
+            }
+        }
+        renderTarget->present();
+        if (last) {
+            break;
+        }
+        // Paced by vsync when it works; otherwise (and headless without fixed step) sleep out the frame.
+        const int fps = scenePtr->time().targetFrameRate();
+        if (!opts.headless && fps > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+            const double budget = 1.0 / fps;
+            if (spent < budget - 0.001) {
+                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            }
+        }
+    }
+    // A quit that came before any frame drew still leaves the screenshot the caller asked for.
+    if (!anyFrame && !opts.screenshot.empty()) {
+        sceneRenderer.render(*scenePtr, *renderTarget);
+        if (!saveScreenshot(opts.screenshot)) {
+            code = 1;
+        }
+    }
+    scenePtr->quit();
+    return code;
+}
+
+} // namespace tt::platform

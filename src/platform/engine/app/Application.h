@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/engine/app/AppOptions.h"
+#include "platform/engine/app/InputScript.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/render/RenderTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tt::platform {
+
+class Scene;
+
+// The app loop: opens the window (portrait 720x1280 by default, resizable, high-DPI) or the
+// headless target, maps SDL events into the scene's Input, drives the Scene frame by frame and
+// draws it. Order inside one frame:
+//   1. due script events are queued as SDL events; SDL events are pumped: mouse and fingers
+//      become touches (mouse = touch 0), keys and text go to Input, resize updates the screen,
+//      minimise/restore pause/resume, focus changes go to onFocus, quit ends the loop;
+//   2. Scene::frame(delta) (exactly 1/60 s with fixedStep, else the measured real time);
+//   3. the scene is drawn; on the last frame the screenshot is written; then presented;
+//   4. windowed and not vsynced: waits out the rest of the frame for the target rate.
+// At the end the scene gets onQuit and is torn down before the renderer.
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens SDL, the target and the audio. False (see error()) when nothing can be drawn.
+    bool start();
+    // Runs until quit or the frame count; returns the process exit code (0 clean, 1 on failure
+    // such as an unwritable screenshot). beforeFrame runs before each frame's scene update.
+    int run(const std::function<void(Application&)>& beforeFrame = {});
+    // Runs one frame by hand (tests and benchmarks); false once quit was asked.
+    bool step();
+    void requestQuit() { quitRequested = true; }
+
+    Scene& scene() { return *scenePtr; }
+    RenderTarget& target() { return *renderTarget; }
+    AudioSystem& audio() { return *audioSystem; }
+    SceneRenderer& renderer() { return sceneRenderer; }
+    const AppOptions& options() const { return opts; }
+    const std::string& error() const { return lastError; }
+    std::uint64_t framesRun() const { return frames; }
+    SDL_Window* window() const { return sdlWindow; }
+    // Saves what the last frame drew as PNG.
+    bool saveScreenshot(const std::string& path);
+
+private:
+    void pumpEvents();
+    void handle(const SDL_Event& event);
+    void queueScript(double now);
+    void refreshScreen();
+    Vec2 toScreen(float windowX, float windowY) const;
+    int touchIdFor(SDL_FingerID finger);
+
+    AppOptions opts;
+    std::string lastError;
+    bool sdlStarted = false;
+    SDL_Window* sdlWindow = nullptr;
+    std::unique_ptr<RenderTarget> renderTarget;
+    std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<Scene> scenePtr;
+    SceneRenderer sceneRenderer;
+    std::optional<InputScript> script;
+    std::map<SDL_FingerID, int> fingers;
+    bool mouseDown = false;
+    bool quitRequested = false;
+    bool minimised = false;
+    std::uint64_t frames = 0;
+    std::uint64_t lastCounter = 0;
+    double scriptClock = 0.0;
+    SurfacePtr lastFrame;
+};
+
+} // namespace tt::platform

@@ -1,0 +1,39 @@
+#include "platform/engine/assets/TextureCache.h"
+
+namespace tt::platform {
+
+TexturePtr TextureCache::get(const std::filesystem::path& path) {
+    const std::string key = "file:" + path.string();
+    if (auto found = entries.find(key); found != entries.end()) {
+        return found->second;
+    }
+    SurfacePtr surface = loadPicture(path);
+    TexturePtr texture = Texture::fromSurface(renderer, surface.get());
+    entries.emplace(key, texture);
+    return texture;
+}
+
+TexturePtr TextureCache::getSvg(const std::filesystem::path& path, int width, int height) {
+    const std::string key = "svg:" + path.string() + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto found = entries.find(key); found != entries.end()) {
+        return found->second;
+    }
+    SurfacePtr surface = loadSvg(path, width, height);
+    TexturePtr texture = Texture::fromSurface(renderer, surface.get());
+    entries.emplace(key, texture);
+    return texture;
+}
+
+TexturePtr TextureCache::getSvgText(std::string_view name, std::string_view svgText, int width, int height) {
+    const std::string key =
+        "svgtext:" + std::string(name) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto found = entries.find(key); found != entries.end()) {
+        return found->second;
+    }
+    SurfacePtr surface = rasteriseSvg(svgText, width, height);
+    TexturePtr texture = Texture::fromSurface(renderer, surface.get());
+    entries.emplace(key, texture);
+    return texture;
+}
+
+} // namespace tt::platform

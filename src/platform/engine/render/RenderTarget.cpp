@@ -1,0 +1,129 @@
+#include "platform/engine/render/RenderTarget.h"
+
+namespace tt::platform {
+
+RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer(renderer), surface(surface), window(window),
+      textureCache(std::make_unique<TextureCache>(renderer)),
+      textRenderer(std::make_unique<TextRenderer>(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+RenderTarget::~RenderTarget() {
+    // Textures belong to the renderer: free them first.
+    textRenderer.reset();
+    textureCache.reset();
+    SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::createHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (renderer == nullptr) {
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, target, nullptr));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::createForWindow(SDL_Window* window, bool vsync) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, nullptr, window));
+}
+
+int RenderTarget::pixelWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int RenderTarget::pixelHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+bool RenderTarget::resizeHeadless(int width, int height) {
+    if (surface == nullptr || width <= 0 || height <= 0) {
+        return false;
+    }
+    if (surface->w == width && surface->h == height) {
+        return true;
+    }
+    // Textures are tied to the renderer, so the caches go with it.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target == nullptr) {
+        return false;
+    }
+    SDL_Renderer* next = SDL_CreateSoftwareRenderer(target);
+    if (next == nullptr) {
+        SDL_FreeSurface(target);
+        return false;
+    }
+    textRenderer.reset();
+    textureCache.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    renderer = next;
+    surface = target;
+    textureCache = std::make_unique<TextureCache>(renderer);
+    textRenderer = std::make_unique<TextRenderer>(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void RenderTarget::clear(const Colour& colour) {
+    const SDL_Color c = toSdl(colour);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+void RenderTarget::present() { SDL_RenderPresent(renderer); }
+
+void RenderTarget::drawTriangles(const Texture* texture, const TriangleBatch& batch) {
+    if (batch.empty()) {
+        return;
+    }
+    SDL_RenderGeometry(renderer, texture != nullptr ? texture->sdl() : nullptr, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+}
+
+SurfacePtr RenderTarget::readPixels() const {
+    const int w = pixelWidth();
+    const int h = pixelHeight();
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) {
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+        return nullptr;
+    }
+    return out;
+}
+
+} // namespace tt::platform

@@ -1,0 +1,113 @@
+#include "platform/engine/render/SceneRenderer.h"
+
+#include "platform/engine/render/Drawable.h"
+#include "platform/engine/render/Mask2D.h"
+#include "platform/engine/render/UiDrawable.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace tt::platform {
+namespace {
+
+// Screen pixels y-up (the scene's screen space) → SDL pixels y-down.
+Affine2 flipFor(int height) { return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height)}; }
+
+Affine2 cameraMap(const Camera& camera) {
+    // The camera is affine: read the map from three points.
+    const Vec2 o = camera.worldToScreen({0.0f, 0.0f});
+    const Vec2 x = camera.worldToScreen({1.0f, 0.0f}) - o;
+    const Vec2 y = camera.worldToScreen({0.0f, 1.0f}) - o;
+    return {x.x, x.y, y.x, y.y, o.x, o.y};
+}
+
+// Fills clip with the mask's polygon in SDL pixels; false when the mask is gone or off,
+// which hides what it masks.
+bool maskPolygon(const WeakRef<Mask2D>& mask, const Affine2& toPixels, std::vector<Vec2>& clip) {
+    Mask2D* m = mask.get();
+    if (m == nullptr || !m->isActiveAndEnabled()) {
+        return false;
+    }
+    clip = m->worldPolygon();
+    for (Vec2& p : clip) {
+        p = toPixels.apply(p);
+    }
+    return clip.size() >= 3;
+}
+
+} // namespace
+
+void SceneRenderer::render(Scene& scene, RenderTarget& target) {
+    world.clear();
+    ui.clear();
+    std::uint32_t sequence = 0;
+    scene.forEachActiveNode([&](Node& node) {
+        for (std::size_t i = 0; i < node.componentCount(); ++i) {
+            Component* c = node.component(i);
+            if (c == nullptr || !c->enabled() || c->destroying()) {
+                continue;
+            }
+            if (auto* d = dynamic_cast<Drawable*>(c)) {
+                world.push_back({d, d->sortingLayer, d->sortingOrder, sequence++});
+            } else if (auto* u = dynamic_cast<UiDrawable*>(c)) {
+                const auto* canvas = node.getComponentInParent<Canvas>();
+                ui.push_back({u, canvas != nullptr ? canvas->sortingOrder() : 0, sequence++});
+            }
+        }
+    });
+    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    std::sort(ui.begin(), ui.end(), [](const UiItem& a, const UiItem& b) {
+        if (a.canvasOrder != b.canvasOrder) return a.canvasOrder < b.canvasOrder;
+        return a.sequence < b.sequence;
+    });
+
+    const int height = target.pixelHeight();
+    const Affine2 flip = flipFor(height);
+    const Camera* camera = scene.mainCamera();
+    target.clear(camera != nullptr ? camera->background() : Colour::black());
+    const Affine2 worldToPixels = camera != nullptr ? flip * cameraMap(*camera) : flip;
+    const float ppu = camera != nullptr ? camera->pixelsPerUnit() : 1.0f;
+
+    submitted = 0;
+    drawn = 0;
+    {
+        DrawContext context(target, worldToPixels, ppu);
+        for (const WorldItem& item : world) {
+            if (item.drawable->useMask) {
+                if (!maskPolygon(item.drawable->mask, worldToPixels, clip)) {
+                    continue;
+                }
+                context.setClip(clip);
+            } else {
+                context.setClip({});
+            }
+            item.drawable->draw(context);
+            ++drawn;
+        }
+        submitted += context.submitted();
+    }
+    {
+        DrawContext context(target, flip, 1.0f);
+        for (const UiItem& item : ui) {
+            if (item.drawable->useMask) {
+                if (!maskPolygon(item.drawable->mask, flip, clip)) {
+                    continue;
+                }
+                context.setClip(clip);
+            } else {
+                context.setClip({});
+            }
+            item.drawable->drawUi(context);
+            ++drawn;
+        }
+        submitted += context.submitted();
+    }
+}
+
+} // namespace tt::platform

@@ -1,0 +1,104 @@
+#include "platform/engine/text/TextRenderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tt::platform {
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : TextRenderer(renderer, Paths{}) {}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, Paths paths) : renderer(renderer), paths(std::move(paths)) {
+    // TTF_Init counts, so each renderer holds one reference.
+    ttfStarted = TTF_Init() == 0;
+}
+
+TextRenderer::~TextRenderer() {
+    cache.clear();
+    for (auto& [key, f] : fonts) {
+        if (f != nullptr) {
+            TTF_CloseFont(f);
+        }
+    }
+    if (ttfStarted) {
+        TTF_Quit();
+    }
+}
+
+TTF_Font* TextRenderer::font(FontFace face, int pixelSize, bool bold) {
+    const auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold);
+    if (auto found = fonts.find(key); found != fonts.end()) {
+        return found->second;
+    }
+    TTF_Font* opened = nullptr;
+    if (face == FontFace::Latin) {
+        opened = TTF_OpenFont((bold ? paths.latinBold : paths.latin).c_str(), pixelSize);
+        if (opened == nullptr && bold) {
+            opened = TTF_OpenFont(paths.latin.c_str(), pixelSize);
+        }
+    } else {
+        const long index = static_cast<long>(face) - 1; // faces 0..3 of the collection
+        opened = TTF_OpenFontIndex((bold ? paths.cjkBold : paths.cjk).c_str(), pixelSize, index);
+        if (opened == nullptr && bold) {
+            opened = TTF_OpenFontIndex(paths.cjk.c_str(), pixelSize, index);
+        }
+    }
+    if (opened != nullptr) {
+        TTF_SetFontScriptName(opened, scriptTagFor(face));
+        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+    }
+    fonts.emplace(key, opened);
+    return opened;
+}
+
+bool TextRenderer::hasFace(FontFace face, bool bold) { return font(face, 16, bold) != nullptr; }
+
+SDL_Point TextRenderer::measure(std::string_view utf8, const TextStyle& style) {
+    TexturePtr texture = render(utf8, style);
+    if (!texture) {
+        return {0, 0};
+    }
+    return {texture->width(), texture->height()};
+}
+
+TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
+    if (utf8.empty() || style.pixelSize <= 0 || renderer == nullptr) {
+        return nullptr;
+    }
+    std::string key = std::to_string(static_cast<int>(style.face)) + "|" + std::to_string(style.pixelSize) + "|" +
+                      std::to_string(static_cast<int>(style.align)) + "|" + std::to_string(style.wrapWidth) + "|" +
+                      (style.bold ? "b|" : "r|");
+    key.append(utf8);
+    if (auto found = cache.find(key); found != cache.end()) {
+        lru.splice(lru.begin(), lru, found->second.position);
+        return found->second.texture;
+    }
+
+    TTF_Font* f = font(style.face, style.pixelSize, style.bold);
+    if (f == nullptr) {
+        return nullptr;
+    }
+    const std::string text(utf8);
+    const SDL_Color white{255, 255, 255, 255};
+    const int align = style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                      : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                        : TTF_WRAPPED_ALIGN_LEFT;
+    TTF_SetFontWrappedAlign(f, align);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(0, style.wrapWidth));
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    TexturePtr texture = Texture::fromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        return nullptr;
+    }
+    lru.push_front(key);
+    cache.emplace(key, Entry{texture, lru.begin()});
+    while (lru.size() > kCacheLimit) {
+        cache.erase(lru.back());
+        lru.pop_back();
+    }
+    return texture;
+}
+
+} // namespace tt::platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/engine/assets/Texture.h"
+#include "platform/engine/text/FontFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tt::platform {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    FontFace face = FontFace::Latin;
+    int pixelSize = 32;
+    TextAlign align = TextAlign::Left;
+    int wrapWidth = 0; // pixels; 0 draws one line (newlines still break)
+    bool bold = false;
+};
+
+// Opens the Noto fonts lazily and keeps the rendered text textures. Glyphs are drawn white
+// so that one texture serves every colour (drawables tint it). Owned by the app, next to and
+// dying before its renderer.
+class TextRenderer {
+public:
+    struct Paths {
+        std::filesystem::path latin = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+        std::filesystem::path latinBold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+        std::filesystem::path cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+        std::filesystem::path cjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    };
+
+    explicit TextRenderer(SDL_Renderer* renderer);
+    TextRenderer(SDL_Renderer* renderer, Paths paths);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Null for empty text or when the face's font is missing.
+    TexturePtr render(std::string_view utf8, const TextStyle& style);
+    // Size of the text in pixels without drawing it; {0, 0} when it cannot be measured.
+    SDL_Point measure(std::string_view utf8, const TextStyle& style);
+    // True when the face's font file opened.
+    bool hasFace(FontFace face, bool bold = false);
+
+    std::size_t cachedCount() const { return lru.size(); }
+    static constexpr std::size_t kCacheLimit = 512;
+
+private:
+    TTF_Font* font(FontFace face, int pixelSize, bool bold);
+
+    SDL_Renderer* renderer;
+    Paths paths;
+    bool ttfStarted = false;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+    std::list<std::string> lru; // most recent first
+    struct Entry {
+        TexturePtr texture;
+        std::list<std::string>::iterator position;
+    };
+    std::unordered_map<std::string, Entry> cache;
+};
+
+} // namespace tt::platform
