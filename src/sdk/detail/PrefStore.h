@@ -1,0 +1,69 @@
+#pragma once
+
+// The state behind TesselPrefUtils: the cache and the requests handed to the main thread.
+// Owned by TesselRuntime. lookup/save/remove: any thread. drain/onStop/goDirect: main thread.
+
+#include "platform/foundation/store/KeyValueStore.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace tt::sdk::detail {
+
+class PrefStore {
+public:
+    enum class Known { Present, Absent, Unknown };
+
+    PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs);
+
+    Known lookup(std::string_view key, std::string* text);
+    bool save(std::string_view key, std::string_view text);
+    bool remove(std::string_view key);
+
+    void drain();
+    // Stop listener: give workers a moment, carry out what they queued, write the store to disk.
+    void onStop();
+    // After quit nobody pumps the main thread: carry out what is queued and go straight to the
+    // store from then on (the store itself is thread-safe).
+    void goDirect();
+
+private:
+    enum class Kind { Save = 0, Get = 1, Delete = 2 };
+    struct Request {
+        Kind kind;
+        std::string key;
+        std::string value;
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+    };
+
+    void load(const std::string& key);
+    void write(const std::string& key, const std::string& text);
+    void erase(const std::string& key);
+    void carryOut(Request& request);
+    // Hands the request to the main thread (or does it here after quit); false on time-out.
+    bool handOff(Kind kind, std::string_view key, std::string_view value, const char* label);
+    std::optional<Known> cached(std::string_view key, std::string* text);
+
+    platform::KeyValueStore& store;
+    const std::thread::id mainThread;
+    const int stopDrainDelayMs;
+
+    std::mutex cacheMutex;
+    // Present with nullopt: known to be absent.
+    std::map<std::string, std::optional<std::string>, std::less<>> cache;
+
+    std::mutex queueMutex;
+    std::deque<std::shared_ptr<Request>> requests;
+    bool direct = false;
+};
+
+} // namespace tt::sdk::detail

@@ -1,0 +1,30 @@
+#pragma once
+
+// The state behind TesselMain. Owned by TesselRuntime; any thread except where noted.
+
+#include "sdk/TesselMain.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tt::sdk::detail {
+
+class StartUp {
+public:
+    void registerStep(std::shared_ptr<ITesselInit> step);
+    bool init();  // main thread
+    bool started() const { return initStarted.load(); }
+    bool complete() const { return initComplete.load(); }
+
+private:
+    void run(std::vector<std::shared_ptr<ITesselInit>> steps);
+
+    std::mutex mutex;
+    std::vector<std::shared_ptr<ITesselInit>> steps;
+    std::atomic<bool> initStarted{false};
+    std::atomic<bool> initComplete{false};
+};
+
+} // namespace tt::sdk::detail
