@@ -1,0 +1,141 @@
+#pragma once
+
+#include "analytics/warehouse/DataWrapper.h"
+#include "analytics/warehouse/DwhMessageContext.h"
+#include "analytics/warehouse/ILog.h"
+#include "analytics/warehouse/WarehouseSettings.h"
+#include "sdk/LimitQueue.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tt::platform {
+class KeyValueStore;
+}
+
+namespace tt::analytics {
+
+class DwhMessage;
+
+// The warehouse client: builds records, queues them, posts them from SDK workers,
+// retries them by their kind's rule and keeps unsent ones across stops and runs.
+//
+// Threads: logging calls come from any thread (normally the main one); flushes run on
+// SDK workers; save and load run on the main thread as stop / continue listeners.
+// The queues are concurrent; persistMutex keeps a save and a load from interleaving.
+class DWHLog final : public ILog, public std::enable_shared_from_this<DWHLog> {
+public:
+    static constexpr std::size_t kQueueLimit = 100;
+    static constexpr int kSavedLimit = 100;
+    static constexpr int kFailuresPerFlush = 3;
+    static constexpr std::string_view kSizeKey = "Request_Queue_size";
+    static constexpr std::string_view kEntryKey = "Request_Queue_";
+
+    struct Options {
+        WarehouseSettings settings;
+        // Where the origin is read again at every flush (remote configuration may set
+        // it later); none: settings.baseUrl stays.
+        const platform::KeyValueStore* settingsStore = nullptr;
+        // The typed store; none: the SDK's.
+        std::shared_ptr<DwhPrefs> prefs;
+    };
+
+    // The process-wide client, created on first use from the SDK runtime's store.
+    // Null (and logged) while no SDK runtime exists.
+    static std::shared_ptr<DWHLog> Log();
+    // Forgets the process-wide client (end of a run; tests).
+    static void Release();
+    // A client of its own (tests, tools): the creation steps run at once.
+    static std::shared_ptr<DWHLog> Create(Options options);
+
+    ~DWHLog() override;
+    DWHLog(const DWHLog&) = delete;
+    DWHLog& operator=(const DWHLog&) = delete;
+
+    void AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere) override;
+    void InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode, std::string price,
+                  std::string transactionId, std::optional<std::string> purchaseToken,
+                  std::optional<std::string> where) override;
+    void LevelLog(int level, int duration, int wave, std::optional<std::string> difficulty,
+                  LevelStatus status) override;
+    // Handed to the resource counter, which sends sums through InternalLogManager.
+    void ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
+                     std::optional<std::string> itemId, std::optional<std::string> currency, int amount) override;
+    void SessionLog(int sessionTime, std::string gameMod) override;
+    void SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod);
+
+    // The records the counters send.
+    void RetentionLog(int day, std::string localDate);
+    void ResourceSummaryLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
+                            std::optional<std::string> itemId, std::optional<std::string> currency, int amount);
+
+    struct InternalLogManager {
+        static void RetentionLog(int day, std::string localDate);
+        static void ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
+                                std::optional<std::string> itemId, std::optional<std::string> currency,
+                                int amount);
+    };
+
+    using ResourceCounter = std::function<void(int maxPassedLevel, FlowType flowType,
+                                               std::optional<std::string> itemType, std::optional<std::string> itemId,
+                                               std::optional<std::string> currency, int amount)>;
+    // The resource counter that sums ResourceLog calls; without one they go out one by one.
+    void setResourceCounter(ResourceCounter counter);
+
+    // The scheduled jobs and the listeners, callable directly.
+    void flushWaiting();
+    void flushNoWaiting();
+    void save();
+    void load();
+
+    std::size_t waitingCount() const { return WaitingQueue.Count(); }
+    std::size_t noWaitingCount() const { return NoWaitingQueue.Count(); }
+    std::vector<DataWrapper> waitingSnapshot() const { return WaitingQueue.Snapshot(); }
+    DwhMessageContext& context() { return *messages; }
+
+private:
+    explicit DWHLog(Options options);
+    void start();
+
+    using Builder = std::function<std::shared_ptr<DwhMessage>()>;
+    void submit(const Builder& build);
+    void enqueueBuilt(const std::shared_ptr<DwhMessage>& message);
+    void retryOnMain(std::function<void(DWHLog&)> action);
+
+    std::optional<std::string> currentOrigin();
+    // True when sent; logs the failure otherwise. failures: this flush's count so far + 1.
+    bool send(const DataWrapper& wrapper, const std::string& origin, int failures);
+
+    // A flush takes a record only while no save holds the queue.
+    bool beginTake();
+    void endTake();
+
+    Options options;
+    std::shared_ptr<DwhPrefs> prefs;
+    std::shared_ptr<DwhMessageContext> messages;
+    std::string jobKey;
+
+    sdk::LimitQueue<DataWrapper> WaitingQueue{kQueueLimit};
+    sdk::LimitQueue<DataWrapper> NoWaitingQueue{kQueueLimit};
+
+    std::mutex persistMutex;
+    std::set<int> loadedThisLoad; // indices already loaded by a load that was cut short
+
+    std::mutex takeMutex;
+    std::condition_variable takesChanged;
+    int sendsInFlight = 0;
+    bool savingNow = false;
+
+    std::mutex optionsMutex;
+    ResourceCounter resourceCounter;
+    std::string lastBadOrigin;
+};
+
+} // namespace tt::analytics
