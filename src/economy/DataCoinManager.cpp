@@ -1,0 +1,121 @@
+#include "economy/DataCoinManager.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tt::economy {
+
+DataCoinManager::DataCoinManager(platform::KeyValueStore& kv)
+    : store(kv), displays(std::make_shared<detail::CoinDisplayList>()) {
+    countUp.snapTo(COIN_IN_GAME());
+}
+
+DataCoinManager::~DataCoinManager() {
+    for (CoinDisplay* display : displays->displays) display->registeredIn.reset();
+}
+
+int DataCoinManager::COIN_IN_GAME() const { return store.getInt(kCoinKey, 0); }
+
+void DataCoinManager::COIN_IN_GAME(int value) {
+    store.setInt(kCoinKey, value);
+    store.flush();
+    // Coins still flying cannot be more than the balance (a spend may have used them).
+    int keep = value;
+    for (auto& entry : held) {
+        entry.amount = std::clamp(entry.amount, 0, std::max(keep, 0));
+        keep -= entry.amount;
+    }
+    countUp.retarget(displayTarget());
+    refreshDisplays();
+}
+
+void DataCoinManager::credit(int numberCoin, EarnSourceFrom earnCoinFrom) {
+    int before = COIN_IN_GAME();
+    if (resourceLog) resourceLog({std::string(nameOf(earnCoinFrom)), "coin", numberCoin, before, before + numberCoin});
+    COIN_IN_GAME(before + numberCoin);
+}
+
+void DataCoinManager::CallCoinClaim(int numberCoin, Position3 pos, EarnSourceFrom earnCoinFrom) {
+    if (claimEffects == nullptr) {
+        AddCoinCountUp(numberCoin, earnCoinFrom);
+        return;
+    }
+    std::uint64_t id = ++nextHeldId;
+    held.push_back({id, numberCoin, 0.0f});
+    credit(numberCoin, earnCoinFrom);
+    auto alive = life.ref();
+    auto once = std::make_shared<bool>(false);
+    claimEffects->PlayCoinClaim(numberCoin, pos, [this, alive, once, id] {
+        if (*once || !alive.alive()) return;
+        *once = true;
+        reveal(id);
+    });
+}
+
+void DataCoinManager::AddCoinCountUp(int numberCoin, EarnSourceFrom earnCoinFrom) {
+    credit(numberCoin, earnCoinFrom);
+    countUp.countTo(displayTarget());
+    refreshDisplays();
+}
+
+bool DataCoinManager::SubCoin(std::function<void()> callback, int value, EarnSourceFrom earnCoinFrom) {
+    int balance = COIN_IN_GAME();
+    if (balance < value) {
+        if (openNotEnoughCoin) openNotEnoughCoin();
+        return false;
+    }
+    if (resourceLog) resourceLog({std::string(nameOf(earnCoinFrom)), "coin", -value, balance, balance - value});
+    COIN_IN_GAME(balance - value);
+    if (callback) callback();
+    return true;
+}
+
+void DataCoinManager::reveal(std::uint64_t id) {
+    auto it = std::find_if(held.begin(), held.end(), [id](const Held& entry) { return entry.id == id; });
+    if (it == held.end()) return;
+    held.erase(it);
+    countUp.countTo(displayTarget());
+    refreshDisplays();
+}
+
+void DataCoinManager::Update(float unscaledSeconds) {
+    std::vector<std::uint64_t> overdue;
+    for (auto& entry : held) {
+        entry.waited += unscaledSeconds;
+        if (entry.waited >= kMaxRevealWaitSeconds) overdue.push_back(entry.id);
+    }
+    for (auto id : overdue) reveal(id);
+    if (countUp.advance(unscaledSeconds)) refreshDisplays();
+}
+
+int DataCoinManager::heldTotal() const {
+    return std::accumulate(held.begin(), held.end(), 0, [](int sum, const Held& entry) { return sum + entry.amount; });
+}
+
+int DataCoinManager::displayTarget() const { return COIN_IN_GAME() - heldTotal(); }
+
+void DataCoinManager::RegisterCoinDisplay(CoinDisplay& display) {
+    auto& list = displays->displays;
+    std::erase(list, &display);
+    if (auto previous = display.registeredIn.lock(); previous && previous != displays)
+        std::erase(previous->displays, &display);
+    list.push_back(&display);
+    display.registeredIn = displays;
+    display.ShowCoin(countUp.shown());
+}
+
+void DataCoinManager::UnregisterCoinDisplay(CoinDisplay& display) {
+    if (display.registeredIn.lock() == displays) display.unregister();
+}
+
+void DataCoinManager::refreshDisplays() {
+    // A display may go away while others are drawn: walk a copy and skip the removed ones.
+    auto snapshot = displays->displays;
+    for (CoinDisplay* display : snapshot) {
+        if (std::find(displays->displays.begin(), displays->displays.end(), display) == displays->displays.end())
+            continue;
+        display->ShowCoin(countUp.shown());
+    }
+}
+
+} // namespace tt::economy

@@ -1,0 +1,201 @@
+#include "economy/DataCoinManager.h"
+
+#include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/store/SqliteStore.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tt::economy {
+namespace {
+
+using platform::MemoryStore;
+
+struct Display : CoinDisplay {
+    void ShowCoin(int value) override { shown.push_back(value); }
+    std::vector<int> shown;
+};
+
+// A coin burst whose coins arrive when the test says so.
+struct HeldEffects : ClaimEffects {
+    void PlayBuffClaim(TypeBuff, int, Position3) override {}
+    void PlayCoinClaim(int amount, Position3, std::function<void()> arrived) override {
+        amounts.push_back(amount);
+        pending.push_back(std::move(arrived));
+    }
+    std::vector<int> amounts;
+    std::vector<std::function<void()>> pending;
+};
+
+struct Wallet : ::testing::Test {
+    MemoryStore store;
+    DataCoinManager coins{store};
+    RecordedResourceLog log;
+    int notEnough = 0;
+    void SetUp() override {
+        coins.setResourceLog(log.sink());
+        coins.setNotEnoughCoinHandler([this] { ++notEnough; });
+    }
+    void runFor(float seconds) {
+        for (int i = 0; i < 1000 && seconds > 0.0f; ++i, seconds -= 0.05f) coins.Update(0.05f);
+    }
+};
+
+TEST_F(Wallet, SpendThenClaimLogsFromTheBalanceAfterTheSpend) {
+    coins.COIN_IN_GAME(300);
+    bool bought = false;
+    EXPECT_TRUE(coins.SubCoin([&] { bought = true; }, 200, EarnSourceFrom::InGameplay));
+    EXPECT_TRUE(bought);
+    coins.CallCoinClaim(10, {}, EarnSourceFrom::Win);
+    EXPECT_EQ(coins.GetCurrentCoin(), 110);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0], (ResourceLogEntry{"InGameplay", "coin", -200, 300, 100}));
+    EXPECT_EQ(log.entries[1], (ResourceLogEntry{"Win", "coin", 10, 100, 110}));
+}
+
+TEST_F(Wallet, OverlappingClaimsEachCreditOnceAndEndAtTheSum) {
+    coins.COIN_IN_GAME(100);
+    coins.CallCoinClaim(50, {}, EarnSourceFrom::Chest);
+    runFor(0.3f);
+    coins.CallCoinClaim(50, {}, EarnSourceFrom::Chest);
+    runFor(2.0f);
+    EXPECT_EQ(coins.GetCurrentCoin(), 200);
+    EXPECT_EQ(coins.displayedCoin(), 200);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0], (ResourceLogEntry{"Chest", "coin", 50, 100, 150}));
+    EXPECT_EQ(log.entries[1], (ResourceLogEntry{"Chest", "coin", 50, 150, 200}));
+}
+
+struct SpendCase {
+    int balance, price;
+    bool paid;
+    int after;
+};
+
+TEST_F(Wallet, SubCoinPaysOnlyWhatTheBalanceCovers) {
+    const SpendCase cases[] = {{200, 200, true, 0}, {199, 200, false, 199}, {0, 0, true, 0}, {500, 50, true, 450}};
+    for (const auto& c : cases) {
+        coins.COIN_IN_GAME(c.balance);
+        log.entries.clear();
+        notEnough = 0;
+        int ran = 0;
+        EXPECT_EQ(coins.SubCoin([&] { ++ran; }, c.price, EarnSourceFrom::InGameplay), c.paid);
+        EXPECT_EQ(ran, c.paid ? 1 : 0);
+        EXPECT_EQ(notEnough, c.paid ? 0 : 1);
+        EXPECT_EQ(log.entries.size(), c.paid ? 1u : 0u);
+        EXPECT_EQ(coins.GetCurrentCoin(), c.after);
+    }
+}
+
+// The count-up used to write interpolated balances: a purchase in the middle of it was
+// overwritten by the next step, so it cost nothing.
+TEST_F(Wallet, PurchaseDuringACountUpCostsExactlyItsPrice) {
+    HeldEffects effects;
+    coins.setClaimEffects(&effects);
+    coins.COIN_IN_GAME(100);
+    coins.CallCoinClaim(300, {}, EarnSourceFrom::Card);
+    EXPECT_EQ(coins.GetCurrentCoin(), 400);  // credited before the effect plays
+    EXPECT_EQ(coins.displayedCoin(), 100);   // the display waits for the flying coins
+    effects.pending[0]();
+    runFor(0.5f);
+    EXPECT_TRUE(coins.countingUp());
+    EXPECT_GT(coins.displayedCoin(), 100);
+    EXPECT_LT(coins.displayedCoin(), 400);
+
+    EXPECT_TRUE(coins.SubCoin(nullptr, 200, EarnSourceFrom::InGameplay));
+    EXPECT_EQ(coins.GetCurrentCoin(), 200);
+    runFor(2.0f);
+    EXPECT_EQ(coins.GetCurrentCoin(), 200);
+    EXPECT_EQ(coins.displayedCoin(), 200);
+    EXPECT_FALSE(coins.countingUp());
+}
+
+TEST_F(Wallet, DisplayCountsUpWhenTheCoinsArriveOrWhenTheEffectNeverSays) {
+    HeldEffects effects;
+    coins.setClaimEffects(&effects);
+    Display display;
+    coins.RegisterCoinDisplay(display);
+    coins.CallCoinClaim(40, {}, EarnSourceFrom::Win);
+    coins.CallCoinClaim(60, {}, EarnSourceFrom::Win);
+    runFor(1.0f);
+    EXPECT_EQ(coins.displayedCoin(), 0);
+    effects.pending[0]();
+    effects.pending[0]();  // a second report changes nothing
+    runFor(1.5f);
+    EXPECT_EQ(coins.displayedCoin(), 40);
+    runFor(DataCoinManager::kMaxRevealWaitSeconds);
+    EXPECT_EQ(coins.displayedCoin(), 100);
+    EXPECT_EQ(display.shown.back(), 100);
+    for (std::size_t i = 1; i < display.shown.size(); ++i) EXPECT_GE(display.shown[i], display.shown[i - 1]);
+}
+
+TEST(WalletLifetime, ArrivalAfterTheWalletIsGoneIsIgnored) {
+    MemoryStore store;
+    HeldEffects effects;
+    auto coins = std::make_unique<DataCoinManager>(store);
+    coins->setClaimEffects(&effects);
+    coins->CallCoinClaim(5, {}, EarnSourceFrom::Win);
+    coins.reset();
+    coins = std::make_unique<DataCoinManager>(store);
+    effects.pending[0]();  // the old wallet's callback must not reach anything
+    EXPECT_EQ(coins->GetCurrentCoin(), 5);
+    EXPECT_EQ(coins->displayedCoin(), 5);
+}
+
+TEST_F(Wallet, DisplaysRegisterOnceMoveToTheEndAndLeaveWhenDestroyed) {
+    Display first;
+    auto second = std::make_unique<Display>();
+    for (int enable = 0; enable < 3; ++enable) coins.RegisterCoinDisplay(first);
+    coins.RegisterCoinDisplay(*second);
+    EXPECT_EQ(coins.listButtonCoin(), (std::vector<CoinDisplay*>{&first, second.get()}));
+    coins.RegisterCoinDisplay(first);  // enabled again: now the target of flying coins
+    EXPECT_EQ(coins.listButtonCoin(), (std::vector<CoinDisplay*>{second.get(), &first}));
+    second.reset();
+    EXPECT_EQ(coins.listButtonCoin(), (std::vector<CoinDisplay*>{&first}));
+    coins.COIN_IN_GAME(7);
+    EXPECT_EQ(first.shown.back(), 7);
+    coins.UnregisterCoinDisplay(first);
+    EXPECT_TRUE(coins.listButtonCoin().empty());
+}
+
+TEST(WalletLifetime, DisplayOutlivingTheWalletIsSafe) {
+    MemoryStore store;
+    Display display;
+    {
+        DataCoinManager coins(store);
+        coins.RegisterCoinDisplay(display);
+    }
+    SUCCEED();
+}
+
+// The app dies right after a claim, before the effect has played or anything was flushed:
+// the coins are in the save.
+TEST(WalletCrash, CoinsOfAClaimSurviveAnAbruptExit) {
+    test::TempDir dir;
+    auto file = dir / "save.db";
+    {
+        auto store = platform::SqliteStore::open(file);
+        ASSERT_TRUE(store);
+        store->setInt("COIN_IN_GAME", 100);
+    }
+    EXPECT_EXIT(
+        {
+            auto store = platform::SqliteStore::open(file);
+            if (!store) std::_Exit(3);
+            HeldEffects effects;
+            DataCoinManager coins(*store);
+            coins.setClaimEffects(&effects);
+            coins.CallCoinClaim(50, {}, EarnSourceFrom::Win);
+            std::_Exit(0);  // no destructors, no flush
+        },
+        ::testing::ExitedWithCode(0), "");
+    auto store = platform::SqliteStore::open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("COIN_IN_GAME"), 150);
+}
+
+} // namespace
+} // namespace tt::economy
