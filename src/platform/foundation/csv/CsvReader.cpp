@@ -4,7 +4,6 @@
 
 #include <csv.h>
 
-#include <algorithm>
 #include <charconv>
 
 namespace tt::platform {
@@ -13,6 +12,8 @@ namespace {
 struct Collector {
     std::vector<CsvRow> rows;
     CsvRow current;
+    std::size_t line = 1;     // line of the text being fed
+    std::size_t rowLine = 1;  // line after the last complete row
 };
 
 void onCell(void* data, std::size_t length, void* user) {
@@ -32,15 +33,11 @@ void onRowEnd(int, void* user) {
     auto* collector = static_cast<Collector*>(user);
     collector->rows.push_back(std::move(collector->current));
     collector->current.clear();
+    collector->rowLine = collector->line + 1;
 }
 
 // No space characters: cells keep their spaces exactly as written.
 int noSpace(unsigned char) { return 0; }
-
-std::size_t lineAt(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-}
 
 } // namespace
 
@@ -55,15 +52,23 @@ CsvTable readCsv(std::string_view text, std::string_view origin) {
     }
     csv_set_space_func(&parser, noSpace);
     Collector collector;
-    std::size_t read = csv_parse(&parser, text.data(), text.size(), onCell, onRowEnd, &collector);
-    bool ok = read == text.size();
-    if (ok && csv_fini(&parser, onCell, onRowEnd, &collector) != 0) ok = false;
-    if (!ok || csv_error(&parser) != CSV_SUCCESS) {
-        int code = csv_error(&parser);
-        table.error = "line " + std::to_string(lineAt(text, read)) + ": " +
-                      (code == CSV_EPARSE ? std::string("malformed CSV (a stray or unclosed quote)") : csv_strerror(code));
-        log().error("{}: {}; kept the {} rows before it", origin, table.error, collector.rows.size());
+    // Fed a line at a time so that an error can name its line.
+    bool ok = true;
+    for (std::size_t start = 0; ok && start < text.size(); ++collector.line) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        ok = csv_parse(&parser, text.data() + start, end - start, onCell, onRowEnd, &collector) == end - start;
+        start = end;
     }
+    if (!ok) {
+        --collector.line;
+        int code = csv_error(&parser);
+        table.error = "line " + std::to_string(collector.line) + ": " +
+                      (code == CSV_EPARSE ? std::string("malformed CSV (a quote in the wrong place)") : csv_strerror(code));
+    } else if (csv_fini(&parser, onCell, onRowEnd, &collector) != 0 || csv_error(&parser) != CSV_SUCCESS) {
+        table.error = "line " + std::to_string(collector.rowLine) + ": a quoted cell is never closed";
+    }
+    if (!table.ok()) log().error("{}: {}; kept the {} rows before it", origin, table.error, collector.rows.size());
     csv_free(&parser);
     table.rows = std::move(collector.rows);
     return table;

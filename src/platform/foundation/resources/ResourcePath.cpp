@@ -21,7 +21,7 @@ ResourcePath ResourcePath::joined(char separator, std::string_view piece) const 
     std::string result = text;
     if (separator && !result.empty() && result.back() != separator) result += separator;
     result += piece;
-    return ResourcePath(std::move(result));
+    return ResourcePath(Built{}, std::move(result));
 }
 
 std::optional<ResourcePath> ResourcePath::child(std::string_view name) const {

@@ -64,7 +64,8 @@ public:
     bool operator==(const ResourcePath&) const = default;
 
 private:
-    explicit ResourcePath(std::string value) : text(std::move(value)) {}
+    struct Built {};
+    ResourcePath(Built, std::string value) : text(std::move(value)) {}
     ResourcePath joined(char separator, std::string_view piece) const;
 
     std::string text;

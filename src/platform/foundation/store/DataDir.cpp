@@ -37,6 +37,8 @@ std::optional<std::filesystem::path> chooseDataDir(const std::optional<std::stri
 
 } // namespace
 
+std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string>& cli) { return chooseDataDir(cli); }
+
 std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::string>& cli) {
     std::optional<std::filesystem::path> dir = chooseDataDir(cli);
     if (!dir) {

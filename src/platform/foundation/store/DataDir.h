@@ -15,6 +15,8 @@ namespace tt::platform {
 // Empty values are skipped, and so is a relative XDG_DATA_HOME (the XDG rule).
 // The folder is created (mode 0700) when missing; nullopt (logged) when it cannot be.
 std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::string>& cli);
+// The same choice without creating anything (for tools that only read); nullopt without HOME.
+std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string>& cli);
 
 inline constexpr const char* kStoreFileName = "store.db";
 
