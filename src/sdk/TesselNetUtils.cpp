@@ -169,7 +169,6 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     long timeoutMs = timeout.count() > 0 ? static_cast<long>(timeout.count()) : static_cast<long>(kDefaultTimeout.count());
 
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, verb.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -188,10 +187,19 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
 
     curl_slist* rawList = nullptr;
     bool withBody = jsonBody && !blank(*jsonBody);
-    if (withBody) {
-        rawList = curl_slist_append(rawList, "Content-Type: application/json; charset=utf-8");
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, jsonBody->data());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(jsonBody->size()));
+    if (verb == "GET" && !withBody) {
+        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    } else if (verb == "HEAD" && !withBody) {
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    } else {
+        // Always send a length (0 without a body) so servers do not wait for one.
+        static const char kEmpty[] = "";
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, withBody ? jsonBody->data() : kEmpty);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(withBody ? jsonBody->size() : 0));
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, verb.c_str());
+        // libcurl's default form content type is dropped; JSON only with a body.
+        rawList = curl_slist_append(rawList, withBody ? "Content-Type: application/json; charset=utf-8" : "Content-Type:");
     }
     for (const auto& [name, value] : headers) {
         std::string line = name + ": " + value;

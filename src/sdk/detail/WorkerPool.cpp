@@ -82,6 +82,8 @@ void WorkerPool::startWorker() {
     if (stopping) return;
     Worker& worker = workers.emplace_back();
     ++live;
+    // A fresh worker is an answer: without this a busy first worker would look stalled at once.
+    lastResponseTime.store(clock());
     try {
         worker.thread = std::thread([this, self = &worker] { workerLoop(self); });
     } catch (const std::exception& failure) {
