@@ -405,6 +405,9 @@ void DWHLog::flushWaiting()
             }
         }
         endTake();
+        if (wrapper) {
+            sendsFinished.fetch_add(1);
+        }
         std::this_thread::sleep_for(options.settings.sendGap);
     }
     if (failures >= kFailuresPerFlush) {

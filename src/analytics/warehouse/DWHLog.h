@@ -6,6 +6,7 @@
 #include "analytics/warehouse/WarehouseSettings.h"
 #include "sdk/LimitQueue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -99,6 +100,8 @@ public:
     std::size_t noWaitingCount() const { return NoWaitingQueue.Count(); }
     std::vector<DataWrapper> waitingSnapshot() const { return WaitingQueue.Snapshot(); }
     DwhMessageContext& context() { return *messages; }
+    // Sends of the waiting queue finished so far (sent, re-queued or dropped).
+    int finishedSends() const { return sendsFinished.load(); }
 
 private:
     explicit DWHLog(Options options);
@@ -132,6 +135,7 @@ private:
     std::condition_variable takesChanged;
     int sendsInFlight = 0;
     bool savingNow = false;
+    std::atomic<int> sendsFinished{0};
 
     std::mutex optionsMutex;
     ResourceCounter resourceCounter;
