@@ -1,14 +1,66 @@
+#include "app/timbertubes/TitleScene.h"
+#include "platform/engine/app/AppOptions.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/DemoScene.h"
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/store/DataDir.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Timber Tubes: pour the coloured liquid until every tube holds one colour"};
-    std::string dataDir;
-    bool headless = false;
-    app.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
-    app.add_flag("--headless", headless, "Run without a window, drawing offscreen");
-    CLI11_PARSE(app, argc, argv);
-    std::cout << "Timber Tubes\n";
-    return 0;
+    CLI::App cli{"Timber Tubes: pour the coloured liquid until every tube holds one colour"};
+    tt::platform::AppOptions options;
+    std::optional<std::string> dataDir;
+    std::string size;
+    bool demo = false;
+    bool noVsync = false;
+    cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
+    cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer; no display needed");
+    cli.add_option("--frames", options.frames, "Stop after N frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG to PATH");
+    cli.add_option("--script", options.script, "Play timed taps, drags and keys from FILE (see InputScript.h)");
+    cli.add_option("--size", size, "Window size WxH in points, or the headless picture in pixels (default 720x1280)");
+    cli.add_flag("--fixed-step", options.fixedStep, "Advance exactly 1/60 s per frame, for repeatable runs");
+    cli.add_flag("--demo", demo, "Show the engine demo scene");
+    cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!size.empty()) {
+        const auto parsed = tt::platform::parseSize(size);
+        if (!parsed) {
+            std::cerr << "--size: expected WxH with sides from 16 to 8192, got '" << size << "'\n";
+            return 2;
+        }
+        options.width = parsed->first;
+        options.height = parsed->second;
+    }
+    options.vsync = !noVsync;
+
+    const auto dir = tt::platform::resolveDataDir(dataDir);
+    std::unique_ptr<tt::platform::KeyValueStore> store;
+    if (dir) {
+        tt::platform::logToFile(*dir);
+        store = tt::platform::openGameStore(*dir);
+    }
+
+    tt::platform::Application app(options);
+    if (!app.start()) {
+        std::cerr << "timbertubes: " << app.error() << "\n";
+        return 1;
+    }
+    auto onButton = [](const std::string& label) { std::cout << "button: " << label << std::endl; };
+    if (demo) {
+        tt::platform::buildDemoScene(app.scene(), app.target(), onButton);
+    } else {
+        tt::app::buildTitleScene(app.scene(), app.target(), onButton);
+    }
+    const int code = app.run();
+    if (store) {
+        store->flush();
+    }
+    tt::platform::stopLogFile();
+    return code;
 }

@@ -13,6 +13,11 @@ TexturePtr TextureCache::get(const std::filesystem::path& path) {
     return texture;
 }
 
+TexturePtr TextureCache::get(const Resources& resources, const ResourcePath& path) {
+    const std::optional<std::filesystem::path> file = resources.picture(path);
+    return file ? get(*file) : nullptr;
+}
+
 TexturePtr TextureCache::getSvg(const std::filesystem::path& path, int width, int height) {
     const std::string key = "svg:" + path.string() + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto found = entries.find(key); found != entries.end()) {

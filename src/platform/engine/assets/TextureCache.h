@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/Picture.h"
 #include "platform/engine/assets/Texture.h"
+#include "platform/foundation/resources/Resources.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,8 @@ public:
 
     // Null for a missing or unreadable file (remembered, so it is not retried every frame).
     TexturePtr get(const std::filesystem::path& path);
+    // A shipped picture by resource path ("Theme/bg"); null when there is none.
+    TexturePtr get(const Resources& resources, const ResourcePath& path);
     // An SVG file at a pixel size (0 keeps its own size or aspect).
     TexturePtr getSvg(const std::filesystem::path& path, int width, int height);
     // SVG text drawn by the code, cached under a name of the caller's choice.

@@ -31,6 +31,12 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
     void submit(const Texture* texture, const TriangleBatch& batch);
+    // A textured rectangle (corners in screen pixels: bottom-left, bottom-right, top-right,
+    // top-left of the picture, as seen unflipped) showing the texture's part (u0, v0)-(u1, v1),
+    // v down. Unmasked, unsheared rectangles go through SDL_RenderCopyEx, which maps texels
+    // exactly; others become two triangles, whose shared edge the software renderer can show.
+    void submitQuad(const Texture* texture, const Vec2 corners[4], SDL_Color colour, float u0 = 0.0f,
+                    float v0 = 0.0f, float u1 = 1.0f, float v1 = 1.0f, bool flipX = false, bool flipY = false);
     // Set by the renderer for each drawable: the clip polygon in screen pixels (empty = none).
     void setClip(std::span<const Vec2> polygon) { clip_ = polygon; }
     bool clipped() const { return !clip_.empty(); }

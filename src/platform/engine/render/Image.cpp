@@ -60,9 +60,14 @@ void Image::drawUi(DrawContext& context) {
                 part.y = r.y + r.height - part.height;
             }
         }
-        const SDL_Vertex quad[4] = {vertex(part.min()), vertex({part.x + part.width, part.y}), vertex(part.max()),
-                                    vertex({part.x, part.y + part.height})};
-        batch.addFan(quad);
+        const Vec2 corners[4] = {m.apply(part.min()), m.apply({part.x + part.width, part.y}), m.apply(part.max()),
+                                 m.apply({part.x, part.y + part.height})};
+        const float u0 = (part.x - r.x) / r.width;
+        const float u1 = (part.x + part.width - r.x) / r.width;
+        const float v0 = 1.0f - (part.y + part.height - r.y) / r.height;
+        const float v1 = 1.0f - (part.y - r.y) / r.height;
+        context.submitQuad(texture.get(), corners, colour, u0, v0, u1, v1);
+        return;
     } else {
         // Fan from the centre to points on the border, swept from 12 o'clock.
         const Vec2 centre = r.centre();

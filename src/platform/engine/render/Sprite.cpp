@@ -36,14 +36,7 @@ void Sprite::draw(DrawContext& context) {
     for (Vec2& c : corners) {
         c = context.toScreen().apply(c);
     }
-    // Texture v grows downwards while world y grows upwards: the bottom corners take v = 1.
-    float u0 = flipX ? 1.0f : 0.0f;
-    float u1 = flipX ? 0.0f : 1.0f;
-    float v0 = flipY ? 0.0f : 1.0f;
-    float v1 = flipY ? 1.0f : 0.0f;
-    TriangleBatch batch;
-    batch.addQuad(corners, toSdl(tint), u0, v0, u1, v1);
-    context.submit(picture.get(), batch);
+    context.submitQuad(picture.get(), corners, toSdl(tint), 0.0f, 0.0f, 1.0f, 1.0f, flipX, flipY);
 }
 
 } // namespace tt::platform

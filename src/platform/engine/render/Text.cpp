@@ -58,9 +58,7 @@ void Text::drawUi(DrawContext& context) {
             p.y += dy;
         }
     }
-    TriangleBatch batch;
-    batch.addQuad(corners, toSdl(c), 0.0f, 1.0f, 1.0f, 0.0f);
-    context.submit(texture.get(), batch);
+    context.submitQuad(texture.get(), corners, toSdl(c));
 }
 
 } // namespace tt::platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/input/PointerEvents.h"
+#include "platform/engine/render/Mask2D.h"
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/scene/Colour.h"
+#include "platform/engine/scene/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tt::platform {
+
+class Scene;
+class Node;
+class RenderTarget;
+
+// Bands of liquid in a glass that keep a level surface however the glass is turned: every
+// frame (after the tweens) it finds the height of each band's top from its share of the
+// glass's area and rebuilds the mesh; the glass's mask trims the bands to the glass.
+class LiquidTube : public Component {
+public:
+    struct Layer {
+        Colour colour;
+        int units = 1;
+    };
+
+    LiquidTube(Mask2D* inside, Mesh* liquid, std::vector<Layer> layers, int capacity = 4);
+    void rebuild();
+
+protected:
+    void lateUpdate() override { rebuild(); }
+    void start() override { rebuild(); }
+
+private:
+    WeakRef<Mask2D> inside;
+    WeakRef<Mesh> liquid;
+    std::vector<Layer> layers;
+    int capacity;
+};
+
+// A glass tube of the demo: back glass, liquid masked to the inside, front glass. Drawing
+// orders follow the board's scheme around `base`. Returns the tube's node (centre of the glass).
+Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::string& name,
+                std::vector<LiquidTube::Layer> layers, std::int32_t base, float pixelsPerUnit);
+
+// A UI button behaviour for the demo and title screens: bounces on press, calls back on click.
+class PressButton : public Component, public PointerDownHandler, public PointerClickHandler {
+public:
+    explicit PressButton(std::function<void()> onClick) : clicked(std::move(onClick)) {}
+    void onPointerDown(PointerEvent& e) override;
+    void onPointerClick(PointerEvent& e) override;
+
+private:
+    std::function<void()> clicked;
+};
+
+} // namespace tt::platform

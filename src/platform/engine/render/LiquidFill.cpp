@@ -1,0 +1,65 @@
+#include "platform/engine/render/LiquidFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tt::platform {
+
+float polygonArea(std::span<const Vec2> p) {
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        sum += Vec2::cross(p[i], p[(i + 1) % p.size()]);
+    }
+    return std::fabs(sum) * 0.5f;
+}
+
+std::vector<Vec2> clipBelow(std::span<const Vec2> p, float y) {
+    std::vector<Vec2> out;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Vec2 a = p[i];
+        const Vec2 b = p[(i + 1) % p.size()];
+        const bool aIn = a.y <= y;
+        const bool bIn = b.y <= y;
+        if (aIn) {
+            out.push_back(a);
+        }
+        if (aIn != bIn) {
+            const float t = (y - a.y) / (b.y - a.y);
+            out.push_back(Vec2::lerp(a, b, t));
+        }
+    }
+    return out.size() >= 3 ? out : std::vector<Vec2>{};
+}
+
+float levelForArea(std::span<const Vec2> p, float area) {
+    if (p.size() < 3) {
+        return 0.0f;
+    }
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (Vec2 v : p) {
+        low = std::min(low, v.y);
+        high = std::max(high, v.y);
+    }
+    const float total = polygonArea(p);
+    if (area <= 0.0f) {
+        return low;
+    }
+    if (area >= total) {
+        return high;
+    }
+    // The filled area grows monotonically with the height: bisect.
+    for (int i = 0; i < 40; ++i) {
+        const float mid = 0.5f * (low + high);
+        const std::vector<Vec2> below = clipBelow(p, mid);
+        if (polygonArea(below) < area) {
+            low = mid;
+        } else {
+            high = mid;
+        }
+    }
+    return 0.5f * (low + high);
+}
+
+} // namespace tt::platform

@@ -1,0 +1,53 @@
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/DemoScene.h"
+#include "platform/engine/scene/Scene.h"
+#include "support/Golden.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace tt::platform {
+namespace {
+
+// The demo after 1.5 s of fixed steps, drawn by the software renderer offscreen.
+TEST(DemoGolden, FrameNinetyMatchesGolden) {
+    AppOptions options;
+    options.headless = true;
+    options.fixedStep = true;
+    Application app(options);
+    ASSERT_TRUE(app.start()) << app.error();
+    buildDemoScene(app.scene(), app.target());
+    for (int i = 0; i < 90; ++i) {
+        ASSERT_TRUE(app.step());
+    }
+    SurfacePtr frame = app.target().readPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(test::matchesGolden(frame.get(), "demo"));
+}
+
+// Two runs of the same script draw the same pixels: nothing reads the wall clock.
+TEST(DemoGolden, RunsAreBitIdentical) {
+    auto render = [] {
+        AppOptions options;
+        options.headless = true;
+        options.fixedStep = true;
+        options.width = 360;
+        options.height = 640;
+        Application app(options);
+        EXPECT_TRUE(app.start()) << app.error();
+        buildDemoScene(app.scene(), app.target());
+        for (int i = 0; i < 20; ++i) {
+            app.step();
+        }
+        return app.target().readPixels();
+    };
+    SurfacePtr a = render();
+    SurfacePtr b = render();
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)));
+}
+
+} // namespace
+} // namespace tt::platform
