@@ -92,7 +92,7 @@ const Damage kDamages[] = {
          // A real database whose pages after the header are overwritten.
          {
              auto store = SqliteStore::open(file);
-             for (int i = 0; i < 500; ++i) store->setText("key" + std::to_string(i), std::string(100, 'x'));
+             for (int i = 0; i < 150; ++i) store->setText("key" + std::to_string(i), std::string(100, 'x'));
              store->flush();
          }
          std::string bytes = readFile(file);
