@@ -37,6 +37,7 @@ TEST(Json, FieldsOfTheWrongTypeFallBack) {
 
     EXPECT_EQ(jsonValue(object, "s", 9, "test"), 9);
     EXPECT_EQ(jsonValue(object, "missing", std::string("d"), "test"), "d");
+    EXPECT_EQ(jsonValue(object, "s", "d", "test"), "text");
     EXPECT_EQ(jsonValue(nlohmann::json(3), "n", 1, "test"), 1);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -51,6 +52,7 @@ TEST(SqliteStore, KeepsEachKindAcrossReopening) {
     EXPECT_EQ(store->getFloat("COIN_IN_GAME", 2.5f), 2.5f);
     EXPECT_EQ(store->getText("volume", "none"), "none");
     EXPECT_EQ(store->getInt("missing", 42), 42);
+    EXPECT_FALSE(store->has("nan"));
 
     ASSERT_EQ(store->entries().size(), 6u);
     EXPECT_EQ(store->entries().front().key, "");

@@ -26,4 +26,9 @@ template <class T> std::optional<T> jsonField(const nlohmann::json& object, std:
 template <class T>
 T jsonValue(const nlohmann::json& object, std::string_view key, T fallback, std::string_view origin);
 
+inline std::string jsonValue(const nlohmann::json& object, std::string_view key, const char* fallback,
+                             std::string_view origin) {
+    return jsonValue<std::string>(object, key, std::string(fallback), origin);
+}
+
 } // namespace tt::platform

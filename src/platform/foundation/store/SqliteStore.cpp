@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -264,6 +265,10 @@ std::string SqliteStore::getText(std::string_view key, std::string_view fallback
 }
 
 void SqliteStore::put(std::string_view key, const Value& value) {
+    if (const float* real = std::get_if<float>(&value); real && std::isnan(*real)) {
+        log().error("store: not saving \"{}\": the value is not a number", key);  // SQLite keeps NaN as NULL
+        return;
+    }
     std::lock_guard lock(mutex);
     Reset reset{upsert};
     sqlite3_bind_text(upsert, 1, textData(key), static_cast<int>(key.size()), SQLITE_STATIC);
