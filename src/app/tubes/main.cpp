@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     tt::tubes::addLevelCommands(app);
     tt::tubes::addStoreCommands(app);
+    tt::tubes::addSoundCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
