@@ -18,6 +18,8 @@ struct SolveResult {
     // Backwards: element 0 is the last pour; the next move to play is path.back().
     std::vector<PourMove> path;
     int closed = 0;  // states expanded
+
+    friend bool operator==(const SolveResult&, const SolveResult&) = default;
 };
 
 // Greedy best-first search over pours: the open state with the fewest colour runs is expanded

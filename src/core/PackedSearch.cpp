@@ -29,10 +29,10 @@ struct TubeInfo {
     bool done = true;
 };
 
-std::uint64_t mixWord(std::uint64_t word) {
-    std::uint64_t z = word + 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+// Spreads a tube word before it is summed into the state hash. Collisions only cost a state
+// comparison, so one multiply and fold is enough.
+inline std::uint64_t mixWord(std::uint64_t word) {
+    const std::uint64_t z = (word + 0x9E3779B97F4A7C15ull) * 0xD6E8FEB86659FD93ull;
     return z ^ (z >> 31);
 }
 
@@ -53,6 +53,12 @@ public:
         return word;
     }
 
+    // Count and top only: all the expansion needs to find the legal targets.
+    void countTop(std::uint64_t word, int& count, std::uint32_t& top) const {
+        count = (std::bit_width(word) + 3) / 4;
+        top = count == 0 ? 0u : static_cast<std::uint32_t>((word >> (4 * (count - 1))) & 15u);
+    }
+
     TubeInfo info(std::uint64_t word) const {
         TubeInfo t;
         if (word == 0) {
@@ -64,17 +70,24 @@ public:
         // Nibble k of `differs` is set when unit k differs from unit k + 1 (k < count - 1).
         std::uint64_t d = word ^ (word >> 4);
         d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & 0x1111111111111111ull & lowBits(4 * (t.count - 1));
-        t.segments = std::popcount(d) + 1;
+        // At most 15 flags of one bit per nibble: the multiply sums them into the top nibble.
+        t.segments = static_cast<int>((d * 0x1111111111111111ull) >> 60) + 1;
         t.topRun = d == 0 ? t.count : t.count - 1 - (std::bit_width(d) - 1) / 4;
         t.done = t.count >= capacity_ && t.segments == 1;
         return t;
     }
 
     // Moves `moved` units of colour `colour` from the top of source to the top of target.
-    void pour(std::uint64_t source, std::uint64_t target, const TubeInfo& s, const TubeInfo& t, int moved,
+    int segments(std::uint64_t word, int count) const {
+        std::uint64_t d = word ^ (word >> 4);
+        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & 0x1111111111111111ull & lowBits(4 * (count - 1));
+        return count == 0 ? 0 : static_cast<int>((d * 0x1111111111111111ull) >> 60) + 1;
+    }
+
+    void pour(std::uint64_t source, std::uint64_t target, std::uint32_t top, int sourceCount, int targetCount, int moved,
               std::uint64_t& newSource, std::uint64_t& newTarget) {
-        newSource = source & lowBits(4 * (s.count - moved));
-        newTarget = target | ((static_cast<std::uint64_t>(s.top) * (lowBits(4 * moved) / 15)) << (4 * t.count));
+        newSource = source & lowBits(4 * (sourceCount - moved));
+        newTarget = target | ((static_cast<std::uint64_t>(top) * (lowBits(4 * moved) / 15)) << (4 * targetCount));
     }
 
 private:
@@ -92,8 +105,16 @@ public:
 
     TubeInfo info(std::uint64_t word) const { return infos_[static_cast<std::size_t>(word)]; }
 
-    void pour(std::uint64_t source, std::uint64_t target, const TubeInfo& s, const TubeInfo& /*t*/, int moved,
-              std::uint64_t& newSource, std::uint64_t& newTarget) {
+    void countTop(std::uint64_t word, int& count, std::uint32_t& top) const {
+        const TubeInfo& t = infos_[static_cast<std::size_t>(word)];
+        count = t.count;
+        top = t.top;
+    }
+
+    int segments(std::uint64_t word, int /*count*/) const { return infos_[static_cast<std::size_t>(word)].segments; }
+
+    void pour(std::uint64_t source, std::uint64_t target, std::uint32_t top, int /*sourceCount*/, int /*targetCount*/,
+              int moved, std::uint64_t& newSource, std::uint64_t& newTarget) {
         const std::uint64_t memoKey = (source << 32) | target;
         if (auto it = memo_.find(memoKey); it != memo_.end()) {
             newSource = it->second.first;
@@ -103,7 +124,7 @@ public:
         std::u32string from = contents_[static_cast<std::size_t>(source)];
         std::u32string to = contents_[static_cast<std::size_t>(target)];
         from.resize(from.size() - static_cast<std::size_t>(moved));
-        to.append(static_cast<std::size_t>(moved), static_cast<char32_t>(s.top));
+        to.append(static_cast<std::size_t>(moved), static_cast<char32_t>(top));
         newSource = intern(from);
         newTarget = intern(to);
         memo_.emplace(memoKey, std::make_pair(newSource, newTarget));
@@ -140,27 +161,103 @@ private:
     std::unordered_map<std::uint64_t, std::pair<std::uint64_t, std::uint64_t>> memo_;
 };
 
+constexpr std::uint32_t kNone = 0xffffffffu;
+
 struct NodeRecord {
     std::uint64_t hash = 0;
-    std::uint32_t parent = 0;
+    // The two tube words the move wrote; every other tube is the parent's.
+    std::uint64_t newFrom = 0;
+    std::uint64_t newTo = 0;
+    std::uint32_t parent = kNone;
     std::int32_t from = -1;
     std::int32_t to = -1;
     std::int32_t count = 0;
     std::int32_t score = 0;
-    std::int32_t notDone = 0;  // tubes not done; 0 means solved
+    std::int32_t notDone = 0;      // tubes not done; 0 means solved
+    std::uint32_t state = kNone;   // row of the full state once expanded
+    std::uint32_t parentState = kNone;  // the parent's row (the parent is expanded before its children exist)
+    std::uint32_t next = kNone;    // next older node of the same score in the open set
 };
 
-// Scratch kept per thread between searches so a search allocates nothing once warm.
+// The open set when scores are small (always, for the game's boards): one stack per score,
+// so the best node is the newest of the lowest non-empty score, found through a bitmap.
+class BucketQueue {
+public:
+    static constexpr std::int64_t kMaxScore = 1 << 20;
+
+    void reset(std::int64_t maxScore) {
+        heads_.assign(static_cast<std::size_t>(maxScore) + 1, kNone);
+        bits_.assign(static_cast<std::size_t>(maxScore) / 64 + 1, 0);
+        min_ = static_cast<std::size_t>(maxScore) + 1;
+        size_ = 0;
+    }
+    bool empty() const { return size_ == 0; }
+    std::uint32_t top() const { return heads_[min_]; }
+    void push(std::vector<NodeRecord>& nodes, std::uint32_t node) {
+        const auto score = static_cast<std::size_t>(nodes[node].score);
+        nodes[node].next = heads_[score];
+        heads_[score] = node;
+        bits_[score / 64] |= 1ull << (score % 64);
+        min_ = std::min(min_, score);
+        ++size_;
+    }
+    void pop(const std::vector<NodeRecord>& nodes) {
+        heads_[min_] = nodes[heads_[min_]].next;
+        --size_;
+        if (heads_[min_] != kNone) {
+            return;
+        }
+        bits_[min_ / 64] &= ~(1ull << (min_ % 64));
+        if (size_ == 0) {
+            return;
+        }
+        for (std::size_t word = min_ / 64;; ++word) {
+            if (bits_[word] != 0) {
+                min_ = word * 64 + static_cast<std::size_t>(std::countr_zero(bits_[word]));
+                return;
+            }
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> heads_;
+    std::vector<std::uint64_t> bits_;
+    std::size_t min_ = 0;
+    std::size_t size_ = 0;
+};
+
+// The open set for boards with huge scores: a binary heap on (score, newest first).
+class HeapQueue {
+public:
+    void reset(std::int64_t /*maxScore*/) { heap_.clear(); }
+    bool empty() const { return heap_.empty(); }
+    std::uint32_t top() const { return 0xffffffffu - static_cast<std::uint32_t>(heap_.front()); }
+    void push(std::vector<NodeRecord>& nodes, std::uint32_t node) {
+        heap_.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(nodes[node].score)) << 32) | (0xffffffffu - node));
+        std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    }
+    void pop(const std::vector<NodeRecord>& /*nodes*/) {
+        std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+        heap_.pop_back();
+    }
+
+private:
+    std::vector<std::uint64_t> heap_;
+};
+
+// Scratch kept per thread between searches so a warm search allocates almost nothing.
 struct Workspace {
     std::vector<NodeRecord> nodes;
-    std::vector<std::uint64_t> words;  // nodes.size() * tubeCount
-    std::vector<std::uint64_t> heap;   // (score << 32) | (0xffffffff - node): smallest is best
-    std::vector<std::uint64_t> slots;  // (hash >> 32 << 32) | (node + 1); 0 is free
+    std::vector<std::uint64_t> states;  // full tube words of expanded nodes, tubeCount per row
+    std::size_t rows = 0;               // rows of `states` in use
+    std::vector<std::uint64_t> slots;   // (hash >> 32 << 32) | (node + 1); 0 is free
     std::uint64_t slotMask = 0;
-    std::vector<std::uint64_t> parentWords, candidate, sortedA, sortedB;
-    std::vector<TubeInfo> infos;
+    std::vector<std::uint64_t> mine, theirs;
+    std::vector<int> counts;
+    std::vector<std::uint32_t> tops;
     std::vector<std::uint64_t> topMask;
-    std::vector<int> targets;
+    BucketQueue buckets;
+    HeapQueue heap;
 };
 
 Workspace& workspace() {
@@ -168,29 +265,24 @@ Workspace& workspace() {
     return space;
 }
 
-std::uint64_t heapKey(std::int32_t score, std::uint32_t node) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(score)) << 32) | (0xffffffffu - node);
-}
-
-std::uint32_t heapNode(std::uint64_t key) { return 0xffffffffu - static_cast<std::uint32_t>(key); }
-
-template <class Codec>
+template <class Codec, class Queue>
 class Search {
 public:
-    Search(Workspace& ws, Codec& codec, int tubeCount, int capacity)
-        : ws_(ws), codec_(codec), n_(tubeCount), capacity_(capacity) {}
+    Search(Workspace& ws, Codec& codec, Queue& open, int tubeCount, int capacity)
+        : ws_(ws), codec_(codec), open_(open), n_(tubeCount), capacity_(capacity) {}
 
-    SolveResult run(const std::vector<std::uint64_t>& rootWords, int budget) {
+    SolveResult run(const std::vector<std::uint64_t>& rootWords, std::int64_t maxScore, int budget) {
+        const auto n = static_cast<std::size_t>(n_);
         ws_.nodes.clear();
-        ws_.words.clear();
-        ws_.heap.clear();
+        ws_.rows = 1;
+        open_.reset(maxScore);
         resetSlots(1u << 12);
-        ws_.parentWords.resize(static_cast<std::size_t>(n_));
-        ws_.candidate.resize(static_cast<std::size_t>(n_));
-        ws_.sortedA.resize(static_cast<std::size_t>(n_));
-        ws_.sortedB.resize(static_cast<std::size_t>(n_));
-        ws_.infos.resize(static_cast<std::size_t>(n_));
-        ws_.targets.reserve(static_cast<std::size_t>(n_));
+        for (auto* row : {&ws_.mine, &ws_.theirs}) {
+            row->resize(n);
+        }
+        ws_.counts.resize(n);
+        ws_.topMask.assign(256, 0);  // colour ids are below 256
+        ws_.tops.resize(n);
 
         NodeRecord root;
         for (auto word : rootWords) {
@@ -200,17 +292,20 @@ public:
             root.notDone += t.done ? 0 : 1;
         }
         ws_.nodes.push_back(root);
-        ws_.words.insert(ws_.words.end(), rootWords.begin(), rootWords.end());
+        if (ws_.states.size() < n) {
+            ws_.states.resize(n);
+        }
+        std::copy(rootWords.begin(), rootWords.end(), ws_.states.begin());
+        ws_.nodes[0].state = 0;
         insertSlot(root.hash, 0);
-        pushHeap(heapKey(root.score, 0));
+        open_.push(ws_.nodes, 0);
 
         SolveResult result;
         while (true) {
-            if (ws_.heap.empty()) {
-                result.success = false;
+            if (open_.empty()) {
                 return result;
             }
-            const std::uint32_t best = heapNode(ws_.heap.front());
+            const std::uint32_t best = open_.top();
             if (ws_.nodes[best].notDone == 0 || result.closed >= budget) {
                 result.success = true;
                 result.solved = ws_.nodes[best].notDone == 0;
@@ -220,140 +315,207 @@ public:
                 }
                 return result;
             }
-            popHeap();
+            open_.pop(ws_.nodes);
             expand(best);
             ++result.closed;
         }
     }
 
 private:
+    // Writes the node's full state into a new row (its parent's row is there already).
+    void materialize(std::uint32_t node) {
+        NodeRecord& record = ws_.nodes[node];
+        if (record.state != kNone) {
+            return;
+        }
+        const std::size_t base = ws_.rows * static_cast<std::size_t>(n_);
+        const std::size_t parentBase = static_cast<std::size_t>(record.parentState) * static_cast<std::size_t>(n_);
+        if (ws_.states.size() < base + static_cast<std::size_t>(n_)) {
+            ws_.states.resize(2 * (base + static_cast<std::size_t>(n_)));
+        }
+        std::copy_n(ws_.states.data() + parentBase, n_, ws_.states.data() + base);
+        ++ws_.rows;
+        ws_.states[base + static_cast<std::size_t>(record.from)] = record.newFrom;
+        ws_.states[base + static_cast<std::size_t>(record.to)] = record.newTo;
+        record.state = static_cast<std::uint32_t>(base / static_cast<std::size_t>(n_));
+    }
+
     void expand(std::uint32_t parent) {
+        materialize(parent);
         const NodeRecord parentRecord = ws_.nodes[parent];
-        std::uint64_t* words = ws_.parentWords.data();
-        std::copy_n(ws_.words.begin() + static_cast<std::ptrdiff_t>(parent) * n_, n_, words);
-        TubeInfo* infos = ws_.infos.data();
-        int firstEmpty = -1;
+        // Stays in place: no row is added until the next expansion.
+        const std::uint64_t* words = ws_.states.data() + static_cast<std::size_t>(parentRecord.state) * static_cast<std::size_t>(n_);
+        int* counts = ws_.counts.data();
+        std::uint32_t* tops = ws_.tops.data();
         for (int j = 0; j < n_; ++j) {
-            infos[j] = codec_.info(words[j]);
-            if (infos[j].count == 0 && firstEmpty < 0 && infos[j].count < capacity_) {
+            codec_.countTop(words[j], counts[j], tops[j]);
+        }
+        Source source;
+        if (n_ <= 64) {
+            // Targets of a source: the tubes with its top colour and room, plus the first empty
+            // tube (every empty tube gives the same state, so the later ones would only repeat it).
+            std::uint64_t empty = 0;
+            std::uint64_t filled = 0;
+            for (int j = 0; j < n_; ++j) {
+                maskFor(tops[j]) |= static_cast<std::uint64_t>(counts[j] < capacity_) << j;
+                empty |= static_cast<std::uint64_t>(counts[j] == 0) << j;
+                filled |= static_cast<std::uint64_t>(counts[j] != 0) << j;
+            }
+            const std::uint64_t firstEmpty = capacity_ > 0 ? empty & (~empty + 1) : 0;
+            for (std::uint64_t sources = filled; sources != 0; sources &= sources - 1) {
+                const int i = std::countr_zero(sources);
+                source.index = -1;
+                for (std::uint64_t m = (ws_.topMask[tops[i]] & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
+                    tryChild(parent, parentRecord, words, source, i, std::countr_zero(m));
+                }
+            }
+            for (int j = 0; j < n_; ++j) {
+                ws_.topMask[tops[j]] = 0;
+            }
+            return;
+        }
+        int firstEmpty = -1;
+        for (int j = 0; j < n_ && firstEmpty < 0; ++j) {
+            if (counts[j] == 0 && capacity_ > 0) {
                 firstEmpty = j;
             }
         }
-        const bool useMasks = n_ <= 64;
-        if (useMasks) {
-            for (int j = 0; j < n_; ++j) {
-                if (infos[j].count > 0 && infos[j].count < capacity_) {
-                    maskFor(infos[j].top) |= 1ull << j;
-                }
-            }
-        }
         for (int i = 0; i < n_; ++i) {
-            const TubeInfo& s = infos[i];
-            if (s.count == 0) {
+            if (counts[i] == 0) {
                 continue;
             }
-            // Every empty tube gives the same state, so only the first one is tried: the later
-            // ones would be dropped as repeats of it.
-            ws_.targets.clear();
-            if (useMasks) {
-                std::uint64_t m = maskFor(s.top) & ~(1ull << i);
-                if (firstEmpty >= 0) {
-                    m |= 1ull << firstEmpty;
-                }
-                while (m != 0) {
-                    ws_.targets.push_back(std::countr_zero(m));
-                    m &= m - 1;
-                }
-            } else {
-                for (int j = 0; j < n_; ++j) {
-                    if (j != i && infos[j].count < capacity_ &&
-                        (infos[j].count == 0 ? j == firstEmpty : infos[j].top == s.top)) {
-                        ws_.targets.push_back(j);
-                    }
-                }
-            }
-            for (int j : ws_.targets) {
-                tryChild(parent, parentRecord, words, infos, i, j);
-            }
-        }
-        if (useMasks) {
+            source.index = -1;
             for (int j = 0; j < n_; ++j) {
-                if (infos[j].count > 0) {
-                    maskFor(infos[j].top) = 0;
+                if (j != i && counts[j] < capacity_ && (counts[j] == 0 ? j == firstEmpty : tops[j] == tops[i])) {
+                    tryChild(parent, parentRecord, words, source, i, j);
                 }
             }
         }
     }
 
-    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, const std::uint64_t* words, const TubeInfo* infos,
-                  int i, int j) {
-        const TubeInfo& s = infos[i];
-        const TubeInfo& t = infos[j];
-        const int moved = std::min(s.topRun, capacity_ - t.count);
+    // What the tries of one source tube share, worked out at its first try.
+    struct Source {
+        int index = -1;
+        TubeInfo info;
+        std::uint64_t mix = 0;
+    };
+
+    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, const std::uint64_t* words, Source& source, int i,
+                  int j) {
+        if (source.index != i) {
+            source.index = i;
+            source.info = codec_.info(words[i]);
+            source.mix = mixWord(words[i]);
+        }
+        const TubeInfo& s = source.info;
+        // A target has room, so it is done only when empty.
+        const int targetCount = ws_.counts[static_cast<std::size_t>(j)];
+        const int targetSegments = codec_.segments(words[j], targetCount);
+        const bool targetWasDone = targetCount == 0;
+        const int moved = std::min(s.topRun, capacity_ - targetCount);
         std::uint64_t newSource = 0;
         std::uint64_t newTarget = 0;
-        codec_.pour(words[i], words[j], s, t, moved, newSource, newTarget);
-        const std::uint64_t hash =
-            parentRecord.hash - mixWord(words[i]) - mixWord(words[j]) + mixWord(newSource) + mixWord(newTarget);
+        codec_.pour(words[i], words[j], s.top, s.count, targetCount, moved, newSource, newTarget);
+        const std::uint64_t hash = parentRecord.hash - source.mix - mixWord(words[j]) + mixWord(newSource) + mixWord(newTarget);
         if (contains(hash, words, i, j, newSource, newTarget)) {
             return;
         }
-        const TubeInfo ns = codec_.info(newSource);
-        const TubeInfo nt = codec_.info(newTarget);
+        // The moved units match the target's top, so the target gains no run (one if it was
+        // empty) and the source loses one run when its whole top run left. The source cannot
+        // end up full, so it is done only when empty.
+        const int sourceRuns = s.segments - (moved == s.topRun ? 1 : 0);
+        const int targetRuns = targetCount == 0 ? 1 : targetSegments;
+        const bool sourceDone = moved == s.count;
+        const bool targetDone = targetCount + moved >= capacity_ && targetRuns == 1;
         NodeRecord child;
         child.hash = hash;
+        child.newFrom = newSource;
+        child.newTo = newTarget;
         child.parent = parent;
+        child.parentState = parentRecord.state;
         child.from = i;
         child.to = j;
         child.count = moved;
-        child.score = parentRecord.score - segmentWeight(s.segments) - segmentWeight(t.segments) +
-                      segmentWeight(ns.segments) + segmentWeight(nt.segments);
-        child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (t.done ? 0 : 1) + (ns.done ? 0 : 1) + (nt.done ? 0 : 1);
+        child.score = parentRecord.score - segmentWeight(s.segments) - segmentWeight(targetSegments) +
+                      segmentWeight(sourceRuns) + segmentWeight(targetRuns);
+        child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (targetWasDone ? 0 : 1) + (sourceDone ? 0 : 1) +
+                        (targetDone ? 0 : 1);
         const auto index = static_cast<std::uint32_t>(ws_.nodes.size());
         ws_.nodes.push_back(child);
-        const std::size_t base = ws_.words.size();
-        ws_.words.insert(ws_.words.end(), words, words + n_);
-        ws_.words[base + static_cast<std::size_t>(i)] = newSource;
-        ws_.words[base + static_cast<std::size_t>(j)] = newTarget;
-        insertSlot(hash, index);
-        pushHeap(heapKey(child.score, index));
-    }
-
-    std::uint64_t& maskFor(std::uint32_t colour) {
-        if (colour >= ws_.topMask.size()) {
-            ws_.topMask.resize(colour + 1, 0);
+        // Straight into the free slot the lookup ended on, unless the table must grow first.
+        if (ws_.nodes.size() * 2 > ws_.slots.size()) {
+            insertSlot(hash, index);
+        } else {
+            ws_.slots[freeSlot_] = ((hash >> 32) << 32) | (static_cast<std::uint64_t>(index) + 1);
         }
-        return ws_.topMask[colour];
+        open_.push(ws_.nodes, index);
     }
 
-    // Is the parent's state with tubes i and j replaced already known?
+    std::uint64_t& maskFor(std::uint32_t colour) { return ws_.topMask[colour]; }
+
+    // Is the parent's state with tubes i and j replaced already known? The 32-bit tag in the slot
+    // filters almost every other state; the state comparison makes the answer exact.
     bool contains(std::uint64_t hash, const std::uint64_t* words, int i, int j, std::uint64_t newSource,
                   std::uint64_t newTarget) {
         const std::uint64_t tag = hash >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = ws_.slots[at];
             if (slot == 0) {
+                freeSlot_ = at;
                 return false;
             }
-            if ((slot >> 32) != tag) {
-                continue;
-            }
-            const auto node = static_cast<std::uint32_t>(slot) - 1;
-            if (ws_.nodes[node].hash == hash && sameState(node, words, i, j, newSource, newTarget)) {
+            if ((slot >> 32) == tag && sameState(static_cast<std::uint32_t>(slot) - 1, words, i, j, newSource, newTarget)) {
                 return true;
             }
         }
     }
 
+    // Multiset equality of tube words. Both states are a stored row with two words replaced, and
+    // states met again usually keep most tubes in place: only the positions where the rows differ
+    // or a word was replaced are compared, sorted.
     bool sameState(std::uint32_t node, const std::uint64_t* words, int i, int j, std::uint64_t newSource,
                    std::uint64_t newTarget) {
-        std::copy_n(words, n_, ws_.sortedA.begin());
-        ws_.sortedA[static_cast<std::size_t>(i)] = newSource;
-        ws_.sortedA[static_cast<std::size_t>(j)] = newTarget;
-        std::copy_n(ws_.words.begin() + static_cast<std::ptrdiff_t>(node) * n_, n_, ws_.sortedB.begin());
-        std::sort(ws_.sortedA.begin(), ws_.sortedA.end());
-        std::sort(ws_.sortedB.begin(), ws_.sortedB.end());
-        return ws_.sortedA == ws_.sortedB;
+        const NodeRecord& record = ws_.nodes[node];
+        const bool own = record.parent == kNone;  // the root has its own row
+        const std::uint64_t* other =
+            ws_.states.data() + static_cast<std::size_t>(own ? record.state : record.parentState) * static_cast<std::size_t>(n_);
+        std::uint64_t* mine = ws_.mine.data();
+        std::uint64_t* theirs = ws_.theirs.data();
+        int differing = 0;
+        auto compareAt = [&](int k) {
+            const std::uint64_t word = k == i ? newSource : (k == j ? newTarget : words[k]);
+            const std::uint64_t stored =
+                own ? other[k] : (k == record.from ? record.newFrom : (k == record.to ? record.newTo : other[k]));
+            if (word != stored) {
+                mine[differing] = word;
+                theirs[differing] = stored;
+                ++differing;
+            }
+        };
+        if (n_ <= 64) {
+            std::uint64_t positions = (1ull << i) | (1ull << j);
+            if (!own) {
+                positions |= (1ull << record.from) | (1ull << record.to);
+            }
+            if (other != words) {
+                for (int k = 0; k < n_; ++k) {
+                    positions |= static_cast<std::uint64_t>(words[k] != other[k]) << k;
+                }
+            }
+            for (; positions != 0; positions &= positions - 1) {
+                compareAt(std::countr_zero(positions));
+            }
+        } else {
+            for (int k = 0; k < n_; ++k) {
+                compareAt(k);
+            }
+        }
+        if (differing == 0) {
+            return true;
+        }
+        std::sort(mine, mine + differing);
+        std::sort(theirs, theirs + differing);
+        return std::equal(mine, mine + differing, theirs);
     }
 
     void resetSlots(std::size_t size) {
@@ -363,7 +525,7 @@ private:
 
     void insertSlot(std::uint64_t hash, std::uint32_t node) {
         // Grow at half full, re-placing every node from its stored hash.
-        if ((ws_.nodes.size()) * 2 > ws_.slots.size()) {
+        if (ws_.nodes.size() * 2 > ws_.slots.size()) {
             resetSlots(ws_.slots.size() * 2);
             for (std::uint32_t k = 0; k < ws_.nodes.size(); ++k) {
                 if (k != node) {
@@ -382,18 +544,10 @@ private:
         ws_.slots[at] = ((hash >> 32) << 32) | (static_cast<std::uint64_t>(node) + 1);
     }
 
-    void pushHeap(std::uint64_t key) {
-        ws_.heap.push_back(key);
-        std::push_heap(ws_.heap.begin(), ws_.heap.end(), std::greater<>{});
-    }
-
-    void popHeap() {
-        std::pop_heap(ws_.heap.begin(), ws_.heap.end(), std::greater<>{});
-        ws_.heap.pop_back();
-    }
-
     Workspace& ws_;
     Codec& codec_;
+    Queue& open_;
+    std::uint64_t freeSlot_ = 0;
     int n_;
     int capacity_;
 };
@@ -403,11 +557,20 @@ SolveResult runWith(const Board& board, int budget, const std::vector<std::vecto
     Codec codec(board.capacity);
     std::vector<std::uint64_t> rootWords;
     rootWords.reserve(ids.size());
+    std::int64_t units = 0;
     for (const auto& tube : ids) {
         rootWords.push_back(codec.encode(tube));
+        units += static_cast<std::int64_t>(tube.size());
     }
-    Search<Codec> search(workspace(), codec, board.size(), board.capacity);
-    return search.run(rootWords, budget);
+    // A tube never has more runs than units, so no state scores above 100 per unit.
+    const std::int64_t maxScore = 100 * units;
+    Workspace& ws = workspace();
+    if (maxScore <= BucketQueue::kMaxScore) {
+        Search<Codec, BucketQueue> search(ws, codec, ws.buckets, board.size(), board.capacity);
+        return search.run(rootWords, maxScore, budget);
+    }
+    Search<Codec, HeapQueue> search(ws, codec, ws.heap, board.size(), board.capacity);
+    return search.run(rootWords, maxScore, budget);
 }
 
 } // namespace
