@@ -230,6 +230,18 @@ void Scene::runDestroy(Node& node) {
         Node* n = h.get();
         n->activeInHierarchy_ = false;
     }
+    // Every onDisable of the subtree, then every onDestroy.
+    for (const NodeHandle& h : order) {
+        Node* n = h.get();
+        for (std::size_t i = 0; n && i < n->components_.size(); ++i) {
+            Component& c = *n->components_[i];
+            if (c.enabledRun_) {
+                c.enabledRun_ = false;
+                c.onDisable();
+            }
+            n = h.get();
+        }
+    }
     for (const NodeHandle& h : order) {
         Node* n = h.get();
         for (std::size_t i = 0; n && i < n->components_.size(); ++i) {
