@@ -20,9 +20,10 @@ TesselRuntime::TesselRuntime(platform::KeyValueStore& store) : TesselRuntime(sto
 TesselRuntime::TesselRuntime(platform::KeyValueStore& store, Options opts)
     : keyValueStore(store), options(std::move(opts)), mainThread(std::this_thread::get_id()) {
     if (!options.clockMillis) options.clockMillis = [] { return TesselTimeUtils::CurrentTimeMillis(); };
-    dispatcherPart = std::make_unique<detail::Dispatcher>();
+    dispatcherPart = std::make_unique<detail::Dispatcher>(std::chrono::milliseconds(options.mainThreadWaitMs));
     workerPart = std::make_unique<detail::WorkerPool>(options.clockMillis);
-    prefPart = std::make_unique<detail::PrefStore>(store, mainThread, options.stopDrainDelayMs);
+    prefPart = std::make_unique<detail::PrefStore>(store, mainThread, options.stopDrainDelayMs,
+                                                   std::chrono::milliseconds(options.mainThreadWaitMs));
     startUpPart = std::make_unique<detail::StartUp>();
 
     TesselRuntime* expected = nullptr;

@@ -49,6 +49,9 @@ public:
         std::function<std::int64_t()> clockMillis;
         // Sleep before the store's final drain at each stop (gives workers a moment to queue).
         int stopDrainDelayMs = 100;
+        // How long another thread waits for the main thread (TriggerSync, store hand-off) before
+        // it gives up with "... not responding". About one second in the game.
+        int mainThreadWaitMs = 1000;
     };
 
     explicit TesselRuntime(platform::KeyValueStore& store);

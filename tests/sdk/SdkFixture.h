@@ -99,10 +99,13 @@ private:
 
 class SdkFixture : public ::testing::Test {
 protected:
-    SdkFixture() {
+    // Waits that should succeed get a generous limit (a loaded CI machine may stall a thread for
+    // a while); the time-out tests pass the game's own one second.
+    explicit SdkFixture(int mainThreadWaitMs = 20000) {
         TesselRuntime::Options options;
         options.clockMillis = [this] { return clockMs.load(); };
         options.stopDrainDelayMs = 0;
+        options.mainThreadWaitMs = mainThreadWaitMs;
         runtime = std::make_unique<TesselRuntime>(store, options);
     }
     ~SdkFixture() override { runtime.reset(); }

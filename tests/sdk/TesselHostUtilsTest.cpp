@@ -11,6 +11,12 @@ using Kind = TesselFailure::Kind;
 
 class TesselHostUtilsTest : public SdkFixture {};
 
+// The game's own one-second limit.
+class TesselHostUtilsTimeoutTest : public SdkFixture {
+protected:
+    TesselHostUtilsTimeoutTest() : SdkFixture(1000) {}
+};
+
 TEST_F(TesselHostUtilsTest, TriggeredActionsRunOnePerFrameInOrder) {
     std::vector<int> ran;
     for (int i = 0; i < 10; ++i) TesselHostUtils::Trigger([&ran, i] { ran.push_back(i); });
@@ -79,7 +85,7 @@ TEST_F(TesselHostUtilsTest, TriggerSyncFromAnotherThreadPassesTheFailureOn) {
     EXPECT_EQ(status.failure.message, "main thread said no");
 }
 
-TEST_F(TesselHostUtilsTest, TriggerSyncTimesOutWhileTheMainThreadIsBlockedAndRunsLater) {
+TEST_F(TesselHostUtilsTimeoutTest, TriggerSyncTimesOutWhileTheMainThreadIsBlockedAndRunsLater) {
     std::atomic<bool> ran{false};
     TesselStatus status;
     // The main thread (this one) does not pump while the caller waits.

@@ -1,5 +1,8 @@
 #include "sdk/TesselNetUtils.h"
 
+#include "platform/foundation/store/MemoryStore.h"
+#include "sdk/TesselRuntime.h"
+#include "sdk/TesselThreadUtils.h"
 #include "support/HttpsTestServer.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,23 @@ TEST_F(TesselNetUtilsTest, CancelAllEndsAWaitingRequestWithoutWaitingForItsTimeo
         << "refused until allowed again";
     TesselNetUtils::AllowRequests();
     EXPECT_TRUE(TesselNetUtils::DoRequest("POST", https.url("/echo"), std::nullopt, 10s).ok());
+}
+
+TEST_F(TesselNetUtilsTest, QuitCancelsASendRunningOnAWorker) {
+    platform::MemoryStore store;
+    TesselRuntime runtime(store);
+    TesselHttpResult result;
+    ActionWarpPtr send = TesselThreadUtils::Execute(
+        [&] { result = TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 0ms); });
+    runtime.update(1.0);  // the check starts a worker
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(heldChanged.wait_for(lock, 30s, [&] { return held == 1; }));
+    }
+    runtime.onQuit();  // joins the worker: only the cancellation lets it return before 100 s
+    ASSERT_TRUE(send->IsDone());
+    EXPECT_EQ(result.outcome, Outcome::Cancelled);
+    TesselNetUtils::AllowRequests();
 }
 
 TEST_F(TesselNetUtilsTest, FourThreadsPostingAtOnceAllSucceed) {

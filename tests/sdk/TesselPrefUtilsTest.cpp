@@ -18,6 +18,11 @@ using Level = TesselLogUtils::Level;
 
 class TesselPrefUtilsTest : public SdkFixture {};
 
+class TesselPrefUtilsTimeoutTest : public SdkFixture {
+protected:
+    TesselPrefUtilsTimeoutTest() : SdkFixture(1000) {}
+};
+
 TEST_F(TesselPrefUtilsTest, SavedValueIsJsonTextUnderThePrefix) {
     EXPECT_TRUE(TesselPrefUtils::Save("X", 5));
     EXPECT_EQ(TesselPrefUtils::GetOrDefault("X", 0), 5);
@@ -116,7 +121,7 @@ TEST_F(TesselPrefUtilsTest, WorkerCallsAreCarriedOutByTheMainThread) {
     EXPECT_EQ(store.getText("Tessel_SDK_W"), "11");
 }
 
-TEST_F(TesselPrefUtilsTest, WorkerSaveTimesOutWhileTheMainThreadIsBlockedAndLandsLater) {
+TEST_F(TesselPrefUtilsTimeoutTest, WorkerSaveTimesOutWhileTheMainThreadIsBlockedAndLandsLater) {
     bool saved = true;
     std::thread worker([&] { saved = TesselPrefUtils::Save("LATE", 3); });
     worker.join();  // the main thread (this one) is "blocked" meanwhile
@@ -127,7 +132,7 @@ TEST_F(TesselPrefUtilsTest, WorkerSaveTimesOutWhileTheMainThreadIsBlockedAndLand
     EXPECT_EQ(store.getText("Tessel_SDK_LATE"), "3");
 }
 
-TEST_F(TesselPrefUtilsTest, WorkerReadThatTimesOutStoresNothing) {
+TEST_F(TesselPrefUtilsTimeoutTest, WorkerReadThatTimesOutStoresNothing) {
     store.setText("Tessel_SDK_KEEP", "5");
     int value = 0;
     std::thread worker([&] { value = TesselPrefUtils::GetOrSet("KEEP", 1); });

@@ -71,7 +71,7 @@ TesselStatus Dispatcher::triggerSync(Action action, ErrorCallBack onError, bool 
 
     // Wait for the action to have run, not merely to have been taken.
     std::unique_lock lock(request->mutex);
-    bool finished = request->finished.wait_for(lock, std::chrono::seconds(1), [&] { return request->done; });
+    bool finished = request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; });
     if (!finished) {
         return TesselStatus::fail(TesselFailure::Kind::ThreadTimeout, std::string(kSyncLabel) + " not responding");
     }

@@ -7,6 +7,7 @@
 
 #include "sdk/TesselTypes.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -22,6 +23,8 @@ namespace tt::sdk::detail {
 
 class Dispatcher {
 public:
+    explicit Dispatcher(std::chrono::milliseconds mainThreadWait) : mainThreadWait(mainThreadWait) {}
+
     static constexpr const char* kSyncLabel = "Tessel Game Object processing";
 
     // A queued request; a TriggerSync caller waits on its completion.
@@ -55,6 +58,8 @@ private:
         std::multimap<int, Action> byPriority;
         std::set<std::string, std::less<>> owners;
     };
+
+    const std::chrono::milliseconds mainThreadWait;
 
     mutable std::mutex queueMutex;
     std::deque<std::shared_ptr<Request>> waiting;

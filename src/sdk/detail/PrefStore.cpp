@@ -23,8 +23,9 @@ std::string storeKey(std::string_view key) {
 
 } // namespace
 
-PrefStore::PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs)
-    : store(store), mainThread(mainThread), stopDrainDelayMs(stopDrainDelayMs) {}
+PrefStore::PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs,
+                     std::chrono::milliseconds mainThreadWait)
+    : store(store), mainThread(mainThread), stopDrainDelayMs(stopDrainDelayMs), mainThreadWait(mainThreadWait) {}
 
 std::optional<PrefStore::Known> PrefStore::cached(std::string_view key, std::string* text) {
     std::lock_guard lock(cacheMutex);
@@ -113,7 +114,7 @@ bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
         }
     }
     std::unique_lock lock(request->mutex);
-    if (request->finished.wait_for(lock, std::chrono::seconds(1), [&] { return request->done; })) return true;
+    if (request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; })) return true;
     // It stays queued and is carried out when the main thread comes back.
     TesselLogUtils::Warning(std::string(label) + " not responding");
     return false;

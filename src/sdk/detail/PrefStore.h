@@ -5,6 +5,7 @@
 
 #include "platform/foundation/store/KeyValueStore.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -21,7 +22,8 @@ class PrefStore {
 public:
     enum class Known { Present, Absent, Unknown };
 
-    PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs);
+    PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs,
+              std::chrono::milliseconds mainThreadWait);
 
     Known lookup(std::string_view key, std::string* text);
     bool save(std::string_view key, std::string_view text);
@@ -56,6 +58,7 @@ private:
     platform::KeyValueStore& store;
     const std::thread::id mainThread;
     const int stopDrainDelayMs;
+    const std::chrono::milliseconds mainThreadWait;
 
     std::mutex cacheMutex;
     // Present with nullopt: known to be absent.
