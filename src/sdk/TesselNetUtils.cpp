@@ -20,9 +20,33 @@ std::string caFile;
 std::atomic<std::uint64_t> cancelEpoch{0};
 std::atomic<bool> refusing{false};
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The one client of the run: every request shares its DNS cache and TLS sessions, so repeated
+// sends to the warehouse skip most of the handshake. Each call still has its own easy handle.
+struct SharedClient {
+    CURLSH* share = nullptr;
+    std::mutex locks[CURL_LOCK_DATA_LAST];
+
+    SharedClient() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        share = curl_share_init();
+        if (!share) return;
+        curl_share_setopt(share, CURLSHOPT_LOCKFUNC, lock);
+        curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, unlock);
+        curl_share_setopt(share, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+    // Lives for the whole process: requests may still run while statics are torn down.
+
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+        static_cast<SharedClient*>(self)->locks[data].lock();
+    }
+    static void unlock(CURL*, curl_lock_data data, void* self) { static_cast<SharedClient*>(self)->locks[data].unlock(); }
+};
+
+CURLSH* sharedClient() {
+    static SharedClient* client = new SharedClient();
+    return client->share;
 }
 
 bool blank(const std::string& text) {
@@ -156,7 +180,7 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     std::uint64_t startEpoch = cancelEpoch.load();
     if (refusing.load()) return failure(Outcome::Cancelled, "Requests are stopped");
 
-    globalInit();
+    CURLSH* share = sharedClient();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return failure(Outcome::Network, "curl_easy_init failed");
     CURL* handle = easy.get();
@@ -169,6 +193,7 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     long timeoutMs = timeout.count() > 0 ? static_cast<long>(timeout.count()) : static_cast<long>(kDefaultTimeout.count());
 
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    if (share) curl_easy_setopt(handle, CURLOPT_SHARE, share);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
