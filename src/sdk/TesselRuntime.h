@@ -21,6 +21,10 @@
 //                                   store is flushed, HTTP calls are cancelled, workers are joined.
 //                                   The destructor calls it when the app did not.
 //
+// With SDL the app maps SDL_APP_WILLENTERBACKGROUND / SDL_APP_DIDENTERFOREGROUND to onPause(true /
+// false), SDL_WINDOWEVENT_FOCUS_LOST / FOCUS_GAINED to onFocus(false / true) and SDL_QUIT (or the
+// end of the loop) to onQuit(); the SDK itself never sees SDL.
+//
 // Every other thread must be finished with the SDK before the runtime is destroyed (its own
 // workers are joined by onQuit).
 
