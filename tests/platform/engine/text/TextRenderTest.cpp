@@ -1,0 +1,103 @@
+#include "platform/engine/app/DemoScene.h"
+#include "platform/engine/render/RenderTarget.h"
+#include "platform/engine/text/FontFace.h"
+#include "platform/engine/text/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tt::platform {
+namespace {
+
+struct FaceCase {
+    const char* code;
+    FontFace face;
+};
+
+class LanguageFace : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(LanguageFace, PicksTheFaceThatCoversTheScript) {
+    EXPECT_EQ(GetParam().face, fontFaceForLanguage(GetParam().code)) << GetParam().code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageFace,
+    ::testing::Values(FaceCase{"en", FontFace::Latin}, FaceCase{"ru", FontFace::Latin}, FaceCase{"pt-BR", FontFace::Latin},
+                      FaceCase{"ja", FontFace::Japanese}, FaceCase{"ko_KR", FontFace::Korean},
+                      FaceCase{"zh", FontFace::SimplifiedChinese}, FaceCase{"zh-Hans", FontFace::SimplifiedChinese},
+                      FaceCase{"zh-CN", FontFace::SimplifiedChinese}, FaceCase{"zh-Hant", FontFace::TraditionalChinese},
+                      FaceCase{"zh_TW", FontFace::TraditionalChinese}, FaceCase{"ZH-HK", FontFace::TraditionalChinese},
+                      FaceCase{"", FontFace::Latin}, FaceCase{"xx", FontFace::Latin}));
+
+// Share of pixels of a rendered text with any ink in them.
+double inkShare(SDL_Renderer* renderer, const TexturePtr& texture) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect dst{0, 0, texture->width(), texture->height()};
+    SDL_RenderCopy(renderer, texture->sdl(), nullptr, &dst);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(dst.w * dst.h));
+    SDL_RenderReadPixels(renderer, &dst, SDL_PIXELFORMAT_ARGB8888, pixels.data(), dst.w * 4);
+    long inked = 0;
+    for (Uint32 p : pixels) inked += (p & 0xffu) > 64 ? 1 : 0;
+    return static_cast<double>(inked) / static_cast<double>(pixels.size());
+}
+
+class TextRendering : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = RenderTarget::createHeadless(1024, 256);
+        ASSERT_TRUE(target);
+    }
+    std::unique_ptr<RenderTarget> target;
+};
+
+TEST_F(TextRendering, EveryLanguageOfTheGameDrawsInk) {
+    std::size_t count = 0;
+    const Greeting* greetings = demoGreetings(count);
+    ASSERT_EQ(11u, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        TextStyle style;
+        style.face = fontFaceForLanguage(greetings[i].language);
+        style.pixelSize = 40;
+        ASSERT_TRUE(target->text().hasFace(style.face)) << greetings[i].language;
+        TexturePtr t = target->text().render(greetings[i].text, style);
+        ASSERT_TRUE(t) << greetings[i].language;
+        EXPECT_GT(t->width(), 40) << greetings[i].language;
+        EXPECT_GT(inkShare(target->sdl(), t), 0.03) << greetings[i].language;
+    }
+}
+
+TEST_F(TextRendering, WrapsAtTheWidthAndCachesByContent) {
+    TextStyle style;
+    style.pixelSize = 32;
+    TexturePtr one = target->text().render("the quick brown fox jumps over the lazy dog", style);
+    style.wrapWidth = 200;
+    TexturePtr wrapped = target->text().render("the quick brown fox jumps over the lazy dog", style);
+    ASSERT_TRUE(one && wrapped);
+    EXPECT_LE(wrapped->width(), 200);
+    EXPECT_GT(wrapped->height(), 2 * one->height());
+    EXPECT_EQ(wrapped.get(), target->text().render("the quick brown fox jumps over the lazy dog", style).get());
+}
+
+TEST_F(TextRendering, EmptyTextAndMissingFontsGiveNothing) {
+    EXPECT_FALSE(target->text().render("", TextStyle{}));
+    TextRenderer::Paths paths;
+    paths.latin = "/nonexistent/font.ttf";
+    paths.latinBold = paths.latin;
+    TextRenderer broken(target->sdl(), paths);
+    EXPECT_FALSE(broken.hasFace(FontFace::Latin));
+    EXPECT_FALSE(broken.render("hello", TextStyle{}));
+}
+
+TEST_F(TextRendering, CacheStaysBounded) {
+    TextStyle style;
+    style.pixelSize = 10;
+    for (std::size_t i = 0; i < TextRenderer::kCacheLimit + 40; ++i) {
+        target->text().render("n" + std::to_string(i), style);
+    }
+    EXPECT_EQ(TextRenderer::kCacheLimit, target->text().cachedCount());
+}
+
+} // namespace
+} // namespace tt::platform
