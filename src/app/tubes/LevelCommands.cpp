@@ -1,7 +1,291 @@
 #include "app/tubes/Commands.h"
 
+#include "core/Board.h"
+#include "core/DebugLog.h"
+#include "core/HintSolver.h"
+#include "core/LevelLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace tt::tubes {
 
-void addLevelCommands(CLI::App&) {}
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void print(const Json& object) {
+    // Unit codes are bytes of the level text; a stray non-UTF-8 byte must not abort the output.
+    std::cout << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+// One level with the name errors use for it.
+struct LevelInput {
+    std::string name;
+    std::string text;
+};
+
+// The level from the argument, or one level per non-blank line of stdin.
+std::vector<LevelInput> readLevels(bool fromStdin, const std::vector<std::string>& positionals, std::size_t& used,
+                                   bool movesFollow = false) {
+    std::vector<LevelInput> levels;
+    used = 0;
+    const std::size_t allowed = fromStdin ? 0 : 1;
+    if (!movesFollow && positionals.size() > allowed) {
+        throw BadInput{"unexpected argument '" + positionals[allowed] + "'"};
+    }
+    if (!fromStdin) {
+        if (positionals.empty()) {
+            throw BadInput{"no level given (pass the level text, or --stdin)"};
+        }
+        levels.push_back({positionals.front(), positionals.front()});
+        used = 1;
+        return levels;
+    }
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.find_first_not_of(" \t") == std::string::npos) {
+            continue;
+        }
+        levels.push_back({"line " + std::to_string(number), line});
+    }
+    return levels;
+}
+
+Json tubeCodes(const core::Board& board) {
+    Json tubes = Json::array();
+    for (const auto& tube : board.tubes) {
+        tubes.push_back(tube.code());
+    }
+    return tubes;
+}
+
+Json movesInPlayOrder(const std::vector<core::PourMove>& path) {
+    Json moves = Json::array();
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        moves.push_back(Json::array({it->from, it->to, it->count}));
+    }
+    return moves;
+}
+
+int parseIndex(std::string_view text, const std::string& move) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value < 0) {
+        throw BadInput{"bad tube index '" + std::string(text) + "' in move '" + move + "'"};
+    }
+    return value;
+}
+
+struct Move {
+    char kind = 'u';  // 'p' pour, 'd' drain, 'u' undo
+    int from = 0;
+    int to = 0;
+};
+
+Move parseMove(const std::string& text) {
+    if (text == "u") {
+        return {};
+    }
+    if (text.size() < 5 || (text[0] != 'p' && text[0] != 'd') || text[1] != ':') {
+        throw BadInput{"bad move '" + text + "' (expected p:FROM:TO, d:FROM:TO or u)"};
+    }
+    const auto colon = text.find(':', 2);
+    if (colon == std::string::npos) {
+        throw BadInput{"bad move '" + text + "' (expected p:FROM:TO, d:FROM:TO or u)"};
+    }
+    Move move;
+    move.kind = text[0];
+    move.from = parseIndex(std::string_view(text).substr(2, colon - 2), text);
+    move.to = parseIndex(std::string_view(text).substr(colon + 1), text);
+    return move;
+}
+
+Json applyMoves(const LevelInput& level, const std::vector<Move>& moves, const std::vector<std::string>& texts) {
+    core::Board board = core::ParseLevel(level.text);
+    struct Done {
+        int from;
+        int to;
+        int count;  // negative for a drain, as the level history keeps it
+    };
+    std::vector<Done> history;
+    Json counts = Json::array();
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+        const Move& move = moves[k];
+        if (move.kind == 'u') {
+            if (history.empty()) {
+                counts.push_back(0);
+                continue;
+            }
+            const Done last = history.back();
+            history.pop_back();
+            board[last.to].TakeBack(board[last.from], last.count);
+            counts.push_back(last.count);
+            continue;
+        }
+        for (int index : {move.from, move.to}) {
+            if (index >= board.size()) {
+                throw BadInput{"move '" + texts[k] + "' on " + level.name + ": tube " + std::to_string(index) +
+                               " does not exist (the level has " + std::to_string(board.size()) + " tubes)"};
+            }
+        }
+        int count = 0;
+        if (move.from != move.to) {
+            count = move.kind == 'p' ? board[move.from].Pour(board[move.to]) : -board[move.from].Drain(board[move.to]);
+        }
+        if (count != 0) {
+            history.push_back({move.from, move.to, count});
+        }
+        counts.push_back(count);
+    }
+    Json out;
+    out["capacity"] = board.capacity;
+    out["tubes"] = tubeCodes(board);
+    out["counts"] = counts;
+    out["solved"] = core::AllDone(board);
+    out["stuck"] = core::IsStuck(board);
+    out["legalMoves"] = core::CountLegalMoves(board);
+    return out;
+}
+
+Json checkLevel(const LevelInput& level, int budget) {
+    Json out;
+    out["level"] = level.name;
+    const core::LevelLoadResult loaded = core::LoadLevel(level.name, level.text);
+    out["ok"] = static_cast<bool>(loaded);
+    if (!loaded) {
+        out["error"] = loaded.error;
+        return out;
+    }
+    const core::Board& board = loaded.level->board;
+    out["capacity"] = board.capacity;
+    out["rows"] = loaded.level->rows;
+    out["tubes"] = board.size();
+    std::map<char, int> colours;
+    for (const auto& tube : board.tubes) {
+        for (char unit : tube.units()) {
+            ++colours[unit];
+        }
+    }
+    Json colourCounts = Json::object();
+    bool balanced = true;
+    for (const auto& [code, count] : colours) {
+        colourCounts[std::string(1, code)] = count;
+        balanced = balanced && count == board.capacity;
+    }
+    out["colours"] = colourCounts;
+    out["balanced"] = balanced;  // every colour exactly fills one tube
+    const core::SolveResult result = core::HintSolver::Search(board, budget);
+    Json solver;
+    // "solved": a path to a won board; "unsettled": the budget ran out first; "unsolvable": no path.
+    solver["verdict"] = !result.success ? "unsolvable" : (result.solved ? "solved" : "unsettled");
+    solver["moves"] = result.path.size();
+    solver["closed"] = result.closed;
+    out["solver"] = solver;
+    return out;
+}
+
+void checkBudget(int budget) {
+    if (budget < 0) {
+        throw BadInput{"--budget must be 0 or more, not " + std::to_string(budget)};
+    }
+}
+
+// Options shared by the level subcommands.
+struct LevelArgs {
+    bool fromStdin = false;
+    std::vector<std::string> positionals;
+    int budget = core::HintSolver::kDefaultBudget;
+};
+
+CLI::App* levelCommand(CLI::App& app, const std::string& name, const std::string& help, LevelArgs& args,
+                       const std::string& positionalHelp) {
+    CLI::App* command = app.add_subcommand(name, help);
+    command->add_flag("--stdin", args.fromStdin, "read one level per line from stdin");
+    command->add_option("level", args.positionals, positionalHelp);
+    return command;
+}
+
+} // namespace
+
+void addLevelCommands(CLI::App& app) {
+    // The parsed options live as long as the app: CLI11 runs the callbacks inside parse().
+    static LevelArgs parseArgsValue;
+    static LevelArgs solveArgsValue;
+    static LevelArgs applyArgsValue;
+    static LevelArgs checkArgsValue;
+    LevelArgs* parseArgs = &parseArgsValue;
+    LevelArgs* solveArgs = &solveArgsValue;
+    LevelArgs* applyArgs = &applyArgsValue;
+    LevelArgs* checkArgs = &checkArgsValue;
+
+    levelCommand(app, "parse", "show a level string as the game reads it", *parseArgs,
+                 "level text (use -- before a text that starts with '-')")
+        ->callback([=] {
+            std::size_t used = 0;
+            for (const auto& level : readLevels(parseArgs->fromStdin, parseArgs->positionals, used)) {
+                const core::Board board = core::ParseLevel(level.text);
+                Json out;
+                out["capacity"] = board.capacity;
+                out["rows"] = core::RowSizes(level.text);
+                out["tubes"] = tubeCodes(board);
+                print(out);
+            }
+        });
+
+    auto* solve = levelCommand(app, "solve", "run the hint solver; moves in the order a player makes them", *solveArgs,
+                               "level text (use -- before a text that starts with '-')");
+    solve->add_option("--budget", solveArgs->budget, "expanded states before the best-effort answer (default 10000)");
+    solve->callback([=] {
+        checkBudget(solveArgs->budget);
+        std::size_t used = 0;
+        for (const auto& level : readLevels(solveArgs->fromStdin, solveArgs->positionals, used)) {
+            const core::SolveResult result = core::HintSolver::Search(core::ParseLevel(level.text), solveArgs->budget);
+            Json out;
+            out["result"] = result.success ? "success" : "failure";
+            out["moves"] = movesInPlayOrder(result.path);
+            out["closed"] = result.closed;
+            print(out);
+        }
+    });
+
+    levelCommand(app, "apply",
+                 "play moves on a level: p:FROM:TO pours, d:FROM:TO drains, u takes the last move back "
+                 "(its count is reported, 0 when there is none)",
+                 *applyArgs, "level text, then the moves (with --stdin: only the moves)")
+        ->callback([=] {
+            std::size_t used = 0;
+            const auto levels = readLevels(applyArgs->fromStdin, applyArgs->positionals, used, true);
+            const std::vector<std::string> texts(applyArgs->positionals.begin() + static_cast<std::ptrdiff_t>(used),
+                                                 applyArgs->positionals.end());
+            std::vector<Move> moves;
+            for (const auto& text : texts) {
+                moves.push_back(parseMove(text));
+            }
+            for (const auto& level : levels) {
+                print(applyMoves(level, moves, texts));
+            }
+        });
+
+    auto* check = levelCommand(app, "check", "the game loader's verdict, colour counts and the solver's verdict",
+                               *checkArgs, "level text (use -- before a text that starts with '-')");
+    check->add_option("--budget", checkArgs->budget, "expanded states before the solver gives a best-effort answer");
+    check->callback([=] {
+        checkBudget(checkArgs->budget);
+        std::size_t used = 0;
+        for (const auto& level : readLevels(checkArgs->fromStdin, checkArgs->positionals, used)) {
+            print(checkLevel(level, checkArgs->budget));
+        }
+    });
+
+}
 
 } // namespace tt::tubes
