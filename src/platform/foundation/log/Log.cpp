@@ -7,14 +7,25 @@
 
 #include <sys/stat.h>
 
-#include <iostream>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 
 namespace tt::platform {
 namespace {
 
 constexpr std::size_t kLogFileBytes = 1024 * 1024;
 constexpr std::size_t kLogFileCount = 3;
+
+std::optional<spdlog::level::level_enum> parseLevel(std::string_view name) {
+    static constexpr std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
+        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
+        {"warn", spdlog::level::warn},   {"error", spdlog::level::err},   {"critical", spdlog::level::critical},
+        {"off", spdlog::level::off}};
+    for (const auto& [text, level] : kLevels)
+        if (text == name) return level;
+    return std::nullopt;
+}
 
 struct Logging {
     // The dist sink lets the file sink come and go while other threads log.
@@ -28,6 +39,10 @@ struct Logging {
         logger.set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         logger.set_level(spdlog::level::info);
         logger.flush_on(spdlog::level::warn);
+        if (const char* level = std::getenv("TIMBERTUBES_LOG_LEVEL"); level && *level) {
+            if (auto parsed = parseLevel(level)) logger.set_level(*parsed);
+            else logger.warn("TIMBERTUBES_LOG_LEVEL={} is not a level (trace, debug, info, warn, error, critical, off)", level);
+        }
     }
 };
 
@@ -68,17 +83,9 @@ void stopLogFile() {
 }
 
 bool setLogLevel(std::string_view name) {
-    static constexpr std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
-        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
-        {"warn", spdlog::level::warn},   {"error", spdlog::level::err},   {"critical", spdlog::level::critical},
-        {"off", spdlog::level::off}};
-    for (const auto& [text, level] : kLevels) {
-        if (text == name) {
-            setLogLevel(level);
-            return true;
-        }
-    }
-    return false;
+    std::optional<spdlog::level::level_enum> level = parseLevel(name);
+    if (level) setLogLevel(*level);
+    return level.has_value();
 }
 
 void setLogLevel(spdlog::level::level_enum level) { log().set_level(level); }

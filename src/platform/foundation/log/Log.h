@@ -19,6 +19,7 @@ bool logToFile(const std::filesystem::path& dir);
 void stopLogFile();
 
 // "trace", "debug", "info", "warn", "error", "critical" or "off"; false for anything else.
+// The level starts at info, or at $TIMBERTUBES_LOG_LEVEL when that is set.
 bool setLogLevel(std::string_view name);
 void setLogLevel(spdlog::level::level_enum level);
 

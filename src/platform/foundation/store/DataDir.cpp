@@ -37,10 +37,18 @@ std::optional<std::filesystem::path> chooseDataDir(const std::optional<std::stri
 
 } // namespace
 
-std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string>& cli) { return chooseDataDir(cli); }
+std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string>& cli) {
+    std::optional<std::filesystem::path> dir = chooseDataDir(cli);
+    std::error_code ec;
+    if (dir && dir->is_relative()) {
+        std::filesystem::path absolute = std::filesystem::absolute(*dir, ec);
+        if (!ec) dir = absolute;  // log lines and the tools then name the real folder
+    }
+    return dir;
+}
 
 std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::string>& cli) {
-    std::optional<std::filesystem::path> dir = chooseDataDir(cli);
+    std::optional<std::filesystem::path> dir = dataDirPath(cli);
     if (!dir) {
         log().error("no folder for saves: give --data-dir or set TIMBERTUBES_DATA_DIR (HOME is not set)");
         return std::nullopt;
