@@ -49,6 +49,13 @@ function(tt_add_test_suite name)
   endif()
   gtest_discover_tests(tt_${name}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
     DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests flattens list-valued PROPERTIES (the second label and variable were lost),
+  # so the labels and environment are set by a script that runs after the discovered list is read.
+  set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/tt_${name}_tests_properties.cmake)
+  file(WRITE ${properties_script}
+    "foreach(test IN LISTS tt_${name}_tests_TESTS)\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
 endfunction()
