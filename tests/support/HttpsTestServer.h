@@ -26,7 +26,7 @@ struct TestCertificates {
 };
 
 // Makes a fresh CA and a server certificate signed by it, as PEM files in dir.
-// Returns nullptr-free paths; throws std::runtime_error when OpenSSL fails.
+// Throws std::runtime_error when OpenSSL fails.
 TestCertificates makeTestCertificates(const std::filesystem::path& dir);
 
 class HttpsTestServer {
