@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,7 @@ TEST(HintSolver, AgreesWithReferenceOnOddBoards) {
         "0123456789abcdef;;fedcba9876543210;",              // 16 colours: general encoding
         "11111111111111112;2;;",                             // capacity 17
         "1212121212121212;2121212121212121;----------------",  // 16 units in a word
-        "x,y;y,x;,,,;xy,-",                                  // codes outside the colour table
+        "x;y;xy;yx;--",                                      // codes outside the colour table
         "123;231;312;---|---",
     };
     for (const auto& text : texts) {
@@ -158,6 +159,19 @@ TEST(HintSolver, AgreesWithReferenceOnOddBoards) {
         EXPECT_EQ(packedSearch(board, 2000), expected);
         EXPECT_EQ(packedSearch(board, 2000, true), expected);
     }
+}
+
+// The plain key joins tube codes with ',', so when ',' is itself a unit two different states can
+// share a key and the reference merges them. The packed search compares states exactly: renaming
+// the unit changes nothing for it.
+TEST(HintSolver, CommaUnitsDoNotMergeStates) {
+    const std::string withComma = std::string("3|;,11;\377\377j\377\377-\033") + '\0' + "-1122;2210;w---";
+    std::string renamed = withComma;
+    std::replace(renamed.begin(), renamed.end(), ',', 'Z');
+    const SolveResult packed = HintSolver::Search(ParseLevel(withComma), 36);
+    EXPECT_EQ(packed, HintSolver::Search(ParseLevel(renamed), 36));
+    EXPECT_EQ(packed, reference::referenceSolve(ParseLevel(renamed), 36));
+    EXPECT_NE(packed.closed, reference::referenceSolve(ParseLevel(withComma), 36).closed);
 }
 
 // Seeded boards in the game's ranges. The budgets are mixed so that the reference, which is
