@@ -40,6 +40,7 @@ inline std::uint64_t mixWord(std::uint64_t word) {
 // so the word is the tube's content itself and 0 is the empty tube.
 class NibbleCodec {
 public:
+    static constexpr bool kRowMasks = true;  // colour ids fit the 16 masks of a row
     static constexpr int kMaxUnits = 16;
     static constexpr int kMaxColours = 15;
 
@@ -99,6 +100,8 @@ private:
 // Any board: a tube word is the id of its content in a table built during the search.
 class InternedCodec {
 public:
+    static constexpr bool kRowMasks = false;
+
     explicit InternedCodec(int capacity) : capacity_(capacity) {}
 
     std::uint64_t encode(const std::vector<std::uint32_t>& ids) { return intern(std::u32string(ids.begin(), ids.end())); }
@@ -269,14 +272,20 @@ template <class Codec, class Queue>
 class Search {
 public:
     Search(Workspace& ws, Codec& codec, Queue& open, int tubeCount, int capacity)
-        : ws_(ws), codec_(codec), open_(open), n_(tubeCount), capacity_(capacity) {}
+        : ws_(ws),
+          codec_(codec),
+          open_(open),
+          n_(tubeCount),
+          capacity_(capacity),
+          rowMasks_(Codec::kRowMasks && tubeCount <= 64),
+          stride_(static_cast<std::size_t>(tubeCount) + (rowMasks_ ? kMaskWords : 0)) {}
 
     SolveResult run(const std::vector<std::uint64_t>& rootWords, std::int64_t maxScore, int budget) {
         const auto n = static_cast<std::size_t>(n_);
         ws_.nodes.clear();
         ws_.rows = 1;
         open_.reset(maxScore);
-        resetSlots(1u << 12);
+        resetSlots(1u << 10);
         for (auto* row : {&ws_.mine, &ws_.theirs}) {
             row->resize(n);
         }
@@ -292,10 +301,17 @@ public:
             root.notDone += t.done ? 0 : 1;
         }
         ws_.nodes.push_back(root);
-        if (ws_.states.size() < n) {
-            ws_.states.resize(n);
+        if (ws_.states.size() < stride_) {
+            ws_.states.resize(stride_);
         }
-        std::copy(rootWords.begin(), rootWords.end(), ws_.states.begin());
+        std::uint64_t* row = ws_.states.data();
+        std::copy(rootWords.begin(), rootWords.end(), row);
+        if (rowMasks_) {
+            std::fill(row + n_, row + stride_, 0);
+            for (int k = 0; k < n_; ++k) {
+                setMaskBits(row, k, row[k], true);
+            }
+        }
         ws_.nodes[0].state = 0;
         insertSlot(root.hash, 0);
         open_.push(ws_.nodes, 0);
@@ -322,61 +338,85 @@ public:
     }
 
 private:
+    // With row masks a row holds, after its tube words, one bit mask per top colour (colour 0 is
+    // the empty tubes) and the mask of tubes with room, kept up to date from the two tubes a
+    // move changes, so an expansion finds the legal targets without a pass over every tube.
+    static constexpr std::size_t kMaskWords = 17;
+    static constexpr std::size_t kRoomMask = 16;
+
+    std::uint64_t* rowAt(std::uint32_t state) { return ws_.states.data() + static_cast<std::size_t>(state) * stride_; }
+
+    void setMaskBits(std::uint64_t* row, int k, std::uint64_t word, bool on) {
+        int count = 0;
+        std::uint32_t top = 0;
+        codec_.countTop(word, count, top);
+        std::uint64_t* masks = row + n_;
+        const std::uint64_t bit = 1ull << k;
+        if (on) {
+            masks[top] |= bit;
+            masks[kRoomMask] |= count < capacity_ ? bit : 0;
+        } else {
+            masks[top] &= ~bit;
+            masks[kRoomMask] &= ~bit;
+        }
+    }
+
     // Writes the node's full state into a new row (its parent's row is there already).
     void materialize(std::uint32_t node) {
         NodeRecord& record = ws_.nodes[node];
         if (record.state != kNone) {
             return;
         }
-        const std::size_t base = ws_.rows * static_cast<std::size_t>(n_);
-        const std::size_t parentBase = static_cast<std::size_t>(record.parentState) * static_cast<std::size_t>(n_);
-        if (ws_.states.size() < base + static_cast<std::size_t>(n_)) {
-            ws_.states.resize(2 * (base + static_cast<std::size_t>(n_)));
+        const std::size_t base = ws_.rows * stride_;
+        if (ws_.states.size() < base + stride_) {
+            ws_.states.resize(2 * (base + stride_));
         }
-        std::copy_n(ws_.states.data() + parentBase, n_, ws_.states.data() + base);
-        ++ws_.rows;
-        ws_.states[base + static_cast<std::size_t>(record.from)] = record.newFrom;
-        ws_.states[base + static_cast<std::size_t>(record.to)] = record.newTo;
-        record.state = static_cast<std::uint32_t>(base / static_cast<std::size_t>(n_));
+        std::uint64_t* row = ws_.states.data() + base;
+        const std::uint64_t* parentRow = rowAt(record.parentState);
+        std::copy_n(parentRow, stride_, row);
+        if (rowMasks_) {
+            setMaskBits(row, record.from, parentRow[record.from], false);
+            setMaskBits(row, record.to, parentRow[record.to], false);
+            setMaskBits(row, record.from, record.newFrom, true);
+            setMaskBits(row, record.to, record.newTo, true);
+        }
+        row[record.from] = record.newFrom;
+        row[record.to] = record.newTo;
+        record.state = static_cast<std::uint32_t>(ws_.rows++);
     }
 
     void expand(std::uint32_t parent) {
         materialize(parent);
         const NodeRecord parentRecord = ws_.nodes[parent];
         // Stays in place: no row is added until the next expansion.
-        const std::uint64_t* words = ws_.states.data() + static_cast<std::size_t>(parentRecord.state) * static_cast<std::size_t>(n_);
-        int* counts = ws_.counts.data();
-        std::uint32_t* tops = ws_.tops.data();
-        for (int j = 0; j < n_; ++j) {
-            codec_.countTop(words[j], counts[j], tops[j]);
-        }
+        const std::uint64_t* words = rowAt(parentRecord.state);
         Source source;
-        if (n_ <= 64) {
+        if (rowMasks_) {
             // Targets of a source: the tubes with its top colour and room, plus the first empty
             // tube (every empty tube gives the same state, so the later ones would only repeat it).
-            std::uint64_t empty = 0;
-            std::uint64_t filled = 0;
-            for (int j = 0; j < n_; ++j) {
-                maskFor(tops[j]) |= static_cast<std::uint64_t>(counts[j] < capacity_) << j;
-                empty |= static_cast<std::uint64_t>(counts[j] == 0) << j;
-                filled |= static_cast<std::uint64_t>(counts[j] != 0) << j;
-            }
+            const std::uint64_t* masks = words + n_;
+            const std::uint64_t all = n_ == 64 ? ~0ull : (1ull << n_) - 1;
+            const std::uint64_t empty = masks[0];
             const std::uint64_t firstEmpty = capacity_ > 0 ? empty & (~empty + 1) : 0;
-            for (std::uint64_t sources = filled; sources != 0; sources &= sources - 1) {
+            const std::uint64_t room = masks[kRoomMask];
+            for (std::uint64_t sources = all & ~empty; sources != 0; sources &= sources - 1) {
                 const int i = std::countr_zero(sources);
+                int count = 0;
+                std::uint32_t top = 0;
+                codec_.countTop(words[i], count, top);
                 source.index = -1;
-                for (std::uint64_t m = (ws_.topMask[tops[i]] & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
+                for (std::uint64_t m = (masks[top] & room & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
                     tryChild(parent, parentRecord, words, source, i, std::countr_zero(m));
                 }
             }
-            for (int j = 0; j < n_; ++j) {
-                ws_.topMask[tops[j]] = 0;
-            }
             return;
         }
+        int* counts = ws_.counts.data();
+        std::uint32_t* tops = ws_.tops.data();
         int firstEmpty = -1;
-        for (int j = 0; j < n_ && firstEmpty < 0; ++j) {
-            if (counts[j] == 0 && capacity_ > 0) {
+        for (int j = 0; j < n_; ++j) {
+            codec_.countTop(words[j], counts[j], tops[j]);
+            if (counts[j] == 0 && firstEmpty < 0 && capacity_ > 0) {
                 firstEmpty = j;
             }
         }
@@ -409,7 +449,9 @@ private:
         }
         const TubeInfo& s = source.info;
         // A target has room, so it is done only when empty.
-        const int targetCount = ws_.counts[static_cast<std::size_t>(j)];
+        int targetCount = 0;
+        std::uint32_t targetTop = 0;
+        codec_.countTop(words[j], targetCount, targetTop);
         const int targetSegments = codec_.segments(words[j], targetCount);
         const bool targetWasDone = targetCount == 0;
         const int moved = std::min(s.topRun, capacity_ - targetCount);
@@ -451,8 +493,6 @@ private:
         open_.push(ws_.nodes, index);
     }
 
-    std::uint64_t& maskFor(std::uint32_t colour) { return ws_.topMask[colour]; }
-
     // Is the parent's state with tubes i and j replaced already known? The 32-bit tag in the slot
     // filters almost every other state; the state comparison makes the answer exact.
     bool contains(std::uint64_t hash, const std::uint64_t* words, int i, int j, std::uint64_t newSource,
@@ -477,8 +517,7 @@ private:
                    std::uint64_t newTarget) {
         const NodeRecord& record = ws_.nodes[node];
         const bool own = record.parent == kNone;  // the root has its own row
-        const std::uint64_t* other =
-            ws_.states.data() + static_cast<std::size_t>(own ? record.state : record.parentState) * static_cast<std::size_t>(n_);
+        const std::uint64_t* other = rowAt(own ? record.state : record.parentState);
         std::uint64_t* mine = ws_.mine.data();
         std::uint64_t* theirs = ws_.theirs.data();
         int differing = 0;
@@ -512,6 +551,9 @@ private:
         }
         if (differing == 0) {
             return true;
+        }
+        if (differing == 2) {
+            return (mine[0] == theirs[0] && mine[1] == theirs[1]) || (mine[0] == theirs[1] && mine[1] == theirs[0]);
         }
         std::sort(mine, mine + differing);
         std::sort(theirs, theirs + differing);
@@ -550,6 +592,8 @@ private:
     std::uint64_t freeSlot_ = 0;
     int n_;
     int capacity_;
+    bool rowMasks_;
+    std::size_t stride_;
 };
 
 template <class Codec>
