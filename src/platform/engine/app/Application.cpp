@@ -306,28 +306,35 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
         return 1;
     }
     int code = 0;
-    bool anyFrame = false;
-    while (!quitRequested) {
+    auto shoot = [&] {
+        if (!opts.screenshot.empty() && !saveScreenshot(opts.screenshot)) {
+            std::cerr << "cannot write screenshot " << opts.screenshot << "\n";
+            code = 1;
+        }
+    };
+    while (true) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         if (beforeFrame) {
             beforeFrame(*this);
         }
         if (!step()) {
+            // Quit arrived with this frame's events: draw the scene as it stands for the picture
+            // (a window's back buffer is not kept after present).
+            if (!opts.screenshot.empty()) {
+                sceneRenderer.render(*scenePtr, *renderTarget);
+                shoot();
+            }
             break;
         }
-        anyFrame = true;
         const bool last = opts.frames > 0 && frames >= static_cast<std::uint64_t>(opts.frames);
-        if (!opts.screenshot.empty() && (last || quitRequested)) {
-            if (!saveScreenshot(opts.screenshot)) {
-                std::cerr << "cannot write screenshot " << opts.screenshot << "\n";
-                code = 1;
-            }
+        if (last) {
+            shoot();
         }
         renderTarget->present();
         if (last) {
             break;
         }
-        // Paced by vsync when it works; otherwise (and headless without fixed step) sleep out the frame.
+        // Paced by vsync when it works; otherwise sleep out the rest of the frame (windowed only).
         const int fps = scenePtr->time().targetFrameRate();
         if (!opts.headless && fps > 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
@@ -336,13 +343,6 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
             if (spent < budget - 0.001) {
                 SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
             }
-        }
-    }
-    // A quit that came before any frame drew still leaves the screenshot the caller asked for.
-    if (!anyFrame && !opts.screenshot.empty()) {
-        sceneRenderer.render(*scenePtr, *renderTarget);
-        if (!saveScreenshot(opts.screenshot)) {
-            code = 1;
         }
     }
     scenePtr->quit();

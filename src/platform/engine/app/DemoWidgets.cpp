@@ -24,8 +24,6 @@ constexpr float kInsideBottom = -1.7f;
 // Share of the inside a full tube fills (the rest is headroom under the lip).
 constexpr float kFullShare = 0.84f;
 
-Colour scaled(const Colour& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
 } // namespace
 
 LiquidTube::LiquidTube(Mask2D* inside, Mesh* liquid, std::vector<Layer> layers, int capacity)
@@ -52,10 +50,12 @@ void LiquidTube::rebuild() {
     const float unitArea = polygonArea(glass) * kFullShare / static_cast<float>(capacity);
     const Affine2 toLocal = mesh->node().worldMatrix().inverse();
     mesh->clear();
-    auto band = [&](float y0, float y1, const Colour& bottom, const Colour& top) {
+    // One flat colour per band: the software renderer fills flat triangles several times faster
+    // than shaded ones, and a board redraws twenty tubes a frame.
+    auto band = [&](float y0, float y1, const Colour& colour) {
         const Vec2 corners[4] = {toLocal.apply({minX - 0.5f, y0}), toLocal.apply({maxX + 0.5f, y0}),
                                  toLocal.apply({maxX + 0.5f, y1}), toLocal.apply({minX - 0.5f, y1})};
-        const Colour colours[4] = {bottom, bottom, top, top};
+        const Colour colours[4] = {colour, colour, colour, colour};
         mesh->addQuad(corners, colours);
     };
     float below = minY - 0.5f;
@@ -63,13 +63,13 @@ void LiquidTube::rebuild() {
     for (const Layer& layer : layers) {
         filled += layer.units;
         const float level = levelForArea(glass, unitArea * static_cast<float>(filled));
-        band(below, level, scaled(layer.colour, 0.82f), layer.colour);
+        band(below, level, layer.colour);
         below = level;
     }
     if (!layers.empty()) {
         // The surface: a lighter lip of the top colour, level with the world.
         const Colour top = layers.back().colour;
-        band(below - 0.07f, below, Colour::lerp(top, Colour::white(), 0.25f), Colour::lerp(top, Colour::white(), 0.45f));
+        band(below - 0.07f, below, Colour::lerp(top, Colour::white(), 0.35f));
     }
 }
 

@@ -1,6 +1,32 @@
 #include "platform/engine/assets/Texture.h"
 
 namespace tt::platform {
+namespace {
+
+bool allOpaque(SDL_Surface* surface) {
+    if (surface->format->Amask == 0) {
+        return true;
+    }
+    if (surface->format->BytesPerPixel != 4) {
+        return false;
+    }
+    const Uint32 mask = surface->format->Amask;
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+} // namespace
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || surface == nullptr) {
@@ -11,7 +37,7 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(texture, surface->w, surface->h);
+    return std::make_shared<Texture>(texture, surface->w, surface->h, allOpaque(surface));
 }
 
 } // namespace tt::platform

@@ -10,7 +10,8 @@ namespace tt::platform {
 // last holder, so a drawable never points at a dead texture.
 class Texture {
 public:
-    Texture(SDL_Texture* texture, int width, int height) : handle(texture), w(width), h(height) {}
+    Texture(SDL_Texture* texture, int width, int height, bool opaque = false)
+        : handle(texture), w(width), h(height), isOpaque(opaque) {}
     ~Texture() {
         if (handle != nullptr) {
             SDL_DestroyTexture(handle);
@@ -22,6 +23,9 @@ public:
     SDL_Texture* sdl() const { return handle; }
     int width() const { return w; }
     int height() const { return h; }
+    // Every texel has full alpha: drawn untinted, it can skip blending (much cheaper on the
+    // software renderer, e.g. for full-screen backgrounds).
+    bool opaque() const { return isOpaque; }
 
     // Uploads a surface; null when the renderer refuses it.
     static std::shared_ptr<Texture> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -30,6 +34,7 @@ private:
     SDL_Texture* handle;
     int w;
     int h;
+    bool isOpaque;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

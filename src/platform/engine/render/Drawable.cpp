@@ -10,6 +10,9 @@ void DrawContext::submit(const Texture* texture, const TriangleBatch& batch) {
     if (batch.empty()) {
         return;
     }
+    if (texture != nullptr && texture->opaque()) {
+        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_BLEND); // edges and tints still blend
+    }
     if (clip_.empty()) {
         target_.drawTriangles(texture, batch);
         ++submitted_;
@@ -62,6 +65,7 @@ void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color 
     SDL_Texture* t = texture->sdl();
     SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t, colour.a);
+    SDL_SetTextureBlendMode(t, texture->opaque() && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(target_.sdl(), t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);

@@ -1,0 +1,105 @@
+#include "support/Golden.h"
+#include "support/TempDir.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs a shell command, collecting stdout and stderr.
+CommandResult runCommand(const std::string& command) {
+    CommandResult run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.output += buffer;
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string game() { return quoted(TT_GAME_BINARY); }
+
+// Distinct colours in a picture, as a cheap "something was drawn" measure.
+std::size_t distinctColours(SDL_Surface* picture) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::set<Uint32> colours;
+    for (int y = 0; y < s->h; y += 4) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; x += 4) colours.insert(row[x] & 0xffffffu);
+    }
+    SDL_FreeSurface(s);
+    return colours.size();
+}
+
+TEST(GameWindow, HelpListsTheRunOptions) {
+    const CommandResult run = runCommand(game() + " --help");
+    EXPECT_EQ(0, run.exitCode);
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--script", "--size", "--fixed-step",
+                               "--data-dir", "--demo"}) {
+        EXPECT_NE(std::string::npos, run.output.find(option)) << option << " missing from:\n" << run.output;
+    }
+}
+
+TEST(GameWindow, BadSizeIsRefused) {
+    tt::test::TempDir dir;
+    const CommandResult run = runCommand(game() + " --headless --frames 1 --size 10 --data-dir " + quoted(dir.path().string()));
+    EXPECT_EQ(2, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("--size")) << run.output;
+}
+
+// The program's own headless path draws the demo frame of the golden.
+TEST(GameWindow, HeadlessDemoMatchesTheGolden) {
+    tt::test::TempDir dir;
+    const std::string shot = (dir / "demo.png").string();
+    const CommandResult run = runCommand("SDL_AUDIODRIVER=dummy " + game() + " --headless --demo --fixed-step --frames 90 --screenshot " +
+                               quoted(shot) + " --data-dir " + quoted((dir / "data").string()));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(nullptr, picture);
+    EXPECT_TRUE(tt::test::matchesGolden(picture, "demo"));
+    SDL_FreeSurface(picture);
+}
+
+// A real window on a virtual X display: it opens, draws a frame with the real renderer,
+// takes a scripted click on Play and closes cleanly when the script quits.
+TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
+    if (runCommand("command -v xvfb-run").exitCode != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    tt::test::TempDir dir;
+    const std::string shot = (dir / "window.png").string();
+    const std::string script = (dir / "click.txt").string();
+    // The Play button of the title screen sits at the centre, 230 points above the bottom.
+    std::ofstream(script) << "0.4 tap 360 1050\n1.0 quit\n";
+    const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' " +
+                                game() + " --fixed-step --no-vsync --script " + quoted(script) + " --screenshot " +
+                                quoted(shot) + " --data-dir " + quoted((dir / "data").string());
+    const CommandResult run = runCommand(command);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("button: Play")) << run.output;
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(nullptr, picture) << run.output;
+    EXPECT_GT(picture->w, 0);
+    EXPECT_GT(distinctColours(picture), 50u) << "the frame looks blank";
+    SDL_FreeSurface(picture);
+}
+
+} // namespace
