@@ -90,6 +90,10 @@ void Input::beginFrame() {
         switch (r.kind) {
         case RawKind::Down: {
             Touch* t = find(r.id);
+            if (t && (hasChanged(r.id) || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)) {
+                hold = true;  // a new press of a finger that just lifted: next frame
+                break;
+            }
             if (t) {
                 // A second press without a release: treat it as a move of the same finger.
                 t->deltaPosition += r.position - t->position;

@@ -16,9 +16,6 @@ namespace tt::platform {
 
 namespace detail {
 
-// Frame deltas are floats: 30 steps of 1/60 land a hair off 0.5 either way.
-constexpr double kSlack = 1e-6;
-
 void TweenCore::goTo(double t) {
     if (over()) return;
     if (targetDead()) {
@@ -42,12 +39,12 @@ void TweenCore::goTo(double t) {
         done = true;
         loop = loops > 0 ? loops - 1 : 0;
         inLoop = 0.0;
-    } else if (loops >= 0 && local + kSlack >= length * loops) {
+    } else if (loops >= 0 && local >= length * loops) {
         done = true;
         loop = std::max(0, loops - 1);
         inLoop = length;
     } else {
-        loop = static_cast<int>(std::floor((local + kSlack) / length));
+        loop = static_cast<int>(std::floor(local / length));
         inLoop = std::max(0.0, local - loop * length);
     }
     if (loop != lastLoop) {
