@@ -261,6 +261,40 @@ TEST_F(WarehouseClient, TimedOutStoreReadRetriesOnTheMainThreadOnce)
     EXPECT_TRUE(store.has("Tessel_SDK_HasPassedLevel7"));
 }
 
+TEST_F(WarehouseClient, ReloadChecksEntriesAndDeletesThem)
+{
+    const std::string level = R"({"data":"{\"apiId\":4,\"level\":2}","URL":"https://old.example.com/level-log","FailCount":1})";
+    store.setText("Tessel_SDK_Request_Queue_size", "3");
+    store.setText("Tessel_SDK_Request_Queue_0", level);
+    store.setText("Tessel_SDK_Request_Queue_1", "abc");
+    store.setText("Tessel_SDK_Request_Queue_2", R"({"data":"{}","URL":"https://evil.example/steal","FailCount":0})");
+    startRun(options(false));
+    ASSERT_EQ(client->waitingCount(), 1u);
+    for (const char* key : {"size", "0", "1", "2"}) {
+        EXPECT_FALSE(store.has(std::string("Tessel_SDK_Request_Queue_") + key)) << key;
+    }
+    // Sent to the configured origin, whatever origin the saved URL named.
+    endRun();
+    startRun(options());
+    ASSERT_TRUE(pumpUntil([&] { return server.acceptedCount() == 1; }));
+    const auto sent = server.accepted().front();
+    EXPECT_EQ(sent.path, "/level-log");
+    EXPECT_EQ(sent.record, (json{{"apiId", 4}, {"level", 2}}));
+}
+
+TEST_F(WarehouseClient, ReloadedSessionRecordIsStillRetriedUntilSent)
+{
+    store.setText("Tessel_SDK_Request_Queue_size", "1");
+    store.setText("Tessel_SDK_Request_Queue_0",
+                  R"({"data":"{\"apiId\":9}","URL":"https://dwh.example.com/session-log","FailCount":7})");
+    server.setMode(WarehouseServer::Mode::Fail);
+    startRun(options());
+    ASSERT_TRUE(pumpUntil([&] { return client->finishedSends() >= 3; }));
+    server.setMode(WarehouseServer::Mode::Succeed);
+    ASSERT_TRUE(pumpUntil([&] { return server.acceptedCount() == 1; }));
+    EXPECT_GE(server.accepted().front().body["FailCount"].get<int>(), 10);
+}
+
 TEST(WarehouseSettingsDefaults, ProductionTimings)
 {
     const WarehouseSettings defaults;

@@ -28,6 +28,7 @@ namespace {
 
 std::mutex instanceMutex;
 std::shared_ptr<DWHLog> instance;
+const sdk::TesselRuntime* instanceRuntime = nullptr; // the runtime the instance was made in
 std::atomic<int> clientNumber{0};
 
 bool onMainThread()
@@ -82,9 +83,13 @@ std::shared_ptr<DWHLog> DWHLog::Log()
         WarehouseLog::error(
             "Tessel SDK initialization incomplete, please check the value of TesselMain.InitComplete before calling!!!");
     }
+    std::shared_ptr<DWHLog> stale;
     std::lock_guard lock(instanceMutex);
+    auto* runtime = sdk::TesselRuntime::current();
+    if (instance && instanceRuntime != runtime) {
+        stale.swap(instance); // made for an SDK run that has ended
+    }
     if (!instance) {
-        auto* runtime = sdk::TesselRuntime::current();
         if (runtime == nullptr) {
             WarehouseLog::error("DWHLog needs a running Tessel SDK");
             return nullptr;
@@ -93,6 +98,7 @@ std::shared_ptr<DWHLog> DWHLog::Log()
         options.settings = WarehouseSettings::load(runtime->store());
         options.settingsStore = &runtime->store();
         instance = Create(std::move(options));
+        instanceRuntime = runtime;
     }
     return instance;
 }
@@ -265,7 +271,7 @@ void DWHLog::setResourceCounter(ResourceCounter counter)
     resourceCounter = std::move(counter);
 }
 
-void DWHLog::submit(const Builder& build)
+void DWHLog::submit(const Builder& build, int attempt)
 {
     std::shared_ptr<DwhMessage> message;
     try {
@@ -276,16 +282,20 @@ void DWHLog::submit(const Builder& build)
     } catch (const sdk::ThreadException& late) {
         // Only reads come before a record is accepted, so nothing was taken: build it again there.
         WarehouseLog::warning(late.what());
-        retryOnMain([build](DWHLog& self) { self.submit(build); });
+        if (attempt >= kRetriesOnMain) {
+            WarehouseLog::error("Warehouse record dropped: the preference store does not answer");
+            return;
+        }
+        retryOnMain([build, attempt](DWHLog& self) { self.submit(build, attempt + 1); });
         return;
     } catch (const std::exception& failure) {
         WarehouseLog::error(failure.what());
         return;
     }
-    enqueueBuilt(message);
+    enqueueBuilt(message, attempt);
 }
 
-void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message)
+void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt)
 {
     DataWrapper wrapper;
     try {
@@ -293,7 +303,11 @@ void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message)
     } catch (const sdk::ThreadException& late) {
         // The running number was not taken; keep the record already built.
         WarehouseLog::warning(late.what());
-        retryOnMain([message](DWHLog& self) { self.enqueueBuilt(message); });
+        if (attempt >= kRetriesOnMain) {
+            WarehouseLog::error("Warehouse record dropped: the preference store does not answer");
+            return;
+        }
+        retryOnMain([message, attempt](DWHLog& self) { self.enqueueBuilt(message, attempt + 1); });
         return;
     } catch (const std::exception& failure) {
         WarehouseLog::error(failure.what());
@@ -453,6 +467,7 @@ void DWHLog::save()
         }
     }
     prefs->saveInt(std::string(kSizeKey), count);
+    messages->persistCounters();
     WarehouseLog::info("Unsent requests Save success : " + std::to_string(count) + " requests");
     {
         std::lock_guard lock(takeMutex);

@@ -108,8 +108,10 @@ private:
     void start();
 
     using Builder = std::function<std::shared_ptr<DwhMessage>()>;
-    void submit(const Builder& build);
-    void enqueueBuilt(const std::shared_ptr<DwhMessage>& message);
+    // attempt: how many times this call has met a store time-out already.
+    void submit(const Builder& build, int attempt = 0);
+    void enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt = 0);
+    static constexpr int kRetriesOnMain = 3;
     void retryOnMain(std::function<void(DWHLog&)> action);
 
     std::optional<std::string> currentOrigin();

@@ -17,6 +17,7 @@ namespace tt::analytics {
 namespace {
 std::mutex instanceMutex;
 std::shared_ptr<DwhLogCache> instance;
+const sdk::TesselRuntime* instanceRuntime = nullptr;
 std::atomic<int> cacheNumber{0};
 
 nlohmann::json optionalText(const std::optional<std::string>& text)
@@ -28,12 +29,21 @@ nlohmann::json optionalText(const std::optional<std::string>& text)
 std::shared_ptr<DwhLogCache> DwhLogCache::Instance()
 {
     std::lock_guard lock(instanceMutex);
-    if (!instance) {
+    const auto* runtime = sdk::TesselRuntime::current();
+    if (!instance || (runtime != nullptr && instanceRuntime != runtime)) {
         std::chrono::milliseconds period = WarehouseSettings{}.cachePeriod;
-        if (const auto* runtime = sdk::TesselRuntime::current()) {
+        if (runtime != nullptr) {
             period = WarehouseSettings::load(runtime->store()).cachePeriod;
         }
-        instance = Create([] { return DWHLog::Log(); }, period);
+        // Calls still waiting in a cache of an ended SDK run are carried over.
+        auto fresh = Create([] { return DWHLog::Log(); }, period);
+        if (instance) {
+            while (auto call = instance->LogRequests.Dequeue()) {
+                fresh->LogRequests.Enqueue(std::move(*call));
+            }
+        }
+        instance = std::move(fresh);
+        instanceRuntime = runtime;
     }
     return instance;
 }

@@ -1,6 +1,7 @@
 #include "analytics/warehouse/DwhMessageContext.h"
 
 #include <chrono>
+#include <thread>
 
 namespace tt::analytics {
 
@@ -93,7 +94,16 @@ int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className)
             stored = 0;
         }
         std::int64_t unread = -1;
-        next.compare_exchange_strong(unread, stored);
+        if (next.compare_exchange_strong(unread, -2)) {
+            {
+                std::lock_guard lock(headerMutex);
+                apiIdKeys[static_cast<std::size_t>(kind)] = key;
+            }
+            next.store(stored);
+        }
+    }
+    while (next.load() == -2) {
+        std::this_thread::yield(); // another thread is seeding this kind right now
     }
     const std::int64_t id = next.fetch_add(1);
     const auto kindIndex = static_cast<std::size_t>(kind);
@@ -103,6 +113,24 @@ int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className)
         }
     });
     return static_cast<int>(id);
+}
+
+void DwhMessageContext::persistCounters()
+{
+    for (std::size_t kind = 0; kind < nextApiId.size(); ++kind) {
+        const std::int64_t next = nextApiId[kind].load();
+        std::string key;
+        {
+            std::lock_guard lock(headerMutex);
+            key = apiIdKeys[kind];
+        }
+        if (next >= 0 && !key.empty()) {
+            store.saveInt(key, next);
+        }
+    }
+    if (const std::int64_t id = session.load(); id > 0) {
+        store.saveInt(std::string(kSessionCountKey), id);
+    }
 }
 
 bool DwhMessageContext::levelStillOpen(int level)

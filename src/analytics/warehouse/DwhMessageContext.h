@@ -61,6 +61,10 @@ public:
     bool levelStillOpen(int level);
     bool claimPass(int level);
 
+    // Writes every running number taken this run and the session number (main thread, at a
+    // stop), so a queued write that never ran cannot make the next run reuse a number.
+    void persistCounters();
+
     // The run's session number ("Session_Count" + 1, taken once per run).
     int sessionId();
 
@@ -78,6 +82,7 @@ private:
 
     // -1: not read from the store yet this run.
     std::array<std::atomic<std::int64_t>, kDwhKindCount> nextApiId;
+    std::array<std::string, kDwhKindCount> apiIdKeys; // set with the first number of a kind
     std::atomic<std::int64_t> session{-1};
 
     std::mutex passedMutex;
