@@ -80,9 +80,12 @@ public:
 
     // Moves `moved` units of colour `colour` from the top of source to the top of target.
     int segments(std::uint64_t word, int count) const {
+        if (count == 0) {
+            return 0;
+        }
         std::uint64_t d = word ^ (word >> 4);
         d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & 0x1111111111111111ull & lowBits(4 * (count - 1));
-        return count == 0 ? 0 : static_cast<int>((d * 0x1111111111111111ull) >> 60) + 1;
+        return static_cast<int>((d * 0x1111111111111111ull) >> 60) + 1;
     }
 
     void pour(std::uint64_t source, std::uint64_t target, std::uint32_t top, int sourceCount, int targetCount, int moved,
