@@ -8,6 +8,7 @@
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -79,7 +80,7 @@ void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(cons
     play.addComponent<Image>().texture =
         target.textures().getSvgText("title-play", art::button(340, 110, true), 340, 110);
     addText(play, "Label", "Play", {300, 90}, {0, 5}, 46.0f, Colour::fromBytes(92, 40, 6), true);
-    play.addComponent<PressButton>([onButton] {
+    play.addComponent<Button>().onClick.addListener([onButton] {
         if (onButton) onButton("Play");
     });
     addText(ui, "Version", "v0.1", {200, 30}, {0, -600}, 20.0f, Colour::fromBytes(230, 200, 160, 160), false);

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/tween/TweenManager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -256,7 +257,7 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
         uiText(scene, b, "Label", label, {0.5f, 0.5f}, {260.0f, 80.0f}, {0.0f, 4.0f}, 38.0f,
                primary ? Colour::fromBytes(92, 40, 6) : Colour::fromBytes(255, 240, 214))
             .bold = true;
-        b.addComponent<PressButton>([label, onButton] {
+        b.addComponent<Button>().onClick.addListener([label, onButton] {
             if (onButton) onButton(label);
         });
     };

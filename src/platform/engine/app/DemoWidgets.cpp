@@ -6,7 +6,6 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/engine/tween/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,22 +100,6 @@ Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::str
 
     tube.addComponent<LiquidTube>(&mask, &mesh, std::move(layers));
     return tube;
-}
-
-void PressButton::onPointerDown(PointerEvent&) {
-    Scene* s = scene();
-    if (s == nullptr) {
-        return;
-    }
-    s->tweens().killTweensOf(node(), true);
-    node().setLocalScale(1.0f);
-    s->tweens().punchScale(node(), -0.08f, 0.2f);
-}
-
-void PressButton::onPointerClick(PointerEvent&) {
-    if (clicked) {
-        clicked();
-    }
 }
 
 } // namespace tt::platform

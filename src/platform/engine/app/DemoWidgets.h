@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/render/Mask2D.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/scene/Colour.h"
@@ -45,16 +44,5 @@ private:
 // orders follow the board's scheme around `base`. Returns the tube's node (centre of the glass).
 Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::string& name,
                 std::vector<LiquidTube::Layer> layers, std::int32_t base, float pixelsPerUnit);
-
-// A UI button behaviour for the demo and title screens: bounces on press, calls back on click.
-class PressButton : public Component, public PointerDownHandler, public PointerClickHandler {
-public:
-    explicit PressButton(std::function<void()> onClick) : clicked(std::move(onClick)) {}
-    void onPointerDown(PointerEvent& e) override;
-    void onPointerClick(PointerEvent& e) override;
-
-private:
-    std::function<void()> clicked;
-};
 
 } // namespace tt::platform

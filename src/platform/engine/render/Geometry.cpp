@@ -54,6 +54,34 @@ void TriangleBatch::addQuad(const Vec2 corners[4], SDL_Color colour, float u0, f
     addFan(quad);
 }
 
+std::vector<Vec2> intersectConvex(std::span<const Vec2> subject, std::span<const Vec2> clip) {
+    std::vector<Vec2> polygon(subject.begin(), subject.end());
+    if (clip.size() < 3) {
+        return {};
+    }
+    const float orientation = signedArea(clip) >= 0.0f ? 1.0f : -1.0f;
+    std::vector<Vec2> next;
+    for (std::size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
+        const Vec2 a = clip[e];
+        const Vec2 b = clip[(e + 1) % clip.size()];
+        next.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 p = polygon[i];
+            const Vec2 q = polygon[(i + 1) % polygon.size()];
+            const float sp = orientation * Vec2::cross(b - a, p - a);
+            const float sq = orientation * Vec2::cross(b - a, q - a);
+            if (sp >= 0.0f) {
+                next.push_back(p);
+            }
+            if ((sp >= 0.0f) != (sq >= 0.0f)) {
+                next.push_back(Vec2::lerp(p, q, sp / (sp - sq)));
+            }
+        }
+        polygon.swap(next);
+    }
+    return polygon.size() >= 3 ? polygon : std::vector<Vec2>{};
+}
+
 bool isConvex(std::span<const Vec2> p) {
     if (p.size() < 3) {
         return false;

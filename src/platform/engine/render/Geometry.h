@@ -31,6 +31,9 @@ SDL_Color toSdl(const Colour& colour);
 // lacks, and edges stay exact.
 void clipToConvex(const TriangleBatch& in, std::span<const Vec2> clip, TriangleBatch& out);
 
+// The overlap of two convex polygons (empty when they do not overlap).
+std::vector<Vec2> intersectConvex(std::span<const Vec2> subject, std::span<const Vec2> clip);
+
 // True when the polygon is convex (collinear points allowed) and has at least 3 points.
 bool isConvex(std::span<const Vec2> polygon);
 

@@ -6,6 +6,8 @@
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectClip.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -37,6 +39,33 @@ bool maskPolygon(const WeakRef<Mask2D>& mask, const Affine2& toPixels, std::vect
     return clip.size() >= 3;
 }
 
+// Intersects clip with the rect of every enabled RectClip on the node and above it (a scroll
+// view's viewport). False when something clips and nothing is left to draw.
+bool applyRectClips(const Node& node, const Affine2& toPixels, std::vector<Vec2>& clip, bool& clipping) {
+    for (const Node* n = &node; n != nullptr; n = n->parent()) {
+        const auto* rc = n->getComponent<RectClip>();
+        if (rc == nullptr || !rc->enabled()) {
+            continue;
+        }
+        const auto* rt = n->getComponent<RectTransform>();
+        if (rt == nullptr) {
+            continue;
+        }
+        Vec2 corners[4];
+        rt->worldCorners(corners);
+        std::vector<Vec2> rect;
+        for (Vec2 c : corners) {
+            rect.push_back(toPixels.apply(c));
+        }
+        clip = clipping ? intersectConvex(clip, rect) : rect;
+        clipping = true;
+        if (clip.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void SceneRenderer::render(Scene& scene, RenderTarget& target) {
@@ -53,7 +82,7 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
                 world.push_back({d, d->sortingLayer, d->sortingOrder, sequence++});
             } else if (auto* u = dynamic_cast<UiDrawable*>(c)) {
                 const auto* canvas = node.getComponentInParent<Canvas>();
-                ui.push_back({u, canvas != nullptr ? canvas->sortingOrder() : 0, sequence++});
+                ui.push_back({u, &node, canvas != nullptr ? canvas->sortingOrder() : 0, sequence++});
             }
         }
     });
@@ -95,14 +124,17 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
     {
         DrawContext context(target, flip, 1.0f);
         for (const UiItem& item : ui) {
+            bool clipping = false;
             if (item.drawable->useMask) {
                 if (!maskPolygon(item.drawable->mask, flip, clip)) {
                     continue;
                 }
-                context.setClip(clip);
-            } else {
-                context.setClip({});
+                clipping = true;
             }
+            if (!applyRectClips(*item.node, flip, clip, clipping)) {
+                continue;
+            }
+            context.setClip(clipping ? std::span<const Vec2>(clip) : std::span<const Vec2>());
             item.drawable->drawUi(context);
             ++drawn;
         }

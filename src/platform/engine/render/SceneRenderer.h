@@ -10,10 +10,11 @@ namespace tt::platform {
 class Scene;
 class Drawable;
 class UiDrawable;
+class Node;
 
 // Draws a scene: clears with the main camera's background, then every world Drawable through
 // the main camera (by sorting layer, sorting order, then tree order), then the UI over it
-// (by Canvas sortingOrder, then tree order). Only nodes active in the hierarchy and enabled
+// (by Canvas sortingOrder, then tree order), clipped to any RectClip above. Only nodes active in the hierarchy and enabled
 // components draw.
 class SceneRenderer {
 public:
@@ -31,6 +32,7 @@ private:
     };
     struct UiItem {
         UiDrawable* drawable;
+        Node* node;
         int canvasOrder;
         std::uint32_t sequence;
     };

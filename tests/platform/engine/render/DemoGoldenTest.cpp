@@ -2,10 +2,14 @@
 #include "platform/engine/app/DemoScene.h"
 #include "platform/engine/scene/Scene.h"
 #include "support/Golden.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace tt::platform {
 namespace {
@@ -24,6 +28,22 @@ TEST(DemoGolden, FrameNinetyMatchesGolden) {
     SurfacePtr frame = app.target().readPixels();
     ASSERT_TRUE(frame);
     EXPECT_TRUE(test::matchesGolden(frame.get(), "demo"));
+}
+
+// A scripted tap on the demo's Play button reaches its click handler.
+TEST(DemoGolden, ScriptedTapClicksPlay) {
+    test::TempDir dir;
+    std::ofstream(dir / "tap.txt") << "0.2 tap 210 1196\n0.5 quit\n";
+    AppOptions options;
+    options.headless = true;
+    options.fixedStep = true;
+    options.script = (dir / "tap.txt").string();
+    Application app(options);
+    ASSERT_TRUE(app.start()) << app.error();
+    std::vector<std::string> clicked;
+    buildDemoScene(app.scene(), app.target(), [&](const std::string& label) { clicked.push_back(label); });
+    EXPECT_EQ(0, app.run());
+    EXPECT_EQ(std::vector<std::string>{"Play"}, clicked);
 }
 
 // Two runs of the same script draw the same pixels: nothing reads the wall clock.

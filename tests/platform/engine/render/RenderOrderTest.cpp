@@ -5,6 +5,7 @@
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectClip.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "support/Golden.h"
 
@@ -192,6 +193,75 @@ TEST(SceneRendering, InactiveNodesAndDisabledDrawablesDrawNothing) {
     EXPECT_TRUE(near(pixelAt(frame.get(), 50, 50), 20, 20, 20));
     EXPECT_TRUE(near(pixelAt(frame.get(), 80, 50), 20, 20, 20));
     EXPECT_EQ(0, t.renderer.lastDrawables());
+}
+
+// A picture red on its left half and blue on its right, for telling flips apart.
+TexturePtr halves(RenderTarget& target) {
+    return target.textures().getSvgText("halves",
+                                        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                                        "<rect width='10' height='20' fill='#ff0000'/>"
+                                        "<rect x='10' width='10' height='20' fill='#0000ff'/></svg>",
+                                        40, 40);
+}
+
+struct FlipCase {
+    bool flipX;
+    float rotation;
+    bool masked;
+    bool redOnLeft;
+};
+
+class SpriteFlip : public ::testing::TestWithParam<FlipCase> {};
+
+// Whether the sprite goes through the exact copy (plain or rotated) or through clipped triangles,
+// flips and rotations land the same way.
+TEST_P(SpriteFlip, MirrorsThePictureOnEveryDrawingPath) {
+    const FlipCase& c = GetParam();
+    RenderTestScene t(kSide, kSide, kCameraSize);
+    Node& n = t.scene.createNode("Sprite");
+    auto& sprite = n.addComponent<Sprite>(halves(*t.target));
+    sprite.setSize({4, 4});
+    sprite.flipX = c.flipX;
+    n.setLocalRotation(c.rotation);
+    if (c.masked) {
+        auto& mask = t.scene.createNode("Mask").addComponent<Mask2D>();
+        mask.setRect({-3, -3, 6, 6});
+        sprite.setMask(&mask);
+    }
+    SurfacePtr frame = t.draw();
+    // With a half turn, the picture's left lands on the screen's right.
+    const SDL_Color left = pixelAt(frame.get(), 40, 50);
+    const SDL_Color right = pixelAt(frame.get(), 60, 50);
+    if (c.redOnLeft) {
+        EXPECT_TRUE(near(left, 255, 0, 0) && near(right, 0, 0, 255));
+    } else {
+        EXPECT_TRUE(near(left, 0, 0, 255) && near(right, 255, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteFlip,
+                         ::testing::Values(FlipCase{false, 0, false, true}, FlipCase{true, 0, false, false},
+                                           FlipCase{false, 0, true, true}, FlipCase{true, 0, true, false},
+                                           FlipCase{false, 180, false, false}, FlipCase{true, 180, false, true},
+                                           FlipCase{false, 180, true, false}, FlipCase{true, 180, true, true}));
+
+TEST(UiClipping, RectClipTrimsTheGraphicsBelowIt) {
+    RenderTestScene t(kSide, kSide, kCameraSize);
+    Node& ui = t.scene.createNode("UI");
+    ui.addComponent<Canvas>().setReferenceResolution({static_cast<float>(kSide), static_cast<float>(kSide)});
+    Node& viewport = t.scene.createNode("Viewport", &ui);
+    viewport.addComponent<RectTransform>().place({0.5f, 0.5f}, {40, 40});
+    viewport.addComponent<RectClip>();
+    Node& content = t.scene.createNode("Content", &viewport);
+    content.addComponent<RectTransform>().place({0.5f, 0.5f}, {90, 20});
+    content.addComponent<Image>().setColour(Colour::fromBytes(0, 255, 0));
+    SurfacePtr frame = t.draw();
+    EXPECT_TRUE(near(pixelAt(frame.get(), 50, 50), 0, 255, 0));
+    EXPECT_TRUE(near(pixelAt(frame.get(), 67, 50), 0, 255, 0));
+    EXPECT_TRUE(near(pixelAt(frame.get(), 75, 50), 20, 20, 20)) << "outside the viewport";
+    viewport.getComponent<RectClip>()->setEnabled(false);
+    frame = t.draw();
+    EXPECT_TRUE(near(pixelAt(frame.get(), 90, 50), 0, 255, 0));
 }
 
 } // namespace
