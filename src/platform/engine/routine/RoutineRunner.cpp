@@ -1,5 +1,6 @@
 #include "platform/engine/routine/RoutineRunner.h"
 
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
@@ -12,6 +13,8 @@ namespace tt::platform {
 namespace detail {
 struct RoutineEntry {
     NodeHandle owner;
+    WeakRef<Component> component;
+    bool forComponent = false;
     const Node* ownerRaw = nullptr;
     Routine routine;
     std::function<void()> fn;
@@ -74,11 +77,23 @@ bool RoutineRunner::ready(detail::RoutineEntry& e, const Time& t) const {
     return true;
 }
 
-RoutineHandle RoutineRunner::start(Node& owner, Routine routine) {
-    if (!routine.valid() || owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying()) return {};
+std::shared_ptr<detail::RoutineEntry> RoutineRunner::make(Node& owner, Component* component) const {
+    if (owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying()) return nullptr;
+    if (component && component->destroying()) return nullptr;
     auto e = std::make_shared<detail::RoutineEntry>();
     e->owner = owner.handle();
     e->ownerRaw = &owner;
+    if (component) {
+        e->component = component;
+        e->forComponent = true;
+    }
+    return e;
+}
+
+RoutineHandle RoutineRunner::start(Node& owner, Routine routine) {
+    if (!routine.valid()) return {};
+    auto e = make(owner, nullptr);
+    if (!e) return {};
     e->routine = std::move(routine);
     entries_.push_back(e);
     // Runs at once up to its first wait.
@@ -88,11 +103,35 @@ RoutineHandle RoutineRunner::start(Node& owner, Routine routine) {
     return RoutineHandle(e);
 }
 
+RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
+    if (!routine.valid()) return {};
+    auto e = make(owner.node(), &owner);
+    if (!e) return {};
+    e->routine = std::move(routine);
+    entries_.push_back(e);
+    e->routine.resume();
+    if (e->routine.done()) e->finished = true;
+    else arm(*e);
+    return RoutineHandle(e);
+}
+
 RoutineHandle RoutineRunner::delay(Node& owner, float seconds, std::function<void()> fn, bool realTime) {
-    if (!fn || owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying()) return {};
-    auto e = std::make_shared<detail::RoutineEntry>();
-    e->owner = owner.handle();
-    e->ownerRaw = &owner;
+    if (!fn) return {};
+    auto e = make(owner, nullptr);
+    if (!e) return {};
+    e->fn = std::move(fn);
+    e->wait = realTime ? Wait::RealSeconds : Wait::Seconds;
+    e->realTime = realTime;
+    e->target = std::max(0.0f, seconds);
+    arm(*e);
+    entries_.push_back(e);
+    return RoutineHandle(e);
+}
+
+RoutineHandle RoutineRunner::delay(Component& owner, float seconds, std::function<void()> fn, bool realTime) {
+    if (!fn) return {};
+    auto e = make(owner.node(), &owner);
+    if (!e) return {};
     e->fn = std::move(fn);
     e->wait = realTime ? Wait::RealSeconds : Wait::Seconds;
     e->realTime = realTime;
@@ -142,7 +181,8 @@ void RoutineRunner::tick(const Time& time) {
         std::shared_ptr<detail::RoutineEntry> e = entries_[i];
         if (e->finished) continue;
         Node* owner = e->owner.get();
-        if (!owner || !owner->activeInHierarchy() || owner->destroying()) {
+        const bool componentGone = e->forComponent && (!e->component || e->component->destroying());
+        if (!owner || !owner->activeInHierarchy() || owner->destroying() || componentGone) {
             e->finished = true;
             continue;
         }

@@ -11,6 +11,7 @@
 namespace tt::platform {
 
 class Node;
+class Component;
 class Scene;
 class Time;
 
@@ -33,7 +34,9 @@ private:
 
 // Runs the routines and delayed calls of one scene. Every one has an owner node and is dropped
 // (never resumed again) when the owner becomes inactive in the hierarchy or is destroyed.
-// Starting one on an owner that is inactive does nothing and returns an empty handle.
+// Started for a component, it is also dropped when that component is removed (a member
+// coroutine must not outlive its object). Starting one on an owner that is inactive does
+// nothing and returns an empty handle.
 class RoutineRunner {
 public:
     explicit RoutineRunner(Scene& scene);
@@ -42,6 +45,8 @@ public:
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
     RoutineHandle start(Node& owner, Routine routine);
+    RoutineHandle start(Component& owner, Routine routine);
+    RoutineHandle delay(Component& owner, float seconds, std::function<void()> fn, bool realTime = false);
     // Calls fn once after `seconds` of game time (or real time when realTime).
     RoutineHandle delay(Node& owner, float seconds, std::function<void()> fn, bool realTime = false);
     // Calls fn at the next frame's routine step.
@@ -56,6 +61,7 @@ public:
 
 private:
     bool ready(detail::RoutineEntry& e, const Time& time) const;
+    std::shared_ptr<detail::RoutineEntry> make(Node& owner, Component* component) const;
     void arm(detail::RoutineEntry& e);
 
     Scene& scene_;

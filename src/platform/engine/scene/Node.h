@@ -38,7 +38,7 @@ class Scene;
 //   start      once, at the start of the first frame in which the component is active and
 //              enabled, before that frame's updates.
 //   Each frame (Scene::frame), in this order:
-//     1. time advances, input takes the frame's events;
+//     1. time advances, input takes the frame's events, UI canvases lay out;
 //     2. pointer events: UI buttons and collider presses get down/up/click/drag callbacks
 //        (so press callbacks run before any update looks at the ended touch);
 //     3. start for components that have not started;

@@ -309,6 +309,7 @@ void Scene::frame(double realDelta) {
     input_->beginFrame();
     inFrame_ = true;
 
+    Canvas::layoutAll(*this);
     events_->process();
 
     // The snapshot stays valid for the whole frame: nothing is freed before flushDestroyed.

@@ -52,4 +52,12 @@ void Canvas::fit(bool force) {
     n.setLocalPosition({w * 0.5f, h * 0.5f, n.localPosition().z});
 }
 
+void Canvas::layoutAll(Scene& scene) {
+    for (Canvas* c : scene.root().getComponentsInChildren<Canvas>(false)) {
+        if (!c->isActiveAndEnabled()) continue;
+        c->fit();
+        if (auto* rt = c->node().getComponent<RectTransform>()) rt->relayout();
+    }
+}
+
 } // namespace tt::platform

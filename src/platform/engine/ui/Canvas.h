@@ -6,6 +6,7 @@
 namespace tt::platform {
 
 class RectTransform;
+class Scene;
 
 // Root of a screen-space UI. Its node is placed at the screen centre and scaled so that the
 // reference resolution (720 x 1280 by default) fits the screen: scaleFactor blends the width
@@ -26,6 +27,8 @@ public:
     // Fits the canvas to the scene's screen and relayouts the UI under it if the screen
     // changed. Called on enable and by the scene whenever the screen changes; cheap otherwise.
     void fit(bool force = false);
+    // Start-of-frame layout for every active canvas of the scene (Scene::frame calls it).
+    static void layoutAll(Scene& scene);
 
 protected:
     void awake() override;

@@ -7,6 +7,15 @@
 namespace tt::platform {
 
 namespace {
+// RectTransforms under node whose nearest RectTransform ancestor is node's.
+void relayoutBelow(Node& node) {
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        Node& c = *node.child(i);
+        if (auto* r = c.getComponent<RectTransform>()) r->relayout();
+        else relayoutBelow(c);
+    }
+}
+
 const RectTransform* parentRectTransform(const Node& node) {
     for (const Node* p = node.parent(); p; p = p->parent())
         if (const auto* r = p->getComponent<RectTransform>()) return r;
@@ -75,8 +84,7 @@ void RectTransform::setPivot(Vec2 p) {
 void RectTransform::setSizeDelta(Vec2 s) {
     sizeDelta_ = s;
     // Children anchored to us move with our size.
-    for (std::size_t i = 0; i < node().childCount(); ++i)
-        if (auto* r = node().child(i)->getComponent<RectTransform>()) r->relayout();
+    relayoutBelow(node());
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Vec2 size) {
@@ -108,11 +116,11 @@ void RectTransform::relayout() {
         const Vec2 ap = node().localPosition().xy() - anchorReference(lastParent_);
         setAnchoredPosition(ap);
     }
-    for (std::size_t i = 0; i < node().childCount(); ++i)
-        if (auto* r = node().child(i)->getComponent<RectTransform>()) r->relayout();
+    relayoutBelow(node());
 }
 
-void RectTransform::awake() { lastParent_ = parentRect(); }
+// A clone or a reparented element keeps the anchored position it had under its old parent.
+void RectTransform::awake() { relayout(); }
 
 void RectTransform::worldCorners(Vec2 out[4]) const {
     const Rect r = rect();

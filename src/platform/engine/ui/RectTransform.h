@@ -50,8 +50,10 @@ public:
     // degenerate transform.
     bool screenToLocal(Vec2 screen, Vec2& local) const;
 
-    // Recomputes the node's local position after the parent rect changed; the Canvas calls it
-    // on resize for the whole tree. Rects without a RectTransform parent use a zero-size rect.
+    // Recomputes the node's local position after the parent rect changed (a resize, a new
+    // parent, a clone placed under a real parent), keeping the anchored position. The Canvas
+    // runs it over its tree at the start of every frame. Rects without a RectTransform parent
+    // use a zero-size rect.
     void relayout();
 
 protected:

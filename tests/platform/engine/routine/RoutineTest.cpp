@@ -1,4 +1,5 @@
 #include "platform/engine/routine/RoutineRunner.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
@@ -129,6 +130,35 @@ TEST(Routines, RoutineThatDisablesItsOwnerIsSafe) {
     for (int i = 0; i < 5; ++i) scene.frame(kStep);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(scene.routines().count(), 0u);
+}
+
+// A component with a member routine: removing the component must drop it.
+struct Blinker : Component {
+    int* ticks = nullptr;
+    Routine blink() {
+        for (;;) {
+            ++*ticks;
+            co_await NextFrame{};
+        }
+    }
+};
+
+TEST(Routines, ComponentOwnedRoutineEndsWithTheComponent) {
+    Scene scene;
+    Node& n = scene.createNode("n");
+    auto& b = n.addComponent<Blinker>();
+    int ticks = 0;
+    b.ticks = &ticks;
+    RoutineHandle h = scene.routines().start(b, b.blink());
+    int delayed = 0;
+    scene.routines().delay(b, 0.5f, [&] { ++delayed; });
+    scene.frame(kStep);
+    EXPECT_EQ(ticks, 2);
+    n.removeComponent(b);
+    for (int i = 0; i < 60; ++i) scene.frame(kStep);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_FALSE(h.running());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "platform/engine/scene/Template.h"
 #include "platform/engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,21 @@ TEST(RectLayout, CanvasScalesWithTheWindowAndKeepsAnchoredPositions) {
     br.worldCorners(c);
     EXPECT_NEAR(c[0].x, 0, 1e-3f);
     EXPECT_NEAR(c[2].x, 1280, 1e-2f) << "stretched bar spans the new width";
+}
+
+TEST(RectLayout, TemplateCloneAndReparentKeepAnchoredPositions) {
+    UiFixture ui;
+    Template tpl("Panel");
+    auto& rt = tpl.root().addComponent<RectTransform>();
+    rt.place({1, 0}, {100, 100}, {-60, 60});  // bottom-right corner, 10 px in
+    Node& a = ui.scene.instantiate(tpl.root(), ui.canvas);
+    expectRect(*a.getComponent<RectTransform>(), {610, 10, 100, 100}, "clone under the canvas");
+
+    Node& half = *ui.canvas->createChild("half");
+    half.addComponent<RectTransform>().place({0, 0}, {360, 640}, {180, 320});
+    a.setParent(&half);
+    ui.frame();
+    expectRect(*a.getComponent<RectTransform>(), {250, 10, 100, 100}, "moved into a smaller parent");
 }
 
 TEST(UiHitTest, ThroughRotatedAndScaledParents) {
