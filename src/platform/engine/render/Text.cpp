@@ -48,6 +48,38 @@ void Text::drawUi(DrawContext& context) {
     } else if (verticalAlign == VerticalAlign::Bottom) {
         y = r.y;
     }
+    laidOut.clear();
+    if (letterModifier && style.wrapWidth == 0) {
+        const float tw = static_cast<float>(texture->width());
+        const float th = static_cast<float>(texture->height());
+        for (const TextRenderer::LetterBox& box : context.target().text().letterBoxes(content, style, texture->width())) {
+            TextLetter letter;
+            const float lx0 = x + static_cast<float>(box.x0) / scale;
+            const float lx1 = x + static_cast<float>(box.x1) / scale;
+            const float ly1 = y + h - static_cast<float>(box.y0) / scale; // texture y runs down
+            const float ly0 = y + h - static_cast<float>(box.y1) / scale;
+            letter.corners[0] = {lx0, ly0};
+            letter.corners[1] = {lx1, ly0};
+            letter.corners[2] = {lx1, ly1};
+            letter.corners[3] = {lx0, ly1};
+            letter.u0 = static_cast<float>(box.x0) / tw;
+            letter.u1 = static_cast<float>(box.x1) / tw;
+            letter.v0 = static_cast<float>(box.y0) / th;
+            letter.v1 = static_cast<float>(box.y1) / th;
+            letter.byteOffset = box.byteOffset;
+            laidOut.push_back(letter);
+        }
+        std::vector<TextLetter> shown = laidOut;
+        letterModifier(shown);
+        for (const TextLetter& letter : shown) {
+            Vec2 quad[4];
+            for (int i = 0; i < 4; ++i) {
+                quad[i] = m.apply(letter.corners[i]);
+            }
+            context.submitQuad(texture.get(), quad, toSdl(c * letter.colour), letter.u0, letter.v0, letter.u1, letter.v1);
+        }
+        return;
+    }
     // Whole pixels on an unrotated canvas keep glyphs crisp.
     Vec2 corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}), m.apply({x, y + h})};
     if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {

@@ -4,10 +4,21 @@
 #include "platform/engine/text/TextRenderer.h"
 #include "platform/engine/ui/Graphic.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace tt::platform {
+
+// One letter of a Text as drawn: its quad in the node's local layout units (bottom-left,
+// bottom-right, top-right, top-left) and the part of the text texture it shows.
+struct TextLetter {
+    Vec2 corners[4];
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    Colour colour = Colour::white(); // multiplies the text's colour
+    std::size_t byteOffset = 0;      // where the letter starts in text()
+};
 
 // UI text inside its RectTransform: a size in canvas units, a colour (with group alpha),
 // horizontal and vertical alignment, optional wrapping at the rect's width, and the font face
@@ -33,6 +44,13 @@ public:
     bool wrap = false;
     bool bold = false;
 
+    // When set, the text is drawn letter by letter: every draw lays the letters out afresh and
+    // hands them to this function, which may move, scale, bend or tint them (title animations,
+    // text on a circle). Wrapped text has no letters and is drawn whole.
+    std::function<void(std::vector<TextLetter>&)> letterModifier;
+    // The letters as laid out by the last draw, before the modifier.
+    const std::vector<TextLetter>& letters() const { return laidOut; }
+
     void drawUi(DrawContext& context) override;
     void remapReferences(const CloneMap& map) override { map.remap(mask); }
     // Size in canvas units of the last drawn text (zero before the first draw).
@@ -41,6 +59,7 @@ public:
 private:
     std::string content;
     Vec2 lastSize{};
+    std::vector<TextLetter> laidOut;
 };
 
 } // namespace tt::platform

@@ -52,6 +52,60 @@ TTF_Font* TextRenderer::font(FontFace face, int pixelSize, bool bold) {
 
 bool TextRenderer::hasFace(FontFace face, bool bold) { return font(face, 16, bold) != nullptr; }
 
+std::vector<TextRenderer::LetterBox> TextRenderer::letterBoxes(std::string_view utf8, const TextStyle& style,
+                                                               int textureWidth) {
+    std::vector<LetterBox> boxes;
+    TTF_Font* f = style.wrapWidth > 0 ? nullptr : font(style.face, style.pixelSize, style.bold);
+    if (f == nullptr || utf8.empty()) {
+        return boxes;
+    }
+    const int lineSkip = TTF_FontLineSkip(f);
+    const int height = TTF_FontHeight(f);
+    auto width = [f](const std::string& s) {
+        int w = 0;
+        int h = 0;
+        return s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0 ? 0 : w;
+    };
+    std::size_t lineStart = 0;
+    int line = 0;
+    while (lineStart <= utf8.size()) {
+        std::size_t lineEnd = utf8.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) {
+            lineEnd = utf8.size();
+        }
+        const std::string text(utf8.substr(lineStart, lineEnd - lineStart));
+        const int lineWidth = width(text);
+        int shift = 0;
+        if (style.align == TextAlign::Center) {
+            shift = (textureWidth - lineWidth) / 2;
+        } else if (style.align == TextAlign::Right) {
+            shift = textureWidth - lineWidth;
+        }
+        // Prefix widths keep kerning and shaping between neighbours.
+        std::size_t i = 0;
+        int before = 0;
+        while (i < text.size()) {
+            std::size_t next = i + 1;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
+                ++next;
+            }
+            const int after = width(text.substr(0, next));
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c != ' ' && c != '\t' && c != '\r') {
+                boxes.push_back({lineStart + i, shift + before, shift + after, line * lineSkip, line * lineSkip + height});
+            }
+            before = after;
+            i = next;
+        }
+        if (lineEnd >= utf8.size()) {
+            break;
+        }
+        lineStart = lineEnd + 1;
+        ++line;
+    }
+    return boxes;
+}
+
 SDL_Point TextRenderer::measure(std::string_view utf8, const TextStyle& style) {
     TexturePtr texture = render(utf8, style);
     if (!texture) {

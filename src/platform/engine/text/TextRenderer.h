@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace tt::platform {
 
@@ -47,6 +48,17 @@ public:
     TexturePtr render(std::string_view utf8, const TextStyle& style);
     // Size of the text in pixels without drawing it; {0, 0} when it cannot be measured.
     SDL_Point measure(std::string_view utf8, const TextStyle& style);
+    // Where each letter sits in the texture render() gives for the same text and style, in
+    // pixels (x right, y down). One box per code point that is not a space or a line break.
+    // Lines break only at '\n' here: wrapped text (wrapWidth > 0) gives no boxes.
+    struct LetterBox {
+        std::size_t byteOffset = 0; // start of the code point in the text
+        int x0 = 0;
+        int x1 = 0;
+        int y0 = 0;
+        int y1 = 0;
+    };
+    std::vector<LetterBox> letterBoxes(std::string_view utf8, const TextStyle& style, int textureWidth);
     // True when the face's font file opened.
     bool hasFace(FontFace face, bool bold = false);
 
