@@ -46,10 +46,11 @@ void sendTo(const NodeHandle& target, Fn fn) {
 
 NodeHandle handleOf(Node* n) { return n ? n->handle() : NodeHandle{}; }
 
-void collectGraphics(Node& node, std::vector<Graphic*>& out) {
-    if (!node.activeInHierarchy()) return;
+// A nested canvas is ordered by its own sortingOrder, so its graphics are left to it.
+void collectGraphics(Node& node, std::vector<Graphic*>& out, bool top = true) {
+    if (!node.activeInHierarchy() || (!top && node.getComponent<Canvas>())) return;
     for (Graphic* g : node.getComponents<Graphic>()) out.push_back(g);
-    for (std::size_t i = 0; i < node.childCount(); ++i) collectGraphics(*node.child(i), out);
+    for (std::size_t i = 0; i < node.childCount(); ++i) collectGraphics(*node.child(i), out, false);
 }
 
 } // namespace
