@@ -4,6 +4,7 @@
 #include "analytics/warehouse/DwhHeaderInit.h"
 #include "sdk/TesselMain.h"
 
+#include <atomic>
 #include <set>
 
 namespace tt::analytics::test {
@@ -293,6 +294,42 @@ TEST_F(WarehouseClient, ReloadedSessionRecordIsStillRetriedUntilSent)
     server.setMode(WarehouseServer::Mode::Succeed);
     ASSERT_TRUE(pumpUntil([&] { return server.acceptedCount() == 1; }));
     EXPECT_GE(server.accepted().front().body["FailCount"].get<int>(), 10);
+}
+
+TEST_F(WarehouseClient, MainThreadAndWorkersNeverShareARunningNumber)
+{
+    startRun(options(false));
+    constexpr int kThreads = 3;
+    constexpr int kEach = 20; // 80 in all: within the queue's limit
+    std::atomic<int> finished{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                client->RetentionLog(t, "2024-03-05");
+            }
+            finished.fetch_add(1);
+        });
+    }
+    int onMain = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        if (onMain < kEach) {
+            client->RetentionLog(9, "2024-03-05");
+            ++onMain;
+        }
+        return finished.load() == kThreads && client->waitingCount() == std::size_t((kThreads + 1) * kEach);
+    }));
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    pumpFrames(5);
+    std::set<int> ids;
+    for (const auto& wrapper : client->waitingSnapshot()) {
+        ids.insert(json::parse(wrapper.Data)["apiId"].get<int>());
+    }
+    EXPECT_EQ(ids.size(), std::size_t((kThreads + 1) * kEach));
+    EXPECT_EQ(*ids.rbegin(), (kThreads + 1) * kEach - 1);
+    EXPECT_EQ(saved("DwhRetentionLogapp_id"), std::to_string((kThreads + 1) * kEach));
 }
 
 TEST(WarehouseSettingsDefaults, ProductionTimings)
