@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 
 namespace tt::play {

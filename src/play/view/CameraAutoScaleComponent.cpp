@@ -1,0 +1,55 @@
+#include "play/view/CameraAutoScaleComponent.h"
+
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/time/Time.h"
+
+namespace tt::play {
+
+void CameraAutoScaleComponent::apply() {
+    camera->setOrthographicSize(fit.cameraSize());
+    if (onResized) onResized(fit.cameraSize());
+}
+
+void CameraAutoScaleComponent::FitNow(BoardSize size) {
+    if (scene()) fit.Step(0.0f, scene()->screen().width, scene()->screen().height);
+    fit.FitNow(size);
+    apply();
+}
+
+void CameraAutoScaleComponent::FitSmooth(BoardSize size) { fit.FitSmooth(size); }
+
+void CameraAutoScaleComponent::update() {
+    const auto& screen = scene()->screen();
+    if (fit.Step(time().deltaTime(), screen.width, screen.height)) apply();
+}
+
+void SpriteAutoScale::Scale() {
+    auto* sprite = node().getComponent<platform::Sprite>();
+    if (sprite == nullptr || scene() == nullptr) return;
+    const auto& screen = scene()->screen();
+    float aspect = static_cast<float>(std::max(screen.height, 1)) / static_cast<float>(std::max(screen.width, 1));
+    // The sprite is one unit square; its scale is then the view's size.
+    Scale3 s = BackgroundScale(camera->orthographicSize(), aspect, 1.0f, 1.0f);
+    node().setLocalScale(platform::Vec3{s.x, s.y, s.z});
+    platform::Vec3 at = camera->node().worldPosition();
+    node().setWorldPosition({at.x, at.y, 0.0f});
+}
+
+bool SpriteAutoScale::ChangeBG(int themeId, const std::function<platform::TexturePtr(int)>& load) {
+    if (themeId == idTheme) return false;
+    idTheme = themeId;
+    ChangeSpeite(load ? load(themeId) : nullptr);
+    return true;
+}
+
+void SpriteAutoScale::ChangeSpeite(platform::TexturePtr picture) {
+    if (auto* sprite = node().getComponent<platform::Sprite>()) {
+        sprite->setTexture(std::move(picture));
+        sprite->setSize({1.0f, 1.0f});
+    }
+    Scale();
+}
+
+} // namespace tt::play

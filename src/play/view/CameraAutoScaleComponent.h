@@ -1,0 +1,56 @@
+#pragma once
+
+// CameraAutoScale on the engine's camera: shows the board box at once at level start and
+// smoothly after an extra tube, and refits whenever the window changes shape (the window is
+// resizable). The fitting math is play::CameraAutoScale; this component only drives it.
+
+#include <functional>
+
+#include "play/BoardLayout.h"
+#include "platform/engine/assets/Texture.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Component.h"
+
+namespace tt::play {
+
+class CameraAutoScaleComponent : public platform::Component {
+public:
+    CameraAutoScaleComponent(platform::Camera& camera, int screenWidth, int screenHeight, bool coverMode)
+        : camera(&camera), fit(screenWidth, screenHeight, {10.0f, 10.0f}, coverMode) {
+        camera.setOrthographicSize(fit.cameraSize());
+    }
+
+    void FitNow(BoardSize size);
+    void FitSmooth(BoardSize size);
+    // Runs after every change of the camera size (the background rescales).
+    std::function<void(float cameraSize)> onResized;
+    const CameraAutoScale& state() const { return fit; }
+
+protected:
+    void update() override;
+
+private:
+    void apply();
+    platform::Camera* camera;
+    CameraAutoScale fit;
+};
+
+// SpriteAutoScale: stretches the gameplay background over the whole camera view.
+class SpriteAutoScale : public platform::Component {
+public:
+    SpriteAutoScale(platform::Camera& camera, int themeId) : camera(&camera), idTheme(themeId) {}
+    void Scale();
+    // Loads another theme's background only when it differs from the one shown.
+    bool ChangeBG(int themeId, const std::function<platform::TexturePtr(int)>& load);
+    void ChangeSpeite(platform::TexturePtr sprite);
+    int theme() const { return idTheme; }
+
+protected:
+    void start() override { Scale(); }
+
+private:
+    platform::Camera* camera;
+    int idTheme;
+};
+
+} // namespace tt::play

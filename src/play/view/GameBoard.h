@@ -1,0 +1,98 @@
+#pragma once
+
+// The engine side of the board that the level controller drives: camera and background,
+// the three row containers, the pools of tube views and units, and the two pointing hands.
+// Owns the nodes it creates (through the scene) and the pools; the skin and colours are
+// loaded here and outlive every view.
+
+#include <map>
+#include <memory>
+
+#include "device/pool/SmartPool.h"
+#include "play/BoardScene.h"
+#include "play/view/BeakerController.h"
+#include "play/view/BeakerSkin.h"
+#include "play/view/CameraAutoScaleComponent.h"
+#include "play/view/ColorConfig.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/tween/TweenManager.h"
+
+namespace tt::platform {
+class RenderTarget;
+class Resources;
+class Camera;
+}
+
+namespace tt::play {
+
+struct GameBoardOptions {
+    // Off: the whole board box is always seen (portrait screens would cut a covered board).
+    bool coverMode = false;
+    int themeId = 1;
+};
+
+class GameBoard : public BoardScene {
+public:
+    GameBoard(platform::Scene& scene, platform::RenderTarget& target, const platform::Resources& resources,
+              GameBoardOptions options = {});
+    ~GameBoard() override;
+
+    // BoardScene
+    void ShowBoard(bool shown) override;
+    TubeView* TakeView(int row) override;
+    void ReturnView(TubeView& view) override;
+    void PlaceTube(TubeView& view, float localX) override;
+    void PlaceRow(int row, float localY) override;
+    void ShowTutorialHand(int tube, float below, float seconds) override;
+    void HideTutorialHand() override;
+    void MoveHintHand(int from, int to, float seconds, std::function<void()> arrived) override;
+    void ShowHintHand(bool shown) override;
+    bool HintHandShown() const override;
+    void FitCamera(BoardSize size, bool smooth) override;
+
+    // The tube whose touch area holds this screen point, or -1.
+    int TubeAt(platform::Vec2 screenPoint) const;
+    // Views handed out, in the order they were taken (the controller keeps them by index).
+    BeakerController* ViewOf(const TubeView& view) const;
+    std::size_t viewsOut() const { return records.size(); }
+
+    platform::Camera& camera() const { return *cameraComponent; }
+    CameraAutoScaleComponent& cameraFit() const { return *fitter; }
+    SpriteAutoScale& background() const { return *backgroundScale; }
+    platform::Node& root() const { return *boardRoot; }
+    platform::Node& tutorialHand() const { return *tutorialHandNode; }
+    platform::Node& hintHand() const { return *hintHandNode; }
+    const BeakerSkin& skin() const { return *tubeSkin; }
+    const ColorConfig& colours() const { return colourTable; }
+    bool showTops = true;
+    std::function<void()> vibrate;
+
+private:
+    void placeHand(platform::Node& hand, int tube, float below);
+    platform::Vec3 handPointFor(int tube, float below) const;
+
+    platform::Scene& scene;
+    std::unique_ptr<BeakerSkin> tubeSkin;
+    ColorConfig colourTable;
+    device::SmartPool pools;
+    std::unique_ptr<device::PoolTemplate> beakerTemplate;
+    std::unique_ptr<device::PoolTemplate> unitTemplate;
+    std::map<const TubeView*, PooledBeaker*> records;
+    std::vector<const TubeView*> order;
+
+    platform::Camera* cameraComponent = nullptr;
+    CameraAutoScaleComponent* fitter = nullptr;
+    SpriteAutoScale* backgroundScale = nullptr;
+    platform::Node* boardRoot = nullptr;
+    platform::Node* rows[3] = {};
+    platform::Sprite* shelves[3] = {};
+    void refreshShelf(int row);
+    platform::Node* poolContainer = nullptr;
+    platform::Node* tutorialHandNode = nullptr;
+    platform::Node* hintHandNode = nullptr;
+    platform::Tween tutorialMove, hintMove, hintBob;
+    platform::NodeHandle unitHome;
+};
+
+} // namespace tt::play

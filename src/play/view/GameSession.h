@@ -1,0 +1,103 @@
+#pragma once
+
+// Level play on the engine: the board scene, the level controller, the keyboard shortcuts and
+// the autoplay, driven once per frame by a component on the scene. The app and the picture
+// tests build one; the level rules (the game mode) and the store are borrowed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "play/AutoPlayer.h"
+#include "play/GamePlayManager.h"
+#include "play/PlayShortcuts.h"
+#include "play/PlaySounds.h"
+#include "play/PowerUpStock.h"
+#include "play/view/GameBoard.h"
+#include "platform/engine/scene/Component.h"
+#include "sdk/game/DelayRoutines.h"
+
+namespace tt::platform {
+class AudioSystem;
+class RenderTarget;
+class Resources;
+}
+
+namespace tt::play {
+
+// The four level-play players on the engine's audio; the pour clip is kept within the clips.
+class EngineSounds : public PlaySounds {
+public:
+    EngineSounds(platform::AudioSystem* audio, const platform::Resources& resources);
+    int PourClipCount() const override { return static_cast<int>(pour.size()); }
+    void PlayPour(int clip) override;
+    void StopPour() override {}
+    void PlaySelect() override { play(select); }
+    void PlayExtraTube() override { play(extraTube); }
+    void PlayUndo() override { play(undo); }
+    std::vector<std::string> played;  // names, in order (tests and the log)
+
+private:
+    void play(const std::string& path);
+    platform::AudioSystem* audio;
+    std::vector<std::string> pour;
+    std::string select, extraTube, undo;
+};
+
+class GameSession;
+
+// Runs the session inside the scene's frame: keys, touch releases, delayed calls, the
+// controller's clock and the autoplay.
+class GameSessionDriver : public platform::Component {
+public:
+    explicit GameSessionDriver(GameSession& session) : session(&session) {}
+
+protected:
+    void update() override;
+    void lateUpdate() override;
+
+private:
+    GameSession* session;
+};
+
+class GameSession {
+public:
+    GameSession(platform::Scene& scene, platform::RenderTarget& target, const platform::Resources& resources,
+                platform::KeyValueStore& store, platform::AudioSystem* audio, GameBoardOptions options = {});
+    ~GameSession();
+
+    GamePlayManager& manager() { return *controller; }
+    GameBoard& board() { return *boardScene; }
+    sdk::DelayRoutines& delays() { return delayed; }
+    CountedPowerUpStock& stock() { return powerUps; }
+    PlayShortcuts& shortcuts() { return *keys; }
+    EngineSounds& sounds() { return *players; }
+
+    void SetRules(LevelRules& rules) { controller->SetRules(&rules); }
+    // Plays levels by itself through the tap path: `levels` wins, then `done` (0 turns it off).
+    void SetAutoplay(int levels, std::function<void()> done);
+    int autoplayWins() const { return autoWins; }
+    // Counts a win for the autoplay (the mode calls it when a level is won).
+    void NoteWin();
+
+    // One frame, from the driver.
+    void Frame(float gameDelta, float realDelta, platform::Input& input);
+    void EndOfFrame() { delayed.EndOfFrame(); }
+
+private:
+    platform::Scene& scene;
+    sdk::DelayRoutines delayed;
+    std::unique_ptr<GameBoard> boardScene;
+    std::unique_ptr<EngineSounds> players;
+    std::unique_ptr<GamePlayManager> controller;
+    CountedPowerUpStock powerUps{3};
+    std::unique_ptr<PlayShortcuts> keys;
+    std::unique_ptr<AutoPlayer> autoplayer;
+    int autoTarget = 0;
+    int autoWins = 0;
+    std::function<void()> autoDone;
+    platform::Node* driverNode = nullptr;
+};
+
+} // namespace tt::play
