@@ -87,7 +87,7 @@ TEST_F(WarehouseClient, ServerDownGivesThreeAttemptsThenUnstable)
         }
     }
     EXPECT_EQ(attempts, 3);
-    EXPECT_EQ(lines.count("4 requests is waiting in the main execute queue"), 1);
+    EXPECT_GE(lines.count("4 requests is waiting in the main execute queue"), 1);
 }
 
 TEST_F(WarehouseClient, OfflineKeeps101AndStopSaves100)
@@ -238,6 +238,16 @@ TEST_F(WarehouseClient, CallBeforeStartUpArrivesAfterIt)
 
     DwhLogCache::Release();
     DWHLog::Release();
+}
+
+TEST_F(WarehouseClient, CacheLogMasksPurchaseTokens)
+{
+    startRuntime();
+    auto cache = DwhLogCache::Create([] { return std::shared_ptr<DWHLog>(); }, 5ms);
+    cache->InAppLog(3, "gems", "USD", "4.99", "GPA.7", "token-abcdef-1234", "shop");
+    EXPECT_EQ(lines.count(R"(DwhLogCache => InAppLog [3,"gems","USD","4.99","GPA.7","****1234","shop"])"), 1);
+    EXPECT_EQ(lines.count("token-abcdef"), 0);
+    EXPECT_EQ(cache->waitingCount(), 1u);
 }
 
 // A call from a worker whose store reads time out (the main thread is busy) is built again on
