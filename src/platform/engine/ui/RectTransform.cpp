@@ -54,7 +54,11 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     lastParent_ = pr;
 }
 
-void RectTransform::applyKeepingAnchoredPosition(Vec2 anchored) { setAnchoredPosition(anchored); }
+void RectTransform::applyKeepingAnchoredPosition(Vec2 anchored) {
+    setAnchoredPosition(anchored);
+    // Anchors and pivot change our rect, which our children hang from.
+    relayoutBelow(node());
+}
 
 void RectTransform::setAnchorMin(Vec2 a) {
     const Vec2 ap = anchoredPosition();
