@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
         options.height = parsed->second;
     }
     options.vsync = !noVsync;
+    // Offscreen there is no window to close: without a frame count or a script that quits,
+    // draw one frame rather than spin forever.
+    if (options.headless && options.frames == 0 && options.script.empty()) {
+        options.frames = 1;
+    }
 
     const auto dir = tt::platform::resolveDataDir(dataDir);
     std::unique_ptr<tt::platform::KeyValueStore> store;

@@ -79,7 +79,8 @@ bool Application::start() {
         lastError = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
-    audioSystem = AudioSystem::open();
+    // Nobody listens to a headless run: keep the silent backend (it still records plays).
+    audioSystem = opts.headless ? AudioSystem::silent() : AudioSystem::open();
     scenePtr = std::make_unique<Scene>();
     scenePtr->time().setTargetFrameRate(60);
     refreshScreen();
