@@ -1,0 +1,29 @@
+#pragma once
+
+// Moves the mixer to a snapshot each time its screen element is shown.
+
+#include "device/audio/AudioMixer.h"
+#include "platform/engine/scene/Component.h"
+
+#include <optional>
+
+namespace tt::device {
+
+class AudioSnapActive : public platform::ClonableComponent<AudioSnapActive> {
+public:
+    AudioSnapActive() = default;
+    AudioSnapActive(const AudioSnapActive& other) : ClonableComponent(other), snapshot(other.snapshot), time(other.time) {}
+
+    std::optional<AudioMixerSnapshot> snapshot;
+    float time = 0.5f;  // seconds
+
+protected:
+    void onEnable() override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    bool moving = false;
+};
+
+} // namespace tt::device
