@@ -48,8 +48,9 @@ platform::Button& makeButton(Node& parent, std::string name, Vec2 anchor, Vec2 s
 } // namespace
 
 LanguagePanel& LanguagePanel::build(Node& parent) {
+    // Built active so that every item wakes (and the device's language moves to the top) in
+    // list order now, not during a later activation walk; hidden at the end.
     Node& root = *parent.createChild("LanguagePanel");
-    root.setActive(false);
     root.addComponent<RectTransform>().stretchToParent();
     root.addComponent<platform::Image>().setColour(kDim);  // blocks the screen behind
 
@@ -85,16 +86,9 @@ LanguagePanel& LanguagePanel::build(Node& parent) {
         item.addComponent<LanguageItem>(language);
     }
 
-    auto& panel = root.addComponent<LanguagePanel>();
-    panel.buttonX = &x;
-    panel.buttonOk = &ok;
-    panel.list = list.handle();
-    panel.layoutItems();
-    // awake ran at addComponent only if the root was active; it is hidden, so hook now.
-    if (!panel.awoken()) {
-        panel.closeX = x.onClick.addListener([&panel] { panel.Close(); });
-        panel.closeOk = ok.onClick.addListener([&panel] { panel.Close(); });
-    }
+    auto& panel = root.addComponent<LanguagePanel>(&x, &ok, list.handle());
+    if (!panel.awoken()) panel.layoutItems();  // awake did it otherwise
+    root.setActive(false);
     return panel;
 }
 

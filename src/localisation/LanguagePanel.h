@@ -17,6 +17,8 @@ namespace tt::localisation {
 class LanguagePanel : public platform::ClonableComponent<LanguagePanel> {
 public:
     LanguagePanel() = default;
+    LanguagePanel(platform::Button* x, platform::Button* ok, platform::NodeHandle items)
+        : buttonX(x), buttonOk(ok), list(std::move(items)) {}
     LanguagePanel(const LanguagePanel& other)
         : ClonableComponent(other), buttonX(other.buttonX), buttonOk(other.buttonOk), list(other.list) {}
 
