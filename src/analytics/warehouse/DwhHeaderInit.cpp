@@ -34,7 +34,12 @@ void DwhHeaderInit::Init()
         DwhMessageContext::setStaticHeader(DwhHeader::build(identity, sources));
     });
     if (!status) {
-        throw sdk::ThreadException(status.failure.message);
+        // A time-out leaves the action queued: the header is filled when the main thread runs it.
+        if (status.failure.kind == sdk::TesselFailure::Kind::ThreadTimeout) {
+            WarehouseLog::warning(status.failure.message);
+        } else {
+            WarehouseLog::error("Warehouse header not filled : " + status.failure.message);
+        }
     }
 }
 
