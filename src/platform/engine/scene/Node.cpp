@@ -180,7 +180,6 @@ void Node::setWorldPosition(Vec3 p) {
     }
     const Affine2& pm = parent_->worldMatrix();
     const Vec2 local = pm.invertible() ? pm.inverse().apply(p.xy()) : localPosition_.xy();
-    parent_->worldMatrix();
     setLocalPosition({local, p.z - parent_->worldZ_});
 }
 
@@ -216,11 +215,6 @@ void Node::setActive(bool active) {
 void Node::updateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = active_ && parentActive;
     for (auto& c : children_) c->updateActiveInHierarchy(activeInHierarchy_);
-}
-
-void Node::setSceneRecursive(Scene* scene) {
-    scene_ = scene;
-    for (auto& c : children_) c->setSceneRecursive(scene);
 }
 
 void Node::attachComponent(std::unique_ptr<Component> component) {

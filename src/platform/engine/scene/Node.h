@@ -192,7 +192,6 @@ private:
     }
     void markWorldDirty();
     void updateActiveInHierarchy(bool parentActive);
-    void setSceneRecursive(Scene* scene);
 
     Scene* scene_ = nullptr;
     std::shared_ptr<detail::NodeLink> link_;

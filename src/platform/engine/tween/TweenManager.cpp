@@ -113,9 +113,7 @@ void TweenCore::kill(bool complete) {
     if (over()) return;
     if (complete && loops >= 0 && !targetDead()) goTo(std::max(total(), elapsed) + 1e-9);
     if (!killed) {
-        const bool wasFinished = finished;
         killed = true;
-        (void)wasFinished;
         if (onKill) onKill();
     }
 }
