@@ -1,0 +1,502 @@
+#include "ui/GameplayPanel.h"
+
+#include "ads/RewardedVideoStandIn.h"
+#include "economy/DataManager.h"
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Graphic.h"
+#include "play/GamePlayManager.h"
+#include "sdk/game/GameSignals.h"
+#include "ui/PauseOwners.h"
+#include "ui/ScreenServices.h"
+#include "ui/UIManager.h"
+#include "ui/UiKit.h"
+#include "ui/UiText.h"
+
+namespace tt::ui {
+
+using namespace platform;
+using play::TypeBuff;
+
+namespace {
+
+constexpr float kBarSlideIn = 0.5f;
+constexpr float kBarSlideOut = 1.0f;
+constexpr float kBarHiddenOffset = -320.0f;
+constexpr float kNotiShowSeconds = 1.6f;
+constexpr std::array<TypeBuff, 4> kBuffs{TypeBuff::Undo, TypeBuff::Hint, TypeBuff::Drain, TypeBuff::AddTube};
+
+economy::TypeBuff toEconomy(TypeBuff type) { return static_cast<economy::TypeBuff>(static_cast<int>(type)); }
+
+art::Icon iconOf(TypeBuff type) {
+    switch (type) {
+        case TypeBuff::Undo: return art::Icon::Undo;
+        case TypeBuff::Hint: return art::Icon::Hint;
+        case TypeBuff::Drain: return art::Icon::Drain;
+        default: return art::Icon::AddTube;
+    }
+}
+
+std::string nameKeyOf(TypeBuff type) {
+    switch (type) {
+        case TypeBuff::Undo: return "powerup_undo";
+        case TypeBuff::Hint: return "powerup_hint";
+        case TypeBuff::Drain: return "powerup_drain";
+        default: return "powerup_tube";
+    }
+}
+
+// The power-up names, written out so the table test sees the keys.
+std::string powerUpName(TypeBuff type) {
+    switch (type) {
+        case TypeBuff::Undo: return LocalizeKey("powerup_undo");
+        case TypeBuff::Hint: return LocalizeKey("powerup_hint");
+        case TypeBuff::Drain: return LocalizeKey("powerup_drain");
+        default: return LocalizeKey("powerup_tube");
+    }
+}
+
+Node& roundButton(const UiKit& kit, Node& parent, const char* name, Vec2 anchor, Vec2 at, art::Icon icon,
+                  std::function<void()> onClick) {
+    Node& n = kit.node(parent, name, anchor, {104, 104}, at);
+    kit.picture(n, std::string("ui-round-wood-104"), art::round(104, art::ButtonTone::Wood), 104, 104, true);
+    Node& glyph = kit.node(n, "Icon", {0.5f, 0.5f}, {62, 62}, {0, 2});
+    kit.picture(glyph, std::string("ui-icon-") + name, art::icon(icon, 62), 62, 62);
+    kit.button(n, std::move(onClick));
+    return n;
+}
+
+} // namespace
+
+GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
+    const UiKit& kit = ui.kit();
+    auto& panel = root.addComponent<GameplayPanel>(ui);
+
+    // Top bar: pause, level plaque, restart; under them the clock and the skip button.
+    Node& top = kit.fill(root, "Top");
+    panel.buttonPause = roundButton(kit, top, "ButtonPause", {0.0f, 1.0f}, {76, -86}, art::Icon::Pause,
+                                    [&panel] { panel.PressPause(); })
+                            .handle();
+    panel.buttonRestart = roundButton(kit, top, "ButtonRestart", {1.0f, 1.0f}, {-76, -86}, art::Icon::Restart,
+                                      [&panel] { panel.PressRestart(); })
+                              .handle();
+    Node& plaque = kit.node(top, "LevelPlaque", {0.5f, 1.0f}, {320, 104}, {0, -86});
+    kit.picture(plaque, "ui-plaque-320", art::board(320, 104), 320, 104);
+    Text& level = kit.shadowedText(plaque, "TextLevel", {300, 80}, {0, 4}, 46.0f);
+    kit.localize(level, "level_x", [&panel] { return LocalizeFormat("level_x", panel.ui.services().level()); });
+    panel.textLevel = &level;
+    panel.levelPlaque = plaque.handle();
+
+    Node& clock = kit.node(top, "TimeCountDown", {0.5f, 1.0f}, {210, 76}, {0, -190});
+    kit.picture(clock, "ui-pill-wood-210", art::pill(210, 76, art::ButtonTone::Wood), 210, 76);
+    Node& clockIcon = kit.node(clock, "Icon", {0.0f, 0.5f}, {50, 50}, {40, 3});
+    kit.picture(clockIcon, "ui-icon-clock-50", art::icon(art::Icon::Clock, 50), 50, 50);
+    Node& clockText = kit.node(clock, "Text", {0.5f, 0.5f}, {130, 60}, {22, 3});
+    auto& clockLabel = kit.text(clockText, 38.0f, colours::kCream);
+    panel.timeCountDown = &clock.addComponent<ChallengeClock>();
+    panel.timeCountDown->text = &clockLabel;
+    panel.clockNode = clock.handle();
+
+    Node& skip = kit.node(top, "ButtonSkip", {1.0f, 1.0f}, {170, 76}, {-100, -196});
+    kit.picture(skip, "ui-pill-amber-170", art::pill(170, 76, art::ButtonTone::Amber), 170, 76, true);
+    Node& skipIcon = kit.node(skip, "Icon", {0.0f, 0.5f}, {40, 40}, {34, 3});
+    kit.picture(skipIcon, "ui-icon-skip-40", art::icon(art::Icon::Skip, 40), 40, 40);
+    Node& skipText = kit.node(skip, "Text", {0.5f, 0.5f}, {110, 56}, {18, 3});
+    kit.localize(kit.text(skipText, 30.0f, colours::kInk), "skip");
+    kit.button(skip, [&panel] { panel.PressSkip(); });
+    panel.skipButton = skip.handle();
+
+    // The message line and the tutorial line.
+    Node& noti = kit.node(root, "Noti", {0.5f, 0.5f}, {600, 76}, {0, 330});
+    kit.picture(noti, "ui-shade-600", art::shade(600, 76), 600, 76);
+    Node& notiText = kit.node(noti, "Text", {0.5f, 0.5f}, {570, 64}, {0, 0});
+    panel.textNoti = &kit.text(notiText, 32.0f, colours::kCream);
+    noti.addComponent<CanvasGroup>();
+    panel.notiBar = noti.handle();
+
+    Node& tutorial = kit.node(root, "Tutorial", {0.5f, 0.0f}, {640, 80}, {0, 330});
+    kit.picture(tutorial, "ui-shade-640", art::shade(640, 80), 640, 80);
+    Node& tutorialText = kit.node(tutorial, "Text", {0.5f, 0.5f}, {610, 68}, {0, 0});
+    panel.textTutorial = &kit.text(tutorialText, 32.0f, colours::kCream);
+    panel.tutorialBar = tutorial.handle();
+
+    // The bottom bar: a shelf with four slots; each slot holds one power-up button.
+    Node& bar = kit.node(root, "ListButton", {0.5f, 0.0f}, {700, 230}, {0, 140});
+    panel.rootYListButton = bar.localPosition().y;
+    panel.listButton = bar.handle();
+    Node& shelf = kit.node(bar, "Shelf", {0.5f, 0.5f}, {700, 200}, {0, -6});
+    kit.picture(shelf, "ui-shelf-700", art::shelf(700, 200), 700, 200);
+    panel.listButtonHide = shelf.handle();
+    Node& slots = kit.node(bar, "PowerupParent", {0.5f, 0.5f}, {680, 220}, {0, 0});
+    panel.powerupParent = slots.handle();
+    panel.powerUpRow = slots.handle();
+    for (std::size_t i = 0; i < kBuffs.size(); ++i) {
+        const TypeBuff type = kBuffs[i];
+        Node& slot = kit.node(slots, "Slot" + std::to_string(i), {0.5f, 0.5f}, {150, 210},
+                              {-255.0f + 170.0f * static_cast<float>(i), 0});
+        Node& tile = kit.node(slot, std::string(play::TypeBuffName(type)), {0.5f, 0.5f}, {150, 210}, {0, 0});
+        Node& face = kit.node(tile, "Face", {0.5f, 0.5f}, {136, 136}, {0, 22});
+        kit.picture(face, "ui-tile-136", art::tile(136, 136), 136, 136, true);
+        Node& glow = kit.node(tile, "Suggestion", {0.5f, 0.5f}, {164, 164}, {0, 22});
+        kit.picture(glow, "ui-glow-164",
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='164' height='164'><defs><radialGradient id='g'>"
+                    "<stop offset='0.55' stop-color='#fff3a0' stop-opacity='0.9'/><stop offset='1' "
+                    "stop-color='#ffb020' stop-opacity='0'/></radialGradient></defs>"
+                    "<rect width='164' height='164' rx='40' fill='url(#g)'/></svg>",
+                    164, 164);
+        glow.setSiblingIndex(0);
+        glow.setActive(false);
+        Node& icon = kit.node(tile, "IconPowerUp", {0.5f, 0.5f}, {92, 92}, {0, 26});
+        kit.picture(icon, "ui-icon-buff-" + std::string(play::TypeBuffName(type)), art::icon(iconOf(type), 92), 92,
+                    92);
+        Node& name = kit.node(tile, "Name", {0.5f, 0.5f}, {160, 40}, {0, -72});
+        kit.localize(kit.text(name, 26.0f, colours::kCream), nameKeyOf(type),
+                     [type] { return powerUpName(type); });
+        Node& badge = kit.node(tile, "Badge", {0.5f, 0.5f}, {56, 56}, {52, 74});
+        kit.picture(badge, "ui-badge-red-56", art::badge(56, false), 56, 56);
+        Node& number = kit.node(badge, "Number", {0.5f, 0.5f}, {56, 50}, {0, 1});
+        auto& numberText = kit.text(number, 28.0f, Colour::white());
+        Node& plus = kit.node(tile, "IconAddNumber", {0.5f, 0.5f}, {56, 56}, {52, 74});
+        kit.picture(plus, "ui-badge-green-56", art::badge(56, true), 56, 56);
+        Node& plusGlyph = kit.node(plus, "Plus", {0.5f, 0.5f}, {34, 34}, {0, 0});
+        kit.picture(plusGlyph, "ui-icon-plus-34", art::icon(art::Icon::Plus, 34), 34, 34);
+        plus.setActive(false);
+
+        auto& button = tile.addComponent<PowerUpButton>();
+        button.button = &kit.button(tile, [&panel, type] { panel.PressPowerUp(type); });
+        button.textNumber = &numberText;
+        button.badge = badge.handle();
+        button.suggetion = glow.handle();
+        button.iconAddNumber = plus.handle();
+        button.iconPowerUp = icon.handle();
+        (type == TypeBuff::Undo      ? panel.undoPowerUp
+         : type == TypeBuff::Hint    ? panel.hintPowerUp
+         : type == TypeBuff::Drain   ? panel.drainPowerUp
+                                     : panel.addTubePowerUp) = &button;
+    }
+
+    // The power-up tutorial: a dimming overlay that catches touches, a pointing hand and a line.
+    Node& tut = kit.fill(root, "TutPanel");
+    panel.tutShade = &kit.flat(tut, colours::kDim.withAlpha(0.0f), true);
+    kit.button(tut, [&panel] { panel.CloseTutorialPowerUp(); }).bounce = false;
+    Node& tutLine = kit.node(tut, "Text", {0.5f, 0.0f}, {640, 80}, {0, 330});
+    kit.picture(tutLine, "ui-shade-640", art::shade(640, 80), 640, 80);
+    Node& tutLineText = kit.node(tutLine, "Text", {0.5f, 0.5f}, {610, 68}, {0, 0});
+    panel.tutText = &kit.text(tutLineText, 32.0f, colours::kCream);
+    Node& hand = kit.node(tut, "HandTut", {0.5f, 0.5f}, {110, 110}, {0, 0});
+    kit.picture(hand, "ui-icon-hand-110", art::icon(art::Icon::Hand, 110), 110, 110);
+    panel.handTut = hand.handle();
+    panel.tutPanel = tut.handle();
+    tut.setActive(false);
+
+    // The full-screen blocker over the buttons (while the board is solved or a pour is locked).
+    Node& blocker = kit.fill(root, "IgnorButton");
+    blocker.addComponent<Blocker>();
+    panel.ignorButton = blocker.handle();
+    blocker.setActive(false);
+    noti.setActive(false);
+    tutorial.setActive(false);
+    return panel;
+}
+
+void GameplayPanel::onEnable() {
+    ScreenServices& s = ui.services();
+    disposableResource = sdk::GameSignals::powerUpsChanged().Subscribe([this] { UpdateResource(); });
+    ActiveIgnorUI(false);
+    if (s.pause) s.pause->Apply();
+
+    // Level label: the campaign only.
+    if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == kModeCampaign);
+    if (Text* t = textLevel.get()) {
+        if (auto* label = t->node().getComponent<LocalizedLabel>()) label->Refresh();
+    }
+    CheckShowSkip();
+    UpdateResource();
+    CancelSuggestPowerupCurrent();
+    if (Node* row = powerUpRow.get()) row->setActive(powerUpsShown());
+    if (Node* bar = listButton.get()) {
+        barTween.kill();
+        Vec3 p = bar->localPosition();
+        bar->setLocalPosition({p.x, rootYListButton + kBarHiddenOffset, p.z});
+        barTween = scene()->tweens().localMoveY(*bar, rootYListButton, kBarSlideIn).unscaled().onComplete([this] {
+            CheckTutorialPowerUp();
+        });
+    }
+    if (Node* companion = listButtonHide.get()) companion->setActive(true);
+
+    // The challenge clock.
+    if (s.challenge() && s.data) {
+        if (Node* c = clockNode.get()) c->setActive(true);
+        timeCountDown->SetTime(s.data->TIME_MODE_CHALLENGE(), [this] { OnTimeOut(); });
+    } else {
+        timeCountDown->Stop();
+        if (Node* c = clockNode.get()) c->setActive(false);
+    }
+}
+
+void GameplayPanel::onDisable() {
+    disposableResource.Dispose();
+    suggestRoutine.kill();
+    if (tutorialShown()) CloseTutorialPowerUp();
+    timeCountDown->Stop();
+}
+
+bool GameplayPanel::powerUpsShown() const {
+    const ScreenServices& s = ui.services();
+    if (s.mode() != kModeCampaign) return true;
+    return !s.data || s.level() >= s.data->LEVEL_SHOW_POWERUP();
+}
+
+void GameplayPanel::OnTimeOut() {
+    // A skipped or solved level is already on its way to the victory: no time-out then.
+    const ScreenServices& s = ui.services();
+    if (s.play && (s.play->victoryStarted() || s.play->IsSolved())) return;
+    ui.ActiveOutOfTimePanel(true);
+}
+
+void GameplayPanel::HideNoti() {
+    notiTween.kill();
+    if (Node* n = notiBar.get()) n->setActive(false);
+}
+
+void GameplayPanel::ShowNoti(const std::string& key) {
+    Node* n = notiBar.get();
+    if (!n) return;
+    if (Text* t = textNoti.get()) {
+        t->setText(LocalizeKey(key));
+        ApplyFont(*t);
+    }
+    notiTween.kill();
+    n->setActive(true);
+    auto* group = n->getComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    auto& tweens = scene()->tweens();
+    NodeHandle handle = n->handle();
+    notiTween = tweens.sequence()
+                    .append(tweens.fade(*group, 1.0f, 0.2f))
+                    .appendInterval(kNotiShowSeconds)
+                    .append(tweens.fade(*group, 0.0f, 0.3f))
+                    .appendCallback([handle] {
+                        if (Node* bar = handle.get()) bar->setActive(false);
+                    })
+                    .target(*n)
+                    .unscaled();
+}
+
+void GameplayPanel::CheckShowSkip() {
+    const ScreenServices& s = ui.services();
+    const bool show = s.data && s.data->numberRestartCache >= s.data->REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP();
+    if (Node* n = skipButton.get()) n->setActive(show);
+}
+
+void GameplayPanel::ActiveIgnorUI(bool on) {
+    if (Node* n = ignorButton.get()) n->setActive(on);
+}
+
+void GameplayPanel::ActiveTutorial(const std::string& key) {
+    if (Text* t = textTutorial.get()) {
+        t->setText(LocalizeKey(key));
+        ApplyFont(*t);
+    }
+    if (Node* n = tutorialBar.get()) n->setActive(true);
+}
+
+void GameplayPanel::HideTutorial() {
+    if (Node* n = tutorialBar.get()) n->setActive(false);
+}
+
+void GameplayPanel::CancelSuggestHint() { suggestRoutine.kill(); }
+
+void GameplayPanel::SuggestHintDelay(int seconds) {
+    suggestRoutine.kill();
+    suggestRoutine = scene()
+                         ->tweens()
+                         .sequence()
+                         .appendInterval(static_cast<float>(seconds))
+                         .appendCallback([this] { Highlight(hintPowerUp); })
+                         .target(node());
+}
+
+void GameplayPanel::SuggestPowerupWhenFail() {
+    const ScreenServices& s = ui.services();
+    const bool hasDrain = s.data && s.data->numberDrain() > 0;
+    Highlight(hasDrain ? drainPowerUp : addTubePowerUp);
+}
+
+void GameplayPanel::CancelSuggestPowerupCurrent() {
+    suggestRoutine.kill();
+    if (currentSuggest) currentSuggest->Suggest(false);
+    currentSuggest = nullptr;
+}
+
+void GameplayPanel::Highlight(PowerUpButton* button) {
+    if (currentSuggest) currentSuggest->Suggest(false);
+    currentSuggest = button;
+    if (button) button->Suggest(true);
+}
+
+void GameplayPanel::UnActiveUIToWin() {
+    if (Node* bar = listButton.get()) {
+        barTween.kill();
+        barTween = scene()->tweens().localMoveY(*bar, rootYListButton - 50.0f, kBarSlideOut).unscaled();
+    }
+    if (Node* companion = listButtonHide.get()) companion->setActive(false);
+    if (Node* row = powerUpRow.get()) row->setActive(false);
+    timeCountDown->Stop();
+}
+
+void GameplayPanel::ShowControls() {
+    if (Node* bar = listButton.get()) {
+        barTween.kill();
+        barTween = scene()->tweens().localMoveY(*bar, rootYListButton, kBarSlideIn).unscaled();
+    }
+    if (Node* companion = listButtonHide.get()) companion->setActive(true);
+    if (Node* row = powerUpRow.get()) row->setActive(powerUpsShown());
+}
+
+economy::Position3 GameplayPanel::GetPosTypeBuff(TypeBuff type) const {
+    if (PowerUpButton* b = powerUp(type)) {
+        const Vec3 p = b->node().worldPosition();
+        return {p.x, p.y, p.z};
+    }
+    return {};
+}
+
+PowerUpButton* GameplayPanel::powerUp(TypeBuff type) const {
+    switch (type) {
+        case TypeBuff::Undo: return undoPowerUp;
+        case TypeBuff::Hint: return hintPowerUp;
+        case TypeBuff::Drain: return drainPowerUp;
+        case TypeBuff::AddTube: return addTubePowerUp;
+        case TypeBuff::None: break;
+    }
+    return nullptr;
+}
+
+void GameplayPanel::UpdateResource() {
+    for (TypeBuff type : kBuffs) UpdateNumber(type);
+}
+
+void GameplayPanel::UpdateNumber(TypeBuff type) {
+    const ScreenServices& s = ui.services();
+    if (PowerUpButton* b = powerUp(type)) b->SetCount(s.data ? s.data->GetNumberBuff(toEconomy(type)) : 0);
+}
+
+void GameplayPanel::PressPowerUp(TypeBuff type) {
+    ScreenServices& s = ui.services();
+    if (!s.data || !s.play || type == TypeBuff::None) return;
+    if (Node* blocker = ignorButton.get(); blocker && blocker->activeSelf()) return;
+    if ((type == TypeBuff::Hint || type == TypeBuff::AddTube) && tutorialShown()) CloseTutorialPowerUp();
+    if (s.data->GetNumberBuff(toEconomy(type)) <= 0) {
+        ui.ActiveGetItemPanel(type, [this, type] { UpdateNumber(type); });
+        return;
+    }
+    if (!s.play->AllTubesIdle()) return;
+    CancelSuggestPowerupCurrent();
+    // Spent only from the controller's success callback: a power-up that did nothing is kept.
+    auto spend = [this, type] {
+        ui.services().data->UseBuff(toEconomy(type));
+        UpdateNumber(type);
+    };
+    switch (type) {
+        case TypeBuff::Undo: s.play->Undo(spend); break;
+        case TypeBuff::Hint: s.play->Hint(spend); break;
+        case TypeBuff::Drain: s.play->ToggleDrain(spend); break;
+        case TypeBuff::AddTube: s.play->AddTube(spend); break;
+        case TypeBuff::None: break;
+    }
+}
+
+void GameplayPanel::PressSkip() {
+    ScreenServices& s = ui.services();
+    if (!s.skipLevel) return;
+    auto skip = s.skipLevel;
+    if (s.video) {
+        s.video->ShowRewarded(ads::RewardFor::SkipLevel, [skip] { skip(); });
+    } else {
+        skip();
+    }
+}
+
+void GameplayPanel::PressRestart() {
+    ScreenServices& s = ui.services();
+    if (Node* blocker = ignorButton.get(); blocker && blocker->activeSelf()) return;
+    if (s.restartLevel) {
+        s.restartLevel();
+    } else if (s.play) {
+        s.play->Restart();
+    }
+    CheckShowSkip();
+    if (s.challenge() && s.data) timeCountDown->SetTime(s.data->TIME_MODE_CHALLENGE());
+}
+
+void GameplayPanel::PressPause() { ui.ActiveSettingPanel(false); }
+
+bool GameplayPanel::tutorialShown() const {
+    Node* t = tutPanel.get();
+    return t && t->activeSelf();
+}
+
+void GameplayPanel::CheckTutorialPowerUp() {
+    const ScreenServices& s = ui.services();
+    if (s.mode() != kModeCampaign || !s.data || !powerUpsShown()) return;
+    const int level = s.level();
+    if (level == s.data->LEVEL_TUT_HINT() && s.data->countUseHint() == 0) {
+        ShowTutorialPowerUp(TypeBuff::Hint);
+    } else if (level == s.data->LEVEL_TUT_ADD_TUBE() && s.data->countUseAddTube() == 0) {
+        ShowTutorialPowerUp(TypeBuff::AddTube);
+    }
+}
+
+void GameplayPanel::ShowTutorialPowerUp(TypeBuff type) {
+    PowerUpButton* button = powerUp(type);
+    Node* tut = tutPanel.get();
+    if (!button || !tut || tutorialShown()) return;
+    tutorialBuff = type;
+    tut->setActive(true);
+    if (Image* shade = tutShade.get()) {
+        shade->setColour(shade->colour().withAlpha(0.0f));
+        scene()->tweens().fade(*shade, targetAlpha, 1.0f).unscaled();
+    }
+    if (Text* t = tutText.get()) {
+        t->setText(type == TypeBuff::Hint ? LocalizeKey("tut_powerup_hint") : LocalizeKey("tut_powerup_tube"));
+        ApplyFont(*t);
+    }
+    // The button goes onto the overlay so that it stays pressable above the dimming.
+    Node& b = button->node();
+    b.setParent(tut, true);
+    if (Node* hand = handTut.get()) {
+        hand->setAsLastSibling();
+        const Vec3 p = b.worldPosition();
+        hand->setWorldPosition({p.x + 40.0f, p.y + 120.0f, p.z});
+        scene()->tweens().killTweensOf(*hand);
+        const Vec3 local = hand->localPosition();
+        scene()->tweens().localMoveY(*hand, local.y - 30.0f, 0.5f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo).unscaled();
+    }
+    if (ui.services().pause) ui.services().pause->Hold(this, false);
+}
+
+void GameplayPanel::CloseTutorialPowerUp() {
+    Node* tut = tutPanel.get();
+    if (!tut || !tut->activeSelf()) return;
+    if (Node* hand = handTut.get()) scene()->tweens().killTweensOf(*hand);
+    // The button goes back into the first empty slot.
+    if (PowerUpButton* button = powerUp(tutorialBuff)) {
+        if (Node* slots = powerupParent.get()) {
+            for (std::size_t i = 0; i < slots->childCount(); ++i) {
+                Node* slot = slots->child(i);
+                if (slot->childCount() == 0) {
+                    button->node().setParent(slot, false);
+                    button->node().setLocalPosition({0, 0, 0});
+                    break;
+                }
+            }
+        }
+    }
+    tut->setActive(false);
+    tutorialBuff = TypeBuff::None;
+    if (ui.services().pause) ui.services().pause->Release(this);
+}
+
+} // namespace tt::ui

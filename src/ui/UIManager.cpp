@@ -1,0 +1,210 @@
+#include "ui/UIManager.h"
+
+#include "economy/DataManager.h"
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/GameplayPanel.h"
+#include "ui/GetItemPanel.h"
+#include "ui/HomePanel.h"
+#include "ui/NotEnoughCoinPanel.h"
+#include "ui/OutOfTimePanel.h"
+#include "ui/PausePanel.h"
+#include "ui/TransitionPanel.h"
+
+#include <array>
+
+namespace tt::ui {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::array<std::string_view, 24> kHolders{
+    "HomePanel",
+    "SelectLevelPanel",
+    "DailyChallengePanel",
+    "DailyChallengeCollectionPanel",
+    "ChallengeModePanel",
+    "SkinPanel",
+    "GameplayPanel",
+    "WinEffectPanel",
+    "VictoryPanel",
+    "VictoryDailyChallengePanel",
+    "VictoryModeChallengePanel",
+    "GetItemPanel",
+    "OutOfTimePanel",
+    "SpinPanel",
+    "SettingsPanel",
+    "LanguagePanel",
+    "RatePanel",
+    "PrivacyPanel",
+    "UnlockModeChallengePanel",
+    "TutorialDailyChallengePanel",
+    "NotEnoughCoinPanel",
+    "ShowClaimCoinPanel",
+    "NotificationPanel",
+    "TransitionPanel",
+};
+
+// Runs the start-up rule on the manager's first frame.
+class StartUp : public Component {
+public:
+    explicit StartUp(UIManager& ui) : ui(ui) {}
+
+protected:
+    void start() override {
+        if (!ui.started()) ui.Start();
+    }
+
+private:
+    UIManager& ui;
+};
+
+} // namespace
+
+std::span<const std::string_view> UIManager::HolderOrder() { return kHolders; }
+
+UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices services)
+    : scene(scene), uiKit(scene, textures), screenServices(std::move(services)) {
+    rootNode = &scene.createNode("UIManager");
+    auto& canvas = rootNode->addComponent<Canvas>();
+    canvas.setSortingOrder(10);
+    for (std::string_view name : kHolders) {
+        Node& holder = scene.createNode(std::string(name), rootNode);
+        holder.addComponent<RectTransform>().stretchToParent();
+        entries[std::string(name)].holder = holder.handle();
+    }
+    RegisterPanel("HomePanel", [](UIManager& ui, Node& n) -> Component* { return &HomePanel::Build(ui, n); });
+    RegisterPanel("GameplayPanel", [](UIManager& ui, Node& n) -> Component* { return &GameplayPanel::Build(ui, n); });
+    RegisterPanel("GetItemPanel", [](UIManager& ui, Node& n) -> Component* { return &GetItemPanel::Build(ui, n); });
+    RegisterPanel("OutOfTimePanel", [](UIManager& ui, Node& n) -> Component* { return &OutOfTimePanel::Build(ui, n); });
+    RegisterPanel("NotEnoughCoinPanel",
+                  [](UIManager& ui, Node& n) -> Component* { return &NotEnoughCoinPanel::Build(ui, n); });
+    RegisterPanel("SettingsPanel", [](UIManager& ui, Node& n) -> Component* { return &PausePanel::Build(ui, n); });
+    RegisterPanel("TransitionPanel", [](UIManager& ui, Node& n) -> Component* {
+        auto& panel = n.addComponent<TransitionPanel>();
+        panel.bgBlack = &ui.kit().flat(n, Colour::black().withAlpha(0.0f), true);
+        return &panel;
+    });
+    rootNode->addComponent<StartUp>(*this);
+}
+
+UIManager::~UIManager() = default;
+
+void UIManager::RegisterPanel(std::string name, PanelBuilder builder) {
+    Entry& e = entries[name];
+    if (!e.holder) {
+        // A panel outside the usual list draws above the others, below the fade.
+        Node& holder = scene.createNode(name, rootNode);
+        holder.addComponent<RectTransform>().stretchToParent();
+        if (Node* fade = rootNode->find("TransitionPanel")) holder.setSiblingIndex(fade->siblingIndex());
+        e.holder = holder.handle();
+    }
+    e.builder = std::move(builder);
+}
+
+UIManager::Entry* UIManager::entry(std::string_view name) {
+    auto it = entries.find(name);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+const UIManager::Entry* UIManager::entry(std::string_view name) const {
+    auto it = entries.find(name);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+Component* UIManager::GetPanel(std::string_view name) {
+    Entry* e = entry(name);
+    if (!e || !e->holder) return nullptr;
+    if (Component* panel = e->panel.get(); panel && !panel->destroying()) return panel;
+    if (!e->builder) return nullptr;
+    // Built inactive, so that its set-up runs when it is first shown, not now.
+    Node& node = scene.createNode(std::string(name), e->holder.get());
+    node.setActive(false);
+    node.addComponent<RectTransform>().stretchToParent();
+    Component* panel = e->builder(*this, node);
+    e->panel = panel;
+    ++e->builds;
+    return panel;
+}
+
+int UIManager::buildCount(std::string_view name) const {
+    const Entry* e = entry(name);
+    return e ? e->builds : 0;
+}
+
+bool UIManager::IsShown(std::string_view name) const {
+    const Entry* e = entry(name);
+    const Component* panel = e ? e->panel.get() : nullptr;
+    return panel && panel->node().activeSelf();
+}
+
+Node* UIManager::holder(std::string_view name) const {
+    const Entry* e = entry(name);
+    return e ? e->holder.get() : nullptr;
+}
+
+void UIManager::show(std::string_view name, bool active) {
+    if (!active) {
+        // Hiding a panel that was never built builds nothing.
+        const Entry* e = entry(name);
+        if (Component* panel = e ? e->panel.get() : nullptr) panel->node().setActive(false);
+        return;
+    }
+    if (Component* panel = GetPanel(name)) panel->node().setActive(true);
+}
+
+GameplayPanel* UIManager::GameplayPanelUI() { return Panel<GameplayPanel>("GameplayPanel"); }
+HomePanel* UIManager::HomePanelUI() { return Panel<HomePanel>("HomePanel"); }
+TransitionPanel* UIManager::TransitionPanelUI() { return Panel<TransitionPanel>("TransitionPanel"); }
+GetItemPanel* UIManager::GetItemPanelUI() { return Panel<GetItemPanel>("GetItemPanel"); }
+NotEnoughCoinPanel* UIManager::NotEnoughCoinPanelUI() { return Panel<NotEnoughCoinPanel>("NotEnoughCoinPanel"); }
+OutOfTimePanel* UIManager::OutOfTimePanelUI() { return Panel<OutOfTimePanel>("OutOfTimePanel"); }
+PausePanel* UIManager::SettingsPanelUI() { return Panel<PausePanel>("SettingsPanel"); }
+
+void UIManager::ActiveHomePanel(bool active) { show("HomePanel", active); }
+void UIManager::ActiveGameplayPanel(bool active) { show("GameplayPanel", active); }
+void UIManager::ActiveOutOfTimePanel(bool active) { show("OutOfTimePanel", active); }
+void UIManager::ActiveNotEnoughCoinPanel() { show("NotEnoughCoinPanel", true); }
+
+void UIManager::ActiveSettingPanel(bool isSettings) {
+    show("SettingsPanel", true);
+    if (auto* pause = SettingsPanelUI()) pause->isSettings = isSettings;
+}
+
+void UIManager::ActiveGetItemPanel(play::TypeBuff typeBuff, std::function<void()> callbackSuccess) {
+    if (GetItemPanel* panel = GetItemPanelUI()) panel->Open(typeBuff, std::move(callbackSuccess));
+}
+
+void UIManager::ActiveUIGameplay() {
+    if (GameplayPanel* panel = GameplayPanelUI()) panel->ShowControls();
+}
+
+void UIManager::ActiveTransitionPanel(std::function<void()> callBack) {
+    if (TransitionPanel* panel = TransitionPanelUI()) panel->CallTransitionPanel(std::move(callBack));
+}
+
+void UIManager::ActiveVictoryPanel(std::function<void()> callbackCloseUI) {
+    if (GameplayPanel* panel = GameplayPanelUI()) panel->UnActiveUIToWin();
+    ActiveGameplayPanel(false);
+    show("VictoryPanel", true);
+    if (callbackCloseUI) callbackCloseUI();
+}
+
+void UIManager::Start() {
+    hasStarted = true;
+    const int unlocked = screenServices.levelUnlock ? screenServices.levelUnlock() : 1;
+    if (unlocked != 1) {
+        ActiveHomePanel(true);
+        return;
+    }
+    // A new player goes straight into the guided first level.
+    if (screenServices.data) screenServices.data->numberRestartCache = 0;
+    if (screenServices.playCampaignLevel) screenServices.playCampaignLevel(1);
+    ActiveGameplayPanel(true);
+    ActiveHomePanel(false);
+}
+
+} // namespace tt::ui

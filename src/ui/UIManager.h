@@ -1,0 +1,116 @@
+#pragma once
+
+// The registry of the game's panels and the only way the game opens or closes them. A panel is
+// built the first time it is asked for (from the builder registered under its name, the
+// stand-in for the "UI/Panel/<name>" template), under the holder node of the same name, and
+// kept for the run; showing activates its node, hiding deactivates it. The holders' order
+// decides which panel draws above which.
+//
+// Owns: its root node's subtree (in the scene). Borrows: the scene, the texture cache and
+// everything in ScreenServices. Main thread only.
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/NodeHandle.h"
+#include "play/TypeBuff.h"
+#include "sdk/game/SingletonDontDestroy.h"
+#include "ui/ScreenServices.h"
+#include "ui/UiKit.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tt::platform {
+class Node;
+class Scene;
+class TextureCache;
+}
+
+namespace tt::ui {
+
+class GameplayPanel;
+class GetItemPanel;
+class HomePanel;
+class NotEnoughCoinPanel;
+class OutOfTimePanel;
+class PausePanel;
+class TransitionPanel;
+
+class UIManager : public sdk::SingletonDontDestroy<UIManager> {
+public:
+    // Builds a panel's nodes and components under its (inactive) node; returns the panel component.
+    using PanelBuilder = std::function<platform::Component*(UIManager&, platform::Node& panel)>;
+
+    // The holders, back to front.
+    static std::span<const std::string_view> HolderOrder();
+
+    UIManager(platform::Scene& scene, platform::TextureCache* textures, ScreenServices services);
+    ~UIManager();
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    platform::Node& root() const { return *rootNode; }
+    ScreenServices& services() { return screenServices; }
+    const UiKit& kit() const { return uiKit; }
+
+    // Replaces the builder of a panel (later screens and tests register theirs).
+    void RegisterPanel(std::string name, PanelBuilder builder);
+    // The panel, built first if needed (or if it was destroyed); null without a builder.
+    platform::Component* GetPanel(std::string_view name);
+    template <class T>
+    T* Panel(std::string_view name) {
+        return dynamic_cast<T*>(GetPanel(name));
+    }
+    int buildCount(std::string_view name) const;
+    bool IsShown(std::string_view name) const;
+    platform::Node* holder(std::string_view name) const;
+
+    GameplayPanel* GameplayPanelUI();
+    HomePanel* HomePanelUI();
+    TransitionPanel* TransitionPanelUI();
+    GetItemPanel* GetItemPanelUI();
+    NotEnoughCoinPanel* NotEnoughCoinPanelUI();
+    OutOfTimePanel* OutOfTimePanelUI();
+    PausePanel* SettingsPanelUI();
+
+    void ActiveHomePanel(bool active);
+    void UnActiveHomePanel() { ActiveHomePanel(false); }
+    void ActiveGameplayPanel(bool active);
+    void ActiveOutOfTimePanel(bool active);
+    void ActiveNotEnoughCoinPanel();
+    void ActiveSettingPanel(bool isSettings);
+    void ActiveGetItemPanel(play::TypeBuff typeBuff, std::function<void()> callbackSuccess);
+    void ActiveUIGameplay();
+    void ActiveTransitionPanel(std::function<void()> callBack);
+    // The campaign victory: the bar slides away, the gameplay panel hides, "VictoryPanel"
+    // shows (when one is registered), then callbackCloseUI runs.
+    void ActiveVictoryPanel(std::function<void()> callbackCloseUI);
+
+    // Start-up: the home screen, or campaign level 1 straight away for a new player. Runs on
+    // the manager's first frame unless called earlier.
+    void Start();
+    bool started() const { return hasStarted; }
+
+private:
+    struct Entry {
+        platform::NodeHandle holder;
+        PanelBuilder builder;
+        platform::WeakRef<platform::Component> panel;
+        int builds = 0;
+    };
+    void show(std::string_view name, bool active);
+    Entry* entry(std::string_view name);
+    const Entry* entry(std::string_view name) const;
+
+    platform::Scene& scene;
+    UiKit uiKit;
+    ScreenServices screenServices;
+    platform::Node* rootNode;
+    std::map<std::string, Entry, std::less<>> entries;
+    bool hasStarted = false;
+};
+
+} // namespace tt::ui

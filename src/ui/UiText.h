@@ -1,0 +1,40 @@
+#pragma once
+
+// How the screens get their texts. Every visible text goes through LocalizeKey or
+// LocalizeFormat with the key written out at the call, so a table test can find the keys.
+// The app installs the localisation manager's lookup and font switch; until it does (and in
+// tests that want it) a small built-in table answers for English, Japanese and Russian.
+
+#include "sdk/game/Signal.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tt::platform {
+class Text;
+}
+
+namespace tt::ui {
+
+struct TextSource {
+    // The text of a key in the language in use ("_key_" when the table lacks it).
+    std::function<std::string(std::string_view key)> lookup;
+    // Gives a text element the face and style of the language in use.
+    std::function<void(platform::Text& text)> applyFont;
+};
+
+// Replaces the source; an empty one brings the built-in table back.
+void InstallTextSource(TextSource source);
+// The built-in table's language ("English", "Japanese", "Russian"); others fall back to English.
+void SetBuiltInLanguage(std::string_view languageName);
+// Raised when the language changes; labels refresh themselves on it.
+sdk::Signal<>& TextsChanged();
+
+std::string LocalizeKey(std::string_view key);
+// The key's text with "{0}" replaced by the number.
+std::string LocalizeFormat(std::string_view key, int argument);
+std::string LocalizeFormat(std::string_view key, std::string_view argument);
+void ApplyFont(platform::Text& text);
+
+} // namespace tt::ui
