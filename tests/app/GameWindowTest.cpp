@@ -79,7 +79,7 @@ TEST(GameWindow, HeadlessDemoMatchesTheGolden) {
 }
 
 // A real window on a virtual X display: it opens, draws a frame with the real renderer,
-// takes a scripted click on Play and closes cleanly when the script quits.
+// takes a scripted click on the demo's Play button and closes cleanly when the script quits.
 TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
     if (runCommand("command -v xvfb-run").exitCode != 0) {
         GTEST_SKIP() << "xvfb-run is not installed";
@@ -87,10 +87,10 @@ TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
     tt::test::TempDir dir;
     const std::string shot = (dir / "window.png").string();
     const std::string script = (dir / "click.txt").string();
-    // The Play button of the title screen sits at the centre, 230 points above the bottom.
-    std::ofstream(script) << "0.4 tap 360 1050\n1.0 quit\n";
+    // The demo's Play button: left of the centre, 84 points above the bottom edge.
+    std::ofstream(script) << "0.4 tap 210 1196\n1.0 quit\n";
     const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' " +
-                                game() + " --fixed-step --no-vsync --script " + quoted(script) + " --screenshot " +
+                                game() + " --demo --fixed-step --no-vsync --script " + quoted(script) + " --screenshot " +
                                 quoted(shot) + " --data-dir " + quoted((dir / "data").string());
     const CommandResult run = runCommand(command);
     ASSERT_EQ(0, run.exitCode) << run.output;
