@@ -106,6 +106,7 @@ TEST_F(LevelCommands, BadInputIsOneLineOnStderrAndExitTwo) {
         {"apply", "12;21;;", "q:0:1"},
         {"apply", "12;21;;", "p:0:4"},
         {"apply", "12;21;;", "d:-1:2"},
+        {"generate", "--first", "0", "--last", "3"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -115,6 +116,20 @@ TEST_F(LevelCommands, BadInputIsOneLineOnStderrAndExitTwo) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+TEST_F(LevelCommands, GenerateWritesLevelsAndPar) {
+    const auto out = scratch / "Level";
+    const ToolResult run = tubes({"generate", "--out", out.string(), "--first", "1", "--last", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"level\":1,\"text\":\"2211;11--;22--\",\"par\":2}\n", 0), 0u) << run.out;
+    EXPECT_EQ(slurp(out / "1.txt"), "2211;11--;22--\n");
+    // The shipped files come from the same command: the first levels must match them.
+    for (const char* name : {"2.txt", "3.txt"}) {
+        EXPECT_EQ(slurp(out / name), slurp(std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Level" / name)) << name;
+    }
+    const std::string par = slurp(out / "par.csv");
+    EXPECT_EQ(par.rfind("level,par,colours,capacity,empties,rows,solution\n1,2,2,4,0,1,0>1 0>2\n", 0), 0u) << par;
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "core/DebugLog.h"
 #include "core/HintSolver.h"
 #include "core/LevelLoader.h"
+#include "tools/level/LevelGenerator.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -214,6 +217,49 @@ CLI::App* levelCommand(CLI::App& app, const std::string& name, const std::string
     return command;
 }
 
+struct GenerateArgs {
+    std::string out = "resources/Level";
+    int first = 1;
+    int last = 499;
+};
+
+// Writes OUT/N.txt for every level of the range and OUT/par.csv with each level's shortest
+// solution (its length is the par), one JSON line per level on stdout.
+void generateLevels(const GenerateArgs& args) {
+    if (args.first < 1 || args.last < args.first) {
+        throw BadInput{"bad level range " + std::to_string(args.first) + ".." + std::to_string(args.last)};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(args.out, error);
+    if (error) {
+        throw BadInput{"cannot create " + args.out + ": " + error.message()};
+    }
+    const std::filesystem::path folder(args.out);
+    std::ofstream par(folder / "par.csv", std::ios::binary);
+    if (!par) {
+        throw BadInput{"cannot write " + (folder / "par.csv").string()};
+    }
+    par << "level,par,colours,capacity,empties,rows,solution\n";
+    for (int number = args.first; number <= args.last; ++number) {
+        const auto level = tools::generateCampaignLevel(number);
+        if (!level) {
+            throw BadInput{"level " + std::to_string(number) + ": no solvable draw found"};
+        }
+        std::ofstream file(folder / (std::to_string(number) + ".txt"), std::ios::binary);
+        file << level->text << '\n';
+        if (!file) {
+            throw BadInput{"cannot write level " + std::to_string(number) + " in " + args.out};
+        }
+        par << number << ',' << level->solution.size() << ',' << level->shape.colours << ',' << level->shape.capacity << ','
+            << level->shape.empties << ',' << level->shape.rows << ',' << tools::formatSolution(level->solution) << '\n';
+        Json out;
+        out["level"] = number;
+        out["text"] = level->text;
+        out["par"] = level->solution.size();
+        print(out);
+    }
+}
+
 } // namespace
 
 void addLevelCommands(CLI::App& app) {
@@ -278,6 +324,14 @@ void addLevelCommands(CLI::App& app) {
     auto* check = levelCommand(app, "check", "the game loader's verdict, colour counts and the solver's verdict",
                                *checkArgs, "level text (use -- before a text that starts with '-')");
     check->add_option("--budget", checkArgs->budget, "expanded states before the solver gives a best-effort answer");
+    static GenerateArgs generateArgsValue;
+    GenerateArgs* generateArgs = &generateArgsValue;
+    auto* generate = app.add_subcommand("generate", "write the campaign levels and their par file (deterministic)");
+    generate->add_option("--out", generateArgs->out, "folder for N.txt and par.csv (default resources/Level)");
+    generate->add_option("--first", generateArgs->first, "first level (default 1)");
+    generate->add_option("--last", generateArgs->last, "last level (default 499)");
+    generate->callback([=] { generateLevels(*generateArgs); });
+
     check->callback([=] {
         checkBudget(checkArgs->budget);
         std::size_t used = 0;
