@@ -37,7 +37,7 @@ void AudioMixer::apply(std::string_view name, float db) {
     if (name == kSound) output->setVolumeDb(platform::AudioGroup::Sound, db);
 }
 
-void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds) {
+int AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds) {
     Transition next;
     for (const auto& [name, db] : snapshot.values) {
         auto found = parameters.find(name);
@@ -47,7 +47,9 @@ void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds)
     }
     next.duration = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
     transition = std::move(next);
+    const int id = ++lastTransition;
     advance(0.0f);
+    return transitionId() == 0 ? 0 : id;
 }
 
 void AudioMixer::advance(float seconds) {

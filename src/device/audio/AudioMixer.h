@@ -34,7 +34,9 @@ public:
     std::optional<float> GetFloat(std::string_view name) const;
 
     // Moves every parameter of the snapshot towards its value over seconds (at once for 0).
-    void TransitionTo(const AudioMixerSnapshot& snapshot, float seconds);
+    // A new transition replaces the running one; the id tells its starter whether it still runs.
+    int TransitionTo(const AudioMixerSnapshot& snapshot, float seconds);
+    int transitionId() const { return transition ? lastTransition : 0; }
     // Advances a running transition.
     void advance(float seconds);
     bool transitioning() const { return transition.has_value(); }
@@ -54,6 +56,7 @@ private:
     platform::AudioSystem* output;
     std::map<std::string, float, std::less<>> parameters;
     std::optional<Transition> transition;
+    int lastTransition = 0;
 };
 
 } // namespace tt::device

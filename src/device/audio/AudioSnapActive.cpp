@@ -8,27 +8,27 @@ namespace tt::device {
 void AudioSnapActive::onEnable() {
     AudioManager* manager = AudioManager::Instance();
     if (!snapshot || manager == nullptr) return;
-    manager->audioMixer().TransitionTo(*snapshot, time);
-    moving = manager->audioMixer().transitioning();
+    transition = manager->audioMixer().TransitionTo(*snapshot, time);
 }
 
 void AudioSnapActive::update() {
-    if (!moving) return;
+    if (transition == 0) return;
     AudioManager* manager = AudioManager::Instance();
-    if (manager == nullptr || !manager->audioMixer().transitioning()) {
-        moving = false;
+    // Another element's snapshot took over, or this one ended: nothing more to drive.
+    if (manager == nullptr || manager->audioMixer().transitionId() != transition) {
+        transition = 0;
         return;
     }
     // Unscaled: a paused game still fades its music.
     manager->audioMixer().advance(Component::time().unscaledDeltaTime());
-    moving = manager->audioMixer().transitioning();
 }
 
 void AudioSnapActive::onDisable() {
     // Hidden mid-way: land on the snapshot rather than stay between two mixes.
-    if (!moving) return;
-    moving = false;
-    if (AudioManager* manager = AudioManager::Instance()) manager->audioMixer().finishTransition();
+    if (transition == 0) return;
+    AudioManager* manager = AudioManager::Instance();
+    if (manager != nullptr && manager->audioMixer().transitionId() == transition) manager->audioMixer().finishTransition();
+    transition = 0;
 }
 
 } // namespace tt::device

@@ -23,7 +23,7 @@ protected:
     void onDisable() override;
 
 private:
-    bool moving = false;
+    int transition = 0;  // the mixer transition this element started, while it runs
 };
 
 } // namespace tt::device

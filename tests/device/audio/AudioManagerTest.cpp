@@ -195,6 +195,19 @@ TEST_F(AudioManagerTest, SnapActiveMovesTheMixerWhileShownAndLandsWhenHidden) {
     EXPECT_GT(halfway, -30.0f);
     node.setActive(false);
     EXPECT_FLOAT_EQ(-30.0f, *manager->audioMixer().GetFloat("Music"));
+
+    // Two shown at once: the later one drives the mixer, at its own pace.
+    platform::Node& other = scene.createNode("Menu");
+    other.setActive(false);
+    auto& back = other.addComponent<AudioSnapActive>();
+    back.snapshot = AudioMixerSnapshot{"Menu", {{"Music", 0.0f}}};
+    back.time = 1.0f;
+    node.setActive(true);
+    other.setActive(true);
+    for (int i = 0; i < 5; ++i) scene.frame(0.1);
+    EXPECT_NEAR(-15.0f, *manager->audioMixer().GetFloat("Music"), 1.6f);
+    node.setActive(false);  // not the running one: leaves it alone
+    EXPECT_TRUE(manager->audioMixer().transitioning());
 }
 
 } // namespace
