@@ -346,7 +346,6 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
             }
         }
     }
-    scenePtr->quit();
     return code;
 }
 

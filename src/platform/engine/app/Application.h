@@ -27,7 +27,9 @@ class Scene;
 //   2. Scene::frame(delta) (exactly 1/60 s with fixedStep, else the measured real time);
 //   3. the scene is drawn; on the last frame the screenshot is written; then presented;
 //   4. windowed and not vsynced: waits out the rest of the frame for the target rate.
-// At the end the scene gets onQuit and is torn down before the renderer.
+// run() leaves the scene standing, so that its owners can still release their nodes and tests
+// can look at it; destroying the Application sends onQuit and tears the scene down, before
+// the renderer goes.
 class Application {
 public:
     explicit Application(AppOptions options);

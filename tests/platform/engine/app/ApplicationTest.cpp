@@ -59,23 +59,27 @@ TEST(Application, ScriptedInputReachesTheSceneInScreenSpace) {
     std::ofstream(dir / "input.txt") << "0.1 tap 20 30\n0.2 key Escape\n0.25 text hi\n0.5 quit\n";
     AppOptions options = headless();
     options.script = (dir / "input.txt").string();
-    Application app(options);
-    ASSERT_TRUE(app.start()) << app.error();
     std::vector<std::string> log;
-    auto& probe = app.scene().createNode("Probe").addComponent<Probe>();
-    probe.log = &log;
-    EXPECT_EQ(0, app.run());
+    {
+        Application app(options);
+        ASSERT_TRUE(app.start()) << app.error();
+        auto& probe = app.scene().createNode("Probe").addComponent<Probe>();
+        probe.log = &log;
+        EXPECT_EQ(0, app.run());
+        EXPECT_NEAR(31.0, static_cast<double>(app.framesRun()), 1.0) << "quit at 0.5 s of 1/60 s steps";
+        EXPECT_EQ(&probe, app.scene().root().find("Probe")->getComponent<Probe>()) << "the scene outlives run()";
+    }
     // Window y runs down from the top; the scene's screen y runs up from the bottom (300 - 30).
+    // onQuit comes when the app goes.
     const std::vector<std::string> expected{"down 0 20,270", "up 0 20,270", "escape", "text hi", "quit"};
     EXPECT_EQ(expected, log);
-    EXPECT_NEAR(31.0, static_cast<double>(app.framesRun()), 1.0) << "quit at 0.5 s of 1/60 s steps";
 }
 
 TEST(Application, FixedStepAdvancesExactlyOneSixtieth) {
+    std::vector<std::string> log; // before the app: its teardown still reports onQuit
+    std::vector<float> deltas;
     Application app(headless(5));
     ASSERT_TRUE(app.start());
-    std::vector<std::string> log;
-    std::vector<float> deltas;
     auto& probe = app.scene().createNode("Probe").addComponent<Probe>();
     probe.log = &log;
     probe.deltas = &deltas;
