@@ -1,9 +1,11 @@
+#include "app/timbertubes/GameBootstrap.h"
 #include "app/timbertubes/TitleScene.h"
 #include "platform/engine/app/AppOptions.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/DemoScene.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/DataDir.h"
+#include "platform/foundation/store/MemoryStore.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     std::string size;
     bool demo = false;
     bool noVsync = false;
+    tt::app::CampaignRunOptions campaign;
     cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
     cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer; no display needed");
     cli.add_option("--frames", options.frames, "Stop after N frames (0: run until closed)")->check(CLI::NonNegativeNumber);
@@ -26,6 +29,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--fixed-step", options.fixedStep, "Advance exactly 1/60 s per frame, for repeatable runs");
     cli.add_flag("--demo", demo, "Show the engine demo scene");
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    cli.add_option("--autoplay", campaign.autoplayLevels, "Win N campaign levels by itself through the taps, then quit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--level", campaign.startLevel, "Start at campaign level N (unlocking it if needed)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!size.empty()) {
@@ -40,7 +47,7 @@ int main(int argc, char** argv) {
     options.vsync = !noVsync;
     // Offscreen there is no window to close: without a frame count or a script that quits,
     // draw one frame rather than spin forever.
-    if (options.headless && options.frames == 0 && options.script.empty()) {
+    if (options.headless && options.frames == 0 && options.script.empty() && campaign.autoplayLevels == 0) {
         options.frames = 1;
     }
 
@@ -57,12 +64,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto onButton = [](const std::string& label) { std::cout << "button: " << label << std::endl; };
+    int code = 0;
     if (demo) {
         tt::platform::buildDemoScene(app.scene(), app.target(), onButton);
+        code = app.run();
     } else {
-        tt::app::buildTitleScene(app.scene(), app.target(), onButton);
+        tt::platform::MemoryStore unsaved;  // no data folder: progress lasts for this run only
+        code = tt::app::runCampaign(app, store ? *store : unsaved, campaign);
     }
-    const int code = app.run();
     if (store) {
         store->flush();
     }

@@ -45,9 +45,9 @@ void PooledUnit::onTake(const device::PoolPlacement&) {
 }
 
 void PooledUnit::onReturn() {
-    object->StopFades();
-    object->SetMask(nullptr);
     if (Node* n = handle.get()) {
+        object->StopFades();
+        object->SetMask(nullptr);
         if (Node* home = resting.get()) n->setParent(home);
         n->setActive(false);
     }

@@ -108,7 +108,8 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target, con
 
 GameBoard::~GameBoard() {
     // Views first: they return their units to the unit pool.
-    for (auto& [view, record] : records) record->view().Silence();
+    for (auto& [view, record] : records)
+        if (record->isAlive()) record->view().Silence();
     records.clear();
 }
 
@@ -134,6 +135,7 @@ void GameBoard::ReturnView(TubeView& view) {
     }
     PooledBeaker* record = it->second;
     records.erase(it);
+    if (!record->isAlive()) return;  // the scene was torn down under it
     Node* row = record->view().node().parent();
     pools.Despawn(*record);
     record->view().node().setParent(poolContainer);

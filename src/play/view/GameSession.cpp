@@ -74,15 +74,20 @@ GameSession::GameSession(platform::Scene& scene, platform::RenderTarget& target,
       players(std::make_unique<EngineSounds>(audio, resources)),
       controller(std::make_unique<GamePlayManager>(store, delayed, *boardScene)) {
     controller->SetSounds(players.get());
+    overlay = std::make_unique<LevelHud>(scene, target);
+    screen = std::make_unique<HudScreen>(*overlay);
+    controller->SetScreen(screen.get());
     keys = std::make_unique<PlayShortcuts>(*controller, powerUps);
     keys->SetRestartAction([this] { controller->Restart(); });
-    driverNode = &scene.createNode("LevelPlay");
-    driverNode->addComponent<GameSessionDriver>(*this);
+    platform::Node& driver = scene.createNode("LevelPlay");
+    driver.addComponent<GameSessionDriver>(*this);
+    driverNode = driver.handle();
 }
 
 GameSession::~GameSession() {
-    if (driverNode) driverNode->destroy();
-    // Views back to the pool before the board goes.
+    if (driverNode.alive()) driverNode->destroy();
+    // Views back to the pool before the board goes (the scene may be torn down already:
+    // the app loop ends with that, and the pools then only drop their records).
     controller->ClearBoard();
 }
 

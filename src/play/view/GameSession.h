@@ -14,7 +14,9 @@
 #include "play/PlayShortcuts.h"
 #include "play/PlaySounds.h"
 #include "play/PowerUpStock.h"
+#include "play/GameplayScreen.h"
 #include "play/view/GameBoard.h"
+#include "play/view/LevelHud.h"
 #include "platform/engine/scene/Component.h"
 #include "sdk/game/DelayRoutines.h"
 
@@ -47,6 +49,21 @@ private:
 
 class GameSession;
 
+// The gameplay screen's calls, shown on the HUD until the real screen lands.
+class HudScreen : public GameplayScreen {
+public:
+    explicit HudScreen(LevelHud& hud) : hud(hud) {}
+    void HideNoti() override { hud.HideBanner(); }
+    void ShowNoti(const std::string& key) override { hud.SetTutorial(LevelHud::TextFor(key)); }
+    void ActiveIgnorUI(bool on) override { blocked = on; }
+    void ActiveTutorial(const std::string& key) override { hud.SetTutorial(LevelHud::TextFor(key)); }
+    void HideTutorial() override { hud.SetTutorial(""); }
+    bool blocked = false;
+
+private:
+    LevelHud& hud;
+};
+
 // Runs the session inside the scene's frame: keys, touch releases, delayed calls, the
 // controller's clock and the autoplay.
 class GameSessionDriver : public platform::Component {
@@ -73,6 +90,7 @@ public:
     CountedPowerUpStock& stock() { return powerUps; }
     PlayShortcuts& shortcuts() { return *keys; }
     EngineSounds& sounds() { return *players; }
+    LevelHud& hud() { return *overlay; }
 
     void SetRules(LevelRules& rules) { controller->SetRules(&rules); }
     // Plays levels by itself through the tap path: `levels` wins, then `done` (0 turns it off).
@@ -90,6 +108,8 @@ private:
     sdk::DelayRoutines delayed;
     std::unique_ptr<GameBoard> boardScene;
     std::unique_ptr<EngineSounds> players;
+    std::unique_ptr<LevelHud> overlay;
+    std::unique_ptr<HudScreen> screen;
     std::unique_ptr<GamePlayManager> controller;
     CountedPowerUpStock powerUps{3};
     std::unique_ptr<PlayShortcuts> keys;
@@ -97,7 +117,7 @@ private:
     int autoTarget = 0;
     int autoWins = 0;
     std::function<void()> autoDone;
-    platform::Node* driverNode = nullptr;
+    platform::NodeHandle driverNode;
 };
 
 } // namespace tt::play

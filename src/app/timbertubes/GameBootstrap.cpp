@@ -1,0 +1,79 @@
+#include "app/timbertubes/GameBootstrap.h"
+
+#include <iostream>
+#include <memory>
+
+#include "modes/CampaignMode.h"
+#include "modes/LevelCompleteStandIn.h"
+#include "modes/LevelTextSource.h"
+#include "modes/LevelUnlock.h"
+#include "modes/ModeTable.h"
+#include "play/PlayAnalytics.h"
+#include "play/view/GameSession.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/resources/Resources.h"
+
+namespace tt::app {
+
+namespace {
+// A campaign level takes well under a minute of game time to play by itself.
+constexpr std::uint64_t kAutoplayFramesPerLevel = 60 * 90;
+}  // namespace
+
+int runCampaign(platform::Application& app, platform::KeyValueStore& store, const CampaignRunOptions& options) {
+    const platform::Resources resources = platform::Resources::locate();
+    play::GameSession session(app.scene(), app.target(), resources, store, &app.audio());
+    play::PlayAnalytics analytics;
+    modes::LevelUnlock unlock(store);
+    modes::ResourceLevelTexts texts(resources);
+    modes::LevelCompleteStandIn victory(session.delays(), [&session](const std::string& key) {
+        session.hud().ShowBanner(play::LevelHud::TextFor(key));
+    });
+    modes::ModeTable table(session.manager(), unlock, analytics);
+    table.Register(modes::Mode::Campaign, [&]() -> std::unique_ptr<modes::GameMode> {
+        return std::make_unique<modes::CampaignMode>(analytics, store, unlock, texts, victory);
+    });
+    session.manager().SetRules(&table.GetCurrentMode());
+
+    bool quitting = false;
+    int code = 0;
+    auto showLevel = [&] { session.hud().SetTitle("Level " + std::to_string(table.GetCurrentLevel())); };
+    victory.SetNextLevel([&](int played) {
+        session.NoteWin();
+        if (quitting) return;
+        table.PlayNextCampaignLevel(played);
+        showLevel();
+    });
+    session.shortcuts().SetSkipAction([&] { table.SkipLevel(); });
+    session.shortcuts().SetRestartAction([&] { session.manager().Restart(); });
+
+    bool started = options.startLevel > 0 ? table.StartAtLevel(options.startLevel) : table.ContinueCampaign();
+    if (!started) platform::log().error("The campaign level could not be set up");
+    showLevel();
+
+    if (options.autoplayLevels > 0) {
+        session.SetAutoplay(options.autoplayLevels, [&] {
+            quitting = true;
+            app.requestQuit();
+        });
+    }
+    std::uint64_t frameLimit =
+        options.autoplayLevels > 0 ? kAutoplayFramesPerLevel * static_cast<std::uint64_t>(options.autoplayLevels) : 0;
+    int runCode = app.run([&](platform::Application& running) {
+        if (frameLimit > 0 && running.framesRun() >= frameLimit) {
+            std::cerr << "timbertubes: autoplay did not finish " << options.autoplayLevels << " levels in time\n";
+            code = 1;
+            running.requestQuit();
+        }
+    });
+    if (options.autoplayLevels > 0) {
+        std::cout << "autoplay: won " << session.autoplayWins() << " of " << options.autoplayLevels
+                  << " levels, LEVEL_UNLOCK " << unlock.get() << std::endl;
+        if (session.autoplayWins() < options.autoplayLevels) code = 1;
+    }
+    store.flush();
+    return code != 0 ? code : runCode;
+}
+
+} // namespace tt::app

@@ -1,0 +1,40 @@
+#pragma once
+
+// What level play shows over the board until the gameplay screen lands: a wooden sign with
+// the level's name at the top, the tutorial line under it, and the short "level complete"
+// banner of a win. Laid out on a 720 x 1280 canvas that the engine fits to the window.
+
+#include <string>
+
+#include "platform/engine/scene/Scene.h"
+
+namespace tt::platform {
+class RenderTarget;
+class Text;
+}
+
+namespace tt::play {
+
+class LevelHud {
+public:
+    LevelHud(platform::Scene& scene, platform::RenderTarget& target);
+
+    void SetTitle(const std::string& text);
+    void SetTutorial(const std::string& text);  // empty hides it
+    void ShowBanner(const std::string& text);
+    void HideBanner();
+    bool bannerShown() const;
+    const std::string& title() const;
+
+    // The English line for a tutorial or message key (localisation lands later).
+    static std::string TextFor(const std::string& key);
+
+private:
+    platform::Node* banner = nullptr;
+    platform::Node* tutorialNode = nullptr;
+    platform::Text* titleText = nullptr;
+    platform::Text* bannerText = nullptr;
+    platform::Text* tutorialText = nullptr;
+};
+
+} // namespace tt::play

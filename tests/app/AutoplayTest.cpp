@@ -1,0 +1,98 @@
+// The game plays its own campaign through the tap path, as a new player's run would go:
+// fresh data folder, levels 1 to 5 won, progress kept in the store for the next start.
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& arg) {
+    std::string result = "'";
+    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+GameRun run(const std::string& binary, const tt::test::TempDir& scratch, const std::vector<std::string>& args) {
+    std::string command = "SDL_AUDIODRIVER=dummy " + quoted(binary);
+    for (const auto& arg : args) command += " " + quoted(arg);
+    command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
+    int status = std::system(command.c_str());
+    GameRun result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = slurp(scratch / "out");
+    result.err = slurp(scratch / "err");
+    return result;
+}
+
+int storedLevelUnlock(const tt::test::TempDir& saves, const tt::test::TempDir& scratch) {
+    GameRun got = run(TT_TUBES_BINARY, scratch, {"store", "get", "LEVEL_UNLOCK", "--data-dir", saves.path().string()});
+    EXPECT_EQ(0, got.exitCode) << got.err;
+    auto doc = nlohmann::json::parse(got.out, nullptr, false);
+    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer()) return doc["value"].get<int>();
+    if (doc.is_number_integer()) return doc.get<int>();
+    ADD_FAILURE() << "unexpected answer: " << got.out;
+    return -1;
+}
+
+TEST(Autoplay, WinsTheFirstFiveLevelsAndKeepsTheProgress) {
+    tt::test::TempDir saves, scratch;
+    GameRun game = run(TT_GAME_BINARY, scratch,
+                   {"--headless", "--fixed-step", "--data-dir", saves.path().string(), "--autoplay", "5"});
+    ASSERT_EQ(0, game.exitCode) << game.out << game.err;
+    EXPECT_NE(std::string::npos, game.out.find("won 5 of 5 levels")) << game.out;
+    EXPECT_EQ(6, storedLevelUnlock(saves, scratch));
+
+    // The next start continues at the level reached: one more win moves it on by one.
+    GameRun again = run(TT_GAME_BINARY, scratch,
+                    {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(), "--autoplay", "1"});
+    ASSERT_EQ(0, again.exitCode) << again.out << again.err;
+    EXPECT_EQ(7, storedLevelUnlock(saves, scratch));
+}
+
+TEST(Autoplay, StartsAtTheLevelAskedForAndUnlocksIt) {
+    tt::test::TempDir saves, scratch;
+    GameRun game = run(TT_GAME_BINARY, scratch,
+                   {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(), "--level",
+                    "12", "--autoplay", "1"});
+    ASSERT_EQ(0, game.exitCode) << game.out << game.err;
+    EXPECT_EQ(13, storedLevelUnlock(saves, scratch));
+}
+
+TEST(Autoplay, FixedStepRunsRepeatPictureForPicture) {
+    tt::test::TempDir savesA, savesB, scratch;
+    auto shot = [&](const tt::test::TempDir& saves, const std::string& name) {
+        std::string png = (scratch / name).string();
+        GameRun game = run(TT_GAME_BINARY, scratch,
+                       {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(),
+                        "--autoplay", "3", "--frames", "400", "--screenshot", png});
+        EXPECT_NE(-1, game.exitCode) << game.err;
+        return slurp(png);
+    };
+    std::string first = shot(savesA, "a.png"), second = shot(savesB, "b.png");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+} // namespace
