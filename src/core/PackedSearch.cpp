@@ -458,6 +458,12 @@ private:
         const int targetSegments = codec_.segments(words[j], targetCount);
         const bool targetWasDone = targetCount == 0;
         const int moved = std::min(s.topRun, capacity_ - targetCount);
+        // Two repeats known without a lookup: pouring back exactly what the last pour moved gives
+        // the grandparent's state, and a whole tube into an empty one gives the parent's.
+        if ((i == parentRecord.to && j == parentRecord.from && moved == parentRecord.count && parentRecord.parent != kNone) ||
+            (targetCount == 0 && moved == s.count)) {
+            return;
+        }
         std::uint64_t newSource = 0;
         std::uint64_t newTarget = 0;
         codec_.pour(words[i], words[j], s.top, s.count, targetCount, moved, newSource, newTarget);
