@@ -8,7 +8,8 @@
 #include "LocalisationTestSupport.h"
 
 #include <fstream>
-#include <regex>
+#include <cctype>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -24,13 +25,70 @@ std::string readAll(const fs::path& file) {
     return text.str();
 }
 
-void collect(const fs::path& root, const std::set<std::string>& extensions, const std::regex& pattern,
+// A hand-written scan (std::regex trips a false warning of g++ 12 in sanitizer builds).
+// The literal that starts at text[at] (which must be a quote), without escapes.
+std::optional<std::string> literalAt(const std::string& text, std::size_t at) {
+    if (at >= text.size() || text[at] != '"') return std::nullopt;
+    const std::size_t close = text.find('"', at + 1);
+    if (close == std::string::npos) return std::nullopt;
+    std::string literal = text.substr(at + 1, close - at - 1);
+    if (literal.empty() || literal.find('\\') != std::string::npos || literal.find('\n') != std::string::npos) {
+        return std::nullopt;
+    }
+    return literal;
+}
+
+std::size_t skipSpaces(const std::string& text, std::size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+bool wordStart(const std::string& text, std::size_t at) {
+    return at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+}
+
+// Keys in one source or layout text.
+std::vector<std::string> keysIn(const std::string& text, bool layout) {
+    std::vector<std::string> out;
+    if (layout) {
+        for (std::size_t at = text.find("\"localizeKey\""); at != std::string::npos;
+             at = text.find("\"localizeKey\"", at + 1)) {
+            std::size_t colon = skipSpaces(text, at + 13);
+            if (colon < text.size() && text[colon] == ':') {
+                if (auto key = literalAt(text, skipSpaces(text, colon + 1))) out.push_back(*key);
+            }
+        }
+        return out;
+    }
+    // name("key"
+    for (std::string_view name : {"LocalizeKey", "LocalizeFormat", "LocalizeKeyName", "LocalizeText>", "setKey",
+                                  "SetKey", "ShowNoti", "ActiveTutorial"}) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (!wordStart(text, at)) continue;
+            std::size_t open = skipSpaces(text, at + name.size());
+            if (open >= text.size() || text[open] != '(') continue;
+            if (auto key = literalAt(text, skipSpaces(text, open + 1))) out.push_back(*key);
+        }
+    }
+    // A screen kit's localize(text, "key", ...): the first literal of the call, after a comma.
+    for (std::size_t at = text.find("localize("); at != std::string::npos; at = text.find("localize(", at + 1)) {
+        if (!wordStart(text, at)) continue;
+        const std::size_t stop = text.find_first_of(";\"", at + 9);
+        if (stop == std::string::npos || text[stop] != '"') continue;
+        std::size_t before = stop;
+        while (before > at && std::isspace(static_cast<unsigned char>(text[before - 1]))) --before;
+        if (text[before - 1] != ',') continue;
+        if (auto key = literalAt(text, stop)) out.push_back(*key);
+    }
+    return out;
+}
+
+void collect(const fs::path& root, const std::set<std::string>& extensions, bool layout,
              std::map<std::string, std::string>& keys) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || !extensions.contains(entry.path().extension().string())) continue;
-        const std::string text = readAll(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-            keys.emplace((*it)[1].str(), fs::relative(entry.path(), root).string());
+        for (auto& key : keysIn(readAll(entry.path()), layout)) {
+            keys.emplace(std::move(key), fs::relative(entry.path(), root).string());
         }
     }
 }
@@ -47,13 +105,8 @@ const std::set<std::string> kGameKeys = {
 std::map<std::string, std::string> usedKeys() {
     std::map<std::string, std::string> keys;
     const fs::path source = fs::path(TT_SOURCE_DIR);
-    const std::regex inCode(
-        R"re((?:LocalizeKey|LocalizeFormat|LocalizeKeyName|LocalizeText>|setKey|SetKey|ShowNoti|ActiveTutorial)\s*\(\s*"([^"\\]+)")re");
-    collect(source / "src", {".h", ".cpp"}, inCode, keys);
-    const std::regex kitLocalize(R"re(\blocalize\([^;"]*?,\s*"([^"\\]+)")re");
-    collect(source / "src", {".h", ".cpp"}, kitLocalize, keys);
-    const std::regex inLayout(R"re("localizeKey"\s*:\s*"([^"\\]+)")re");
-    collect(source / "resources", {".json"}, inLayout, keys);
+    collect(source / "src", {".h", ".cpp"}, false, keys);
+    collect(source / "resources", {".json"}, true, keys);
     for (const auto& key : kGameKeys) keys.emplace(key, "the game's named keys");
     return keys;
 }
@@ -65,6 +118,15 @@ LocalizeTable shippedTable(Language language, LogCapture& log) {
     LocalizeTable table = LocalizeManager::parseTable(readAll(file), file.string());
     EXPECT_EQ(before, log.lines.size()) << "warnings while reading " << file;
     return table;
+}
+
+TEST(KeyCoverage, TheScanReadsTheCallForms) {
+    const std::string code = R"(
+        LocalizeKey("a"); LocalizeFormat ( "b", 3); node.addComponent<LocalizeText>("c");
+        kit.localize(kit.text(n, 30.0f, colours::kInk), "d"); kit.localize(t, name); x = "no";
+        MyLocalizeKey("not_a_key"); LocalizeKey(variable); ShowNoti("e"); LocalizeKeyName("f");)";
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "f", "c", "e", "d"}), keysIn(code, false));
+    EXPECT_EQ((std::vector<std::string>{"g"}), keysIn(R"({"x": 1, "localizeKey" : "g"})", true));
 }
 
 TEST(KeyCoverage, TheScanFindsTheKeysOfTheCode) {
