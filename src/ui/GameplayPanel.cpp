@@ -98,27 +98,29 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     panel.timeCountDown->text = &clockLabel;
     panel.clockNode = clock.handle();
 
-    Node& skip = kit.node(top, "ButtonSkip", {1.0f, 1.0f}, {170, 76}, {-100, -196});
-    kit.picture(skip, "ui-pill-amber-170", art::pill(170, 76, art::ButtonTone::Amber), 170, 76, true);
-    Node& skipIcon = kit.node(skip, "Icon", {0.0f, 0.5f}, {40, 40}, {34, 3});
+    Node& skip = kit.node(top, "ButtonSkip", {1.0f, 1.0f}, {196, 76}, {-112, -196});
+    kit.picture(skip, "ui-pill-amber-196", art::pill(196, 76, art::ButtonTone::Amber), 196, 76, true);
+    Node& skipIcon = kit.node(skip, "Icon", {0.0f, 0.5f}, {40, 40}, {36, 3});
     kit.picture(skipIcon, "ui-icon-skip-40", art::icon(art::Icon::Skip, 40), 40, 40);
-    Node& skipText = kit.node(skip, "Text", {0.5f, 0.5f}, {110, 56}, {18, 3});
-    kit.localize(kit.text(skipText, 30.0f, colours::kInk), "skip");
+    Node& skipText = kit.node(skip, "Text", {0.5f, 0.5f}, {124, 56}, {24, 3});
+    kit.localize(kit.text(skipText, 27.0f, colours::kInk), "skip");
     kit.button(skip, [&panel] { panel.PressSkip(); });
     panel.skipButton = skip.handle();
 
     // The message line and the tutorial line.
-    Node& noti = kit.node(root, "Noti", {0.5f, 0.5f}, {600, 76}, {0, 330});
-    kit.picture(noti, "ui-shade-600", art::shade(600, 76), 600, 76);
-    Node& notiText = kit.node(noti, "Text", {0.5f, 0.5f}, {570, 64}, {0, 0});
-    panel.textNoti = &kit.text(notiText, 32.0f, colours::kCream);
+    Node& noti = kit.node(root, "Noti", {0.5f, 0.5f}, {640, 104}, {0, 330});
+    kit.picture(noti, "ui-shade-640x104", art::shade(640, 104), 640, 104);
+    Node& notiText = kit.node(noti, "Text", {0.5f, 0.5f}, {580, 96}, {0, 0});
+    panel.textNoti = &kit.text(notiText, 29.0f, colours::kCream);
+    panel.textNoti->wrap = true;
     noti.addComponent<CanvasGroup>();
     panel.notiBar = noti.handle();
 
     Node& tutorial = kit.node(root, "Tutorial", {0.5f, 0.0f}, {640, 80}, {0, 330});
     kit.picture(tutorial, "ui-shade-640", art::shade(640, 80), 640, 80);
-    Node& tutorialText = kit.node(tutorial, "Text", {0.5f, 0.5f}, {610, 68}, {0, 0});
-    panel.textTutorial = &kit.text(tutorialText, 32.0f, colours::kCream);
+    Node& tutorialText = kit.node(tutorial, "Text", {0.5f, 0.5f}, {600, 72}, {0, 0});
+    panel.textTutorial = &kit.text(tutorialText, 28.0f, colours::kCream);
+    panel.textTutorial->wrap = true;
     panel.tutorialBar = tutorial.handle();
 
     // The bottom bar: a shelf with four slots; each slot holds one power-up button.
@@ -183,7 +185,8 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     Node& tutLine = kit.node(tut, "Text", {0.5f, 0.0f}, {640, 80}, {0, 330});
     kit.picture(tutLine, "ui-shade-640", art::shade(640, 80), 640, 80);
     Node& tutLineText = kit.node(tutLine, "Text", {0.5f, 0.5f}, {610, 68}, {0, 0});
-    panel.tutText = &kit.text(tutLineText, 32.0f, colours::kCream);
+    panel.tutText = &kit.text(tutLineText, 30.0f, colours::kCream);
+    panel.tutText->wrap = true;
     Node& hand = kit.node(tut, "HandTut", {0.5f, 0.5f}, {110, 110}, {0, 0});
     kit.picture(hand, "ui-icon-hand-110", art::icon(art::Icon::Hand, 110), 110, 110);
     panel.handTut = hand.handle();

@@ -94,7 +94,7 @@ UIPanel& UIPanel::Build(const UiKit& kit, Node& root, std::array<Node*, 4>& page
     return pager;
 }
 
-void UIPanel::start() { SetActivePanel(TypePanel::homePanel); }
+void UIPanel::awake() { SetActivePanel(TypePanel::homePanel); }
 
 void UIPanel::SetActivePanel(TypePanel type) {
     const int index = static_cast<int>(type);

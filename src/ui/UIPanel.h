@@ -49,7 +49,7 @@ public:
     float heightScreen = 1280.0f;
 
 protected:
-    void start() override;
+    void awake() override;
 
 private:
     platform::Tween move;

@@ -5,6 +5,9 @@
 #include "platform/engine/scene/Scene.h"
 #include "ui/UiText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tt::ui {
 
 using namespace platform;
@@ -44,6 +47,20 @@ void LocalizedLabel::onEnable() {
 
 void LocalizedLabel::onDisable() { subscription.Dispose(); }
 
+void ShrinkToFit::lateUpdate() {
+    Text* t = node().getComponent<Text>();
+    auto* rect = node().getComponent<RectTransform>();
+    if (!t || !rect || t->wrap) return;
+    if (t->text() != fitted) {
+        fitted = t->text();
+        t->fontSize = baseSize;
+        return;  // measured when next drawn
+    }
+    const float drawn = t->renderedSize().x;
+    const float room = rect->size().x;
+    if (drawn > room + 0.5f && drawn > 0.0f) t->fontSize = std::max(10.0f, std::floor(t->fontSize * room / drawn));
+}
+
 Node& UiKit::node(Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position) const {
     Node& n = scene.createNode(std::move(name), &parent);
     n.addComponent<RectTransform>().place(anchor, size, position);
@@ -77,6 +94,7 @@ Text& UiKit::text(Node& n, float fontSize, Colour colour, bool bold) const {
     t.bold = bold;
     t.setColour(colour);
     t.setRaycastTarget(false);
+    n.addComponent<ShrinkToFit>(fontSize);
     return t;
 }
 

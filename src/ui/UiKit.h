@@ -53,6 +53,20 @@ private:
     sdk::SignalSubscription<> subscription;
 };
 
+// Shrinks a one-line text that came out wider than its rect (long translations), and gives
+// it its own size back when the text changes.
+class ShrinkToFit : public platform::Component {
+public:
+    explicit ShrinkToFit(float baseSize) : baseSize(baseSize) {}
+
+protected:
+    void lateUpdate() override;
+
+private:
+    float baseSize;
+    std::string fitted;
+};
+
 class UiKit {
 public:
     UiKit(platform::Scene& scene, platform::TextureCache* textures) : scene(scene), textures(textures) {}

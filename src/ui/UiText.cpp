@@ -119,3 +119,22 @@ void ApplyFont(platform::Text& text) {
 }
 
 } // namespace tt::ui
+
+#include "localisation/LocalizeManager.h"
+
+namespace tt::ui {
+
+struct LocalizeBridge::Subscription {
+    sdk::SignalSubscription<localisation::Language> changed;
+};
+
+LocalizeBridge::LocalizeBridge(localisation::LocalizeManager& manager) : subscription(std::make_unique<Subscription>()) {
+    localisation::LocalizeManager* m = &manager;
+    InstallTextSource({[m](std::string_view key) { return m->LocalizeByKey(key); },
+                       [m](platform::Text& text) { m->ChangeFont(m->currentLanguge(), &text); }});
+    subscription->changed = manager.changeLanguage.Subscribe([](localisation::Language) { TextsChanged().Invoke(); });
+}
+
+LocalizeBridge::~LocalizeBridge() { InstallTextSource({}); }
+
+} // namespace tt::ui

@@ -8,6 +8,7 @@
 #include "sdk/game/Signal.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,27 @@ std::string LocalizeKey(std::string_view key);
 std::string LocalizeFormat(std::string_view key, int argument);
 std::string LocalizeFormat(std::string_view key, std::string_view argument);
 void ApplyFont(platform::Text& text);
+
+} // namespace tt::ui
+
+namespace tt::localisation {
+class LocalizeManager;
+}
+
+namespace tt::ui {
+
+// Makes the language tables the screens' text source while it lives, and refreshes every
+// label when the player picks another language.
+class LocalizeBridge {
+public:
+    explicit LocalizeBridge(localisation::LocalizeManager& manager);
+    ~LocalizeBridge();
+    LocalizeBridge(const LocalizeBridge&) = delete;
+    LocalizeBridge& operator=(const LocalizeBridge&) = delete;
+
+private:
+    struct Subscription;
+    std::unique_ptr<Subscription> subscription;
+};
 
 } // namespace tt::ui
