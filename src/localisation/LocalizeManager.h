@@ -8,7 +8,7 @@
 // style). Animation data is "Skeleton/<path with {0} replaced by the language name>".
 //
 // Code asks for texts through LocalizeKey / LocalizeFormat (LocalizeKey.h) so the table
-// test can find every key it uses.
+// test can find every key it uses. Main thread only.
 
 #include "localisation/Language.h"
 #include "platform/engine/text/FontFace.h"
