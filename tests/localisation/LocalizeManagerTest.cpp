@@ -1,6 +1,7 @@
 #include "LocalisationTestSupport.h"
 
 #include "localisation/LocalizeKey.h"
+#include "platform/foundation/store/SqliteStore.h"
 
 namespace tt::localisation::test {
 namespace {
@@ -271,6 +272,27 @@ TEST(LanguageNames, RoundTripExactly) {
     }
     EXPECT_EQ(std::nullopt, languageFromName("english"));
     EXPECT_EQ(11u, supportedLanguages().size());
+}
+
+} // namespace
+} // namespace tt::localisation::test
+
+namespace tt::localisation::test {
+namespace {
+
+TEST(LanguageSaves, TheChoiceSurvivesARestartInARealStore) {
+    tt::test::TempDir dir;
+    {
+        auto store = platform::SqliteStore::open(dir / "saves.db");
+        ASSERT_TRUE(store);
+        LocalizeManager manager(*store, platform::Resources(shippedResources()), Language::English);
+        manager.setCurrentLanguge(Language::Portuguese);
+    }
+    auto store = platform::SqliteStore::open(dir / "saves.db");
+    ASSERT_TRUE(store);
+    LocalizeManager manager(*store, platform::Resources(shippedResources()), Language::English);
+    EXPECT_EQ(Language::Portuguese, manager.currentLanguge());
+    EXPECT_EQ("Jogar", manager.LocalizeByKey("play"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,32 @@ TEST_F(AudioManagerTest, SnapActiveMovesTheMixerWhileShownAndLandsWhenHidden) {
     EXPECT_NEAR(-15.0f, *manager->audioMixer().GetFloat("Music"), 1.6f);
     node.setActive(false);  // not the running one: leaves it alone
     EXPECT_TRUE(manager->audioMixer().transitioning());
+}
+
+} // namespace
+} // namespace tt::device
+
+namespace tt::device {
+namespace {
+
+TEST(AudioManagerSaves, SwitchesSurviveARestartInARealStore) {
+    tt::test::TempDir dir;
+    auto output = platform::AudioSystem::silent();
+    {
+        auto store = platform::SqliteStore::open(dir / "saves.db");
+        ASSERT_TRUE(store);
+        AudioManager manager(*store, *output, platform::Resources(shippedResources()));
+        manager.SetMusicVolumn(0.25f);
+        manager.SetSoundVolumn(0.0f);
+        manager.SetVibration(false);
+    }
+    auto store = platform::SqliteStore::open(dir / "saves.db");
+    ASSERT_TRUE(store);
+    AudioManager manager(*store, *output, platform::Resources(shippedResources()));
+    EXPECT_FLOAT_EQ(0.25f, manager.GetMusicVolumn());
+    EXPECT_NEAR(-12.04f, *manager.audioMixer().GetFloat("Music"), 0.01);
+    EXPECT_FLOAT_EQ(-60.0f, output->volumeDb(platform::AudioGroup::Sound));
+    EXPECT_FALSE(manager.CheckOnVibration());
 }
 
 } // namespace
