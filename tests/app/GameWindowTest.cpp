@@ -89,7 +89,9 @@ TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
     const std::string script = (dir / "click.txt").string();
     // The demo's Play button: left of the centre, 84 points above the bottom edge.
     std::ofstream(script) << "0.4 tap 210 1196\n1.0 quit\n";
-    const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' " +
+    // The GL driver the window loads keeps allocations past exit in a library it has unloaded
+    // by then, which no suppression can name; our own code's leaks are checked headless.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' " +
                                 game() + " --demo --fixed-step --no-vsync --script " + quoted(script) + " --screenshot " +
                                 quoted(shot) + " --data-dir " + quoted((dir / "data").string());
     const CommandResult run = runCommand(command);
