@@ -1,0 +1,39 @@
+#include "modes/CampaignMode.h"
+
+#include "sdk/game/GameLog.h"
+
+namespace tt::modes {
+
+CampaignMode::CampaignMode(play::PlayAnalytics& analytics, platform::KeyValueStore& store, LevelUnlock& unlock,
+                           const LevelTextSource& texts, VictoryFlow& victory, CampaignHooks hooks)
+    : GameMode(analytics), store(store), unlock(unlock), texts(texts), victory(victory), hooks(std::move(hooks)) {}
+
+int CampaignMode::FallbackLevel(int n) { return ((n % kCycleLength) + kCycleLength) % kCycleLength + kCycleFirstLevel; }
+
+std::string CampaignMode::LoadCampaignLevelText(int n, const LevelTextSource& texts) {
+    if (auto text = texts.CampaignText(n)) return *text;
+    int cycled = FallbackLevel(n);
+    if (auto text = texts.CampaignText(cycled)) return *text;
+    sdk::GameLog::Error("Missing Level/" + std::to_string(n) + " and its fallback Level/" + std::to_string(cycled));
+    return {};
+}
+
+bool CampaignMode::IsSpecialLevel() const {
+    std::string special = store.getText(kLevelSpecialKey, "");
+    return special.find(";" + std::to_string(level) + ";") != std::string::npos;
+}
+
+void CampaignMode::ShowVictory(std::function<void()> callback) {
+    // Progress first: the flow may start the next level as soon as it closes.
+    if (hooks.resetRestartCount) hooks.resetRestartCount();
+    if (level == unlock.get()) {
+        unlock.set(level + 1);
+        analytics.SetUserPropertyLevel(unlock.get());
+    }
+    victory.ActiveVictoryPanel(level, [after = hooks.afterWinEffect, callback = std::move(callback)] {
+        if (after) after();
+        if (callback) callback();
+    });
+}
+
+} // namespace tt::modes

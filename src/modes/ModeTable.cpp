@@ -1,0 +1,96 @@
+#include "modes/ModeTable.h"
+
+#include "sdk/game/GameLog.h"
+
+namespace tt::modes {
+namespace {
+
+// What plays while no factory is registered for the campaign: nothing.
+class NoMode : public GameMode {
+public:
+    using GameMode::GameMode;
+};
+
+} // namespace
+
+ModeTable::ModeTable(play::GamePlayManager& manager, LevelUnlock& unlock, play::PlayAnalytics& analytics)
+    : manager(manager), unlock(unlock), analytics(analytics) {}
+
+void ModeTable::Register(Mode mode, Factory factory) { factories[mode] = std::move(factory); }
+
+bool ModeTable::SelectMode(Mode mode) {
+    auto found = modes.find(mode);
+    if (found == modes.end()) {
+        auto factory = factories.find(mode);
+        std::unique_ptr<GameMode> made = factory != factories.end() && factory->second ? factory->second() : nullptr;
+        if (!made) {
+            sdk::GameLog::Error("No game mode " + std::string(ModeName(mode)));
+            if (mode != Mode::Campaign) return false;
+            made = std::make_unique<NoMode>(analytics);
+        }
+        found = modes.emplace(mode, std::move(made)).first;
+    }
+    currentMode = found->second.get();
+    return true;
+}
+
+GameMode& ModeTable::GetCurrentMode() {
+    if (currentMode == nullptr) SelectMode(Mode::Campaign);
+    return *currentMode;
+}
+
+bool ModeTable::IsChallengeMode() {
+    Mode mode = GetCurrentMode().GetMode();
+    return mode == Mode::ChallenegeNormal || mode == Mode::ChallenegeHard;
+}
+
+bool ModeTable::StartLevel(Mode mode, int level) {
+    if (!SelectMode(mode)) return false;
+    currentMode->SetLevel(level);
+    manager.SetRules(currentMode);
+    bool built = manager.SetUpLevel();
+    analytics.LogLevelStart(level);
+    return built;
+}
+
+bool ModeTable::PlayCampaignLevel(int level) {
+    if (level < 1) {
+        sdk::GameLog::Warning("Campaign level " + std::to_string(level) + " refused, playing level 1");
+        level = 1;
+    }
+    manager.SetAutoHintDelay(static_cast<float>(manager.settings().AutoHintDelayFor(level)));
+    if (playLastLevelUnlock) playLastLevelUnlock(level == unlock.get());
+    return StartLevel(Mode::Campaign, level);
+}
+
+bool ModeTable::PlayDailyChallenge(int day) {
+    manager.SetAutoHintDelay(-1.0f);
+    return StartLevel(Mode::DailyChallenege, day);
+}
+
+bool ModeTable::PlayChallengeNormal(int level) {
+    manager.SetAutoHintDelay(-1.0f);
+    return StartLevel(Mode::ChallenegeNormal, level);
+}
+
+bool ModeTable::PlayChallengeHard(int level) {
+    manager.SetAutoHintDelay(-1.0f);
+    return StartLevel(Mode::ChallenegeHard, level);
+}
+
+bool ModeTable::SkipLevel() {
+    if (manager.victoryStarted() || manager.views().empty()) return false;
+    GetCurrentMode().LogSkip();
+    manager.StartVictory();
+    return true;
+}
+
+bool ModeTable::PlayNextCampaignLevel(int played) { return PlayCampaignLevel(played == 1 ? unlock.get() : played + 1); }
+
+bool ModeTable::StartAtLevel(int level) {
+    if (level < 1) return false;
+    if (level > unlock.get()) unlock.set(level);
+    return PlayCampaignLevel(level);
+}
+
+} // namespace tt::modes

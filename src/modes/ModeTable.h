@@ -1,0 +1,64 @@
+#pragma once
+
+// The mode table of level play and the entry points the screens call to start a level.
+// A mode object is made the first time its mode is selected and kept for the whole run, so
+// its level survives switching to another mode and back.
+//
+// Borrows the level controller, the campaign progress and the analytics sink.
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "modes/GameMode.h"
+#include "modes/LevelUnlock.h"
+#include "play/GamePlayManager.h"
+
+namespace tt::modes {
+
+class ModeTable {
+public:
+    using Factory = std::function<std::unique_ptr<GameMode>()>;
+
+    ModeTable(play::GamePlayManager& manager, LevelUnlock& unlock, play::PlayAnalytics& analytics);
+
+    // How a mode's object is made (the campaign is registered by the app, the daily and
+    // challenge modes when they exist).
+    void Register(Mode mode, Factory factory);
+    // Stand-in for the data manager's isPlayLastLevelUnlock.
+    void SetPlayLastLevelUnlockHook(std::function<void(bool)> hook) { playLastLevelUnlock = std::move(hook); }
+
+    bool SelectMode(Mode mode);
+    // The current mode, selecting the campaign when none was chosen yet.
+    GameMode& GetCurrentMode();
+    int GetCurrentLevel() { return GetCurrentMode().GetLevel(); }
+    bool IsChallengeMode();
+    bool IsSpecialLevel() { return GetCurrentMode().IsSpecialLevel(); }
+
+    bool StartLevel(Mode mode, int level);
+    bool PlayCampaignLevel(int level);
+    bool PlayDailyChallenge(int day);
+    bool PlayChallengeNormal(int level);
+    bool PlayChallengeHard(int level);
+    // Logs the skip, then wins the level the same way as a pour would. Refused while a
+    // victory is already under way or no level is on the board.
+    bool SkipLevel();
+
+    // After a campaign win: LevelUnlock after a tutorial replay, else the next number.
+    bool PlayNextCampaignLevel(int played);
+    // At start-up: the level the player has reached (level 1, the tutorial, on a fresh run).
+    bool ContinueCampaign() { return PlayCampaignLevel(unlock.get()); }
+    // --level N: that level, with LevelUnlock raised to it if needed.
+    bool StartAtLevel(int level);
+
+private:
+    play::GamePlayManager& manager;
+    LevelUnlock& unlock;
+    play::PlayAnalytics& analytics;
+    std::map<Mode, Factory> factories;
+    std::map<Mode, std::unique_ptr<GameMode>> modes;
+    GameMode* currentMode = nullptr;
+    std::function<void(bool)> playLastLevelUnlock;
+};
+
+} // namespace tt::modes

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "support/TempDir.h"
+#include "core/LevelLoader.h"
+#include "modes/CampaignMode.h"
+
+namespace tt::modes {
+namespace {
+
+TEST(LevelFilesTest, CampaignTextsComeFromLevelFilesWithTheCycledFallback) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "Level");
+    std::ofstream(dir / "Level" / "1.txt") << "2211;11--;22--\n";
+    std::ofstream(dir / "Level" / "435.txt") << "12;21;;";
+    platform::Resources resources(dir.path());
+    ResourceLevelTexts texts(resources);
+    EXPECT_EQ(CampaignMode::LoadCampaignLevelText(1, texts), "2211;11--;22--\n");
+    EXPECT_EQ(CampaignMode::LoadCampaignLevelText(600, texts), "12;21;;");
+    EXPECT_EQ(CampaignMode::LoadCampaignLevelText(2, texts), "");
+}
+
+// Every shipped campaign level loads (at most three rows, known codes only) with each colour
+// exactly `capacity` times, and 1..499 all exist so the cycled fallback always finds a file.
+// Solvability is proven by the generator's complete search, not by the budgeted hint solver.
+TEST(LevelFilesTest, EveryShippedLevelIsPlayable) {
+    std::filesystem::path folder = std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Level";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no shipped levels yet";
+    int walked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto loaded = core::LoadLevelFile(entry.path().stem().string(), entry.path());
+        ASSERT_TRUE(loaded) << loaded.error;
+        const core::Board& board = loaded.level->board;
+        std::map<char, int> colours;
+        for (const auto& tube : board.tubes)
+            for (char unit : tube.units()) ++colours[unit];
+        for (const auto& [code, count] : colours) EXPECT_EQ(count, board.capacity) << code;
+        ++walked;
+    }
+    EXPECT_GT(walked, 0);
+    for (int n = 1; n <= 499; ++n) EXPECT_TRUE(std::filesystem::exists(folder / (std::to_string(n) + ".txt"))) << n;
+}
+
+} // namespace
+} // namespace tt::modes
