@@ -4,6 +4,7 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
+#include "sdk/game/GameSignals.h"
 
 namespace tt::play {
 
@@ -37,10 +38,17 @@ void SpriteAutoScale::Scale() {
     node().setWorldPosition({at.x, at.y, 0.0f});
 }
 
-bool SpriteAutoScale::ChangeBG(int themeId, const std::function<platform::TexturePtr(int)>& load) {
-    if (themeId == idTheme) return false;
+void SpriteAutoScale::onEnable() {
+    disposable = sdk::GameSignals::ThemeChanged().Subscribe([this](int theme) { ChangeBG(theme); });
+}
+
+bool SpriteAutoScale::ChangeBG(int themeId) {
+    if (themeId == idTheme || !load) return false;
+    platform::TexturePtr picture = load(themeId);
+    // A theme without a gameplay background keeps the one shown (the loader logged it).
+    if (!picture) return false;
     idTheme = themeId;
-    ChangeSpeite(load ? load(themeId) : nullptr);
+    ChangeSpeite(std::move(picture));
     return true;
 }
 

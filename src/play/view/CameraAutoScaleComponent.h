@@ -10,6 +10,7 @@
 #include "platform/engine/assets/Texture.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Component.h"
+#include "sdk/game/Signal.h"
 
 namespace tt::play {
 
@@ -38,19 +39,25 @@ private:
 // SpriteAutoScale: stretches the gameplay background over the whole camera view.
 class SpriteAutoScale : public platform::Component {
 public:
-    SpriteAutoScale(platform::Camera& camera, int themeId) : camera(&camera), idTheme(themeId) {}
+    SpriteAutoScale(platform::Camera& camera, int themeId, std::function<platform::TexturePtr(int)> loader = nullptr)
+        : camera(&camera), idTheme(themeId), load(std::move(loader)) {}
     void Scale();
     // Loads another theme's background only when it differs from the one shown.
-    bool ChangeBG(int themeId, const std::function<platform::TexturePtr(int)>& load);
+    bool ChangeBG(int themeId);
     void ChangeSpeite(platform::TexturePtr sprite);
     int theme() const { return idTheme; }
 
 protected:
     void start() override { Scale(); }
+    // Follows the selected theme while enabled.
+    void onEnable() override;
+    void onDisable() override { disposable.Dispose(); }
 
 private:
     platform::Camera* camera;
     int idTheme;
+    std::function<platform::TexturePtr(int)> load;
+    sdk::SignalSubscription<int> disposable;
 };
 
 } // namespace tt::play

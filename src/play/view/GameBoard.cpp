@@ -49,7 +49,7 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target, con
     bgSprite.setTexture(loadTheme(options.themeId));
     bgSprite.setSize({1.0f, 1.0f});
     if (!bgSprite.texture()) bgSprite.setColour(platform::Colour::fromBytes(150, 96, 52));
-    backgroundScale = &bg.addComponent<SpriteAutoScale>(*cameraComponent, options.themeId);
+    backgroundScale = &bg.addComponent<SpriteAutoScale>(*cameraComponent, options.themeId, loadTheme);
     fitter->onResized = [this](float) { backgroundScale->Scale(); };
 
     boardRoot = &scene.createNode("Board");
@@ -186,7 +186,7 @@ Vec3 GameBoard::handPointFor(int tube, float below) const {
         Vec3 p = record->view().node().worldPosition();
         // `below` counts from the tube's foot: the view's origin is the middle of the glass.
         float foot = tubeSkin->glass.bottomY - 0.1f;
-        return {p.x + 0.1f, p.y + foot - (below - 1.5f) - 0.05f, 0.0f};
+        return {p.x + 0.1f, p.y + foot - (below - 1.5f) - 0.45f, 0.0f};
     }
     return {};
 }

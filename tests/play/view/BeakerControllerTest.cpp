@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "play/view/ColorObject.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Node.h"
+#include "sdk/game/GameSignals.h"
 
 namespace tt::play::test {
 namespace {
@@ -224,6 +226,20 @@ TEST_F(BeakerView, CameraFitsAtOnceSmoothlyAndOnResize) {
     platform::Rect view = session->board().camera().worldView();
     EXPECT_GE(bg.x, view.width);
     EXPECT_NEAR(view.height, bg.y, 1e-3f);
+}
+
+TEST_F(BeakerView, BackgroundFollowsTheThemeOnlyWhenItChanges) {
+    ASSERT_TRUE(start("12;21;--"));
+    auto& bg = session->board().background();
+    auto* sprite = bg.node().getComponent<platform::Sprite>();
+    platform::TexturePtr shown = sprite->texture();
+    ASSERT_TRUE(shown);
+    sdk::GameSignals::ThemeChanged().Invoke(1);  // already shown: nothing is loaded
+    EXPECT_EQ(shown, sprite->texture());
+    EXPECT_EQ(1, bg.theme());
+    sdk::GameSignals::ThemeChanged().Invoke(9);  // no such background: the shown one stays
+    EXPECT_EQ(1, bg.theme());
+    EXPECT_EQ(shown, sprite->texture());
 }
 
 TEST(EngineSoundsTest, PourClipIsKeptWithinTheClips) {
