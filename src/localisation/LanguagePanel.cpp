@@ -54,7 +54,7 @@ LanguagePanel& LanguagePanel::build(Node& parent) {
     root.addComponent<RectTransform>().stretchToParent();
     root.addComponent<platform::Image>().setColour(kDim);  // blocks the screen behind
 
-    Node& frame = uiChild(root, "Frame", {0.5f, 0.5f}, {620, 1080}, {});
+    Node& frame = uiChild(root, "Frame", {0.5f, 0.5f}, {620, 1160}, {});
     frame.addComponent<platform::Image>().setColour(kWood);
 
     Node& title = uiChild(frame, "Title", {0.5f, 1.0f}, {500, 80}, {0, -60});
@@ -71,7 +71,7 @@ LanguagePanel& LanguagePanel::build(Node& parent) {
     addText(okLabel, {}, 42, Colour::white());
     okLabel.addComponent<LocalizeText>("ok");
 
-    Node& list = uiChild(frame, "List", {0.5f, 1.0f}, {520, kItemHeight * 11}, {0, -130 - kItemHeight * 5.5f});
+    Node& list = uiChild(frame, "List", {0.5f, 1.0f}, {520, kItemHeight * 11}, {0, -120 - kItemHeight * 5.5f});
     LocalizeManager* manager = LocalizeManager::Instance();
     for (Language language : supportedLanguages()) {
         Node& item = uiChild(list, std::string(languageName(language)), {0.5f, 1.0f}, {500, kItemHeight - 8}, {});

@@ -69,6 +69,8 @@ public:
     std::optional<std::filesystem::path> LocalizeAnimation(std::string_view pathFormat, bool returnMissing);
     // Switches the text's face and material to the language's font group.
     void ChangeFont(Language language, platform::Text* element);
+    // ChangeFont with the language in use (what a screen's own labels call).
+    void applyCurrentFont(platform::Text& element) { ChangeFont(currentLanguge(), &element); }
     // The group followed by current's part from its first underscore ("Latin_Bold", "Japan"
     // -> "Japan_Bold"); the group alone when current has no underscore.
     static std::string ReplaceFontName(std::string_view current, std::string_view group);

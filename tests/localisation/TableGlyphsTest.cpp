@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 namespace tt::localisation::test {
@@ -150,11 +151,14 @@ TEST_F(TableGlyphs, TheLanguageScreenDrawsInEveryLanguage) {
         ASSERT_TRUE(picture);
         // The title row: light ink over the wooden frame.
         std::uint64_t bright = 0;
-        for (int y = 130; y < 190; ++y) {
+        for (int y = 90; y < 150; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
             for (int x = 160; x < 560; ++x) bright += ((row[x] >> 8) & 0xff) > 200 ? 1 : 0;
         }
         EXPECT_GT(bright, 100u) << languageName(language);
+        if (const char* dump = std::getenv("TT_DUMP_LANGUAGE_SCREEN")) {
+            IMG_SavePNG(picture.get(), (std::string(dump) + "/" + std::string(languageName(language)) + ".png").c_str());
+        }
         sums.push_back(bright);
     }
     // Three different titles.
