@@ -121,6 +121,10 @@ void GameSession::Frame(float gameDelta, float realDelta, platform::Input& input
     }
     delayed.Tick(gameDelta, realDelta);
     controller->Update(gameDelta, realDelta);
+    if (int level = controller->rules().GetLevel(); level != shownLevel) {
+        shownLevel = level;
+        overlay->SetTitle(level > 0 ? "Level " + std::to_string(level) : "");
+    }
     if (autoplayer) autoplayer->Step();
 }
 

@@ -114,6 +114,7 @@ private:
     CountedPowerUpStock powerUps{3};
     std::unique_ptr<PlayShortcuts> keys;
     std::unique_ptr<AutoPlayer> autoplayer;
+    int shownLevel = -1;  // the level named on the sign
     int autoTarget = 0;
     int autoWins = 0;
     std::function<void()> autoDone;
