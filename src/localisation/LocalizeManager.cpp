@@ -1,6 +1,7 @@
 #include "localisation/LocalizeManager.h"
 
 #include "localisation/FontBinding.h"
+#include "platform/engine/anim/SkeletonData.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/foundation/csv/CsvReader.h"
@@ -178,26 +179,51 @@ std::string LocalizeManager::LocalizeByKey(std::string_view key) {
     return "_" + std::string(key) + "_";
 }
 
-std::optional<std::filesystem::path> LocalizeManager::LocalizeAnimation(std::string_view pathFormat, bool returnMissing) {
-    auto load = [this, pathFormat](Language language) -> std::optional<std::filesystem::path> {
-        const std::string formatted = formatText(pathFormat, languageName(language));
-        std::optional<ResourcePath> path = ResourcePath("Skeleton");
-        std::size_t from = 0;
-        while (path && from <= formatted.size()) {
-            const std::size_t slash = formatted.find('/', from);
-            const std::size_t end = slash == std::string::npos ? formatted.size() : slash;
-            path = path->child(std::string_view(formatted).substr(from, end - from));
-            from = end + 1;
+std::optional<std::filesystem::path> LocalizeManager::animationFile(std::string_view pathFormat, Language language) const {
+    const std::string formatted = formatText(pathFormat, languageName(language));
+    std::optional<ResourcePath> path = ResourcePath("Skeleton");
+    std::size_t from = 0;
+    while (path && from <= formatted.size()) {
+        const std::size_t slash = formatted.find('/', from);
+        const std::size_t end = slash == std::string::npos ? formatted.size() : slash;
+        path = path->child(std::string_view(formatted).substr(from, end - from));
+        from = end + 1;
+    }
+    if (!path) {
+        sdk::GameLog::Warning("Animation path refused: " + formatted);
+        return std::nullopt;
+    }
+    return resources.file(*path, ".json");
+}
+
+std::shared_ptr<const platform::SkeletonData> LocalizeManager::loadAnimation(const std::filesystem::path& file) {
+    if (auto found = animations.find(file); found != animations.end()) return found->second;
+    std::shared_ptr<const platform::SkeletonData> data;
+    std::string error;
+    if (auto text = readFile(file)) {
+        if (auto parsed = platform::SkeletonData::fromJson(*text, &error)) {
+            data = std::make_shared<const platform::SkeletonData>(std::move(*parsed));
         }
-        if (!path) {
-            sdk::GameLog::Warning("Animation path refused: " + formatted);
-            return std::nullopt;
-        }
-        return resources.file(*path, ".json");
-    };
-    if (auto found = load(currentLanguge())) return found;
+    }
+    if (!data) sdk::GameLog::Warning("Animation " + file.string() + " is unreadable: " + error);
+    animations.emplace(file, data);
+    return data;
+}
+
+std::optional<std::filesystem::path> LocalizeManager::LocalizeAnimationFile(std::string_view pathFormat, bool returnMissing) {
+    if (auto found = animationFile(pathFormat, currentLanguge())) return found;
     if (returnMissing) return std::nullopt;
-    return load(Language::English);
+    return animationFile(pathFormat, Language::English);
+}
+
+std::shared_ptr<const platform::SkeletonData> LocalizeManager::LocalizeAnimation(std::string_view pathFormat,
+                                                                                  bool returnMissing) {
+    if (auto file = animationFile(pathFormat, currentLanguge())) {
+        if (auto data = loadAnimation(*file)) return data;
+    }
+    if (returnMissing) return nullptr;
+    if (auto file = animationFile(pathFormat, Language::English)) return loadAnimation(*file);
+    return nullptr;
 }
 
 std::string_view LocalizeManager::fontGroup(Language language) const {

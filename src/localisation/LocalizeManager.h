@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 
 namespace tt::platform {
 class Text;
+struct SkeletonData;
 }
 
 namespace tt::localisation {
@@ -64,9 +66,12 @@ public:
 
     // The text of key in the language in use, or "_key_" (logged) when the table lacks it.
     std::string LocalizeByKey(std::string_view key);
-    // The animation data file of the language in use for a path like "Title_{0}" under
-    // "Skeleton/"; when missing, nothing if returnMissing, else the English one.
-    std::optional<std::filesystem::path> LocalizeAnimation(std::string_view pathFormat, bool returnMissing);
+    // The animation data of the language in use for a path like "Title_{0}" under "Skeleton/"
+    // (JSON of the engine's skeletal stand-in); when missing or unreadable, null if
+    // returnMissing, else the English one. Loaded once per file and shared.
+    std::shared_ptr<const platform::SkeletonData> LocalizeAnimation(std::string_view pathFormat, bool returnMissing);
+    // The file behind it, by the same rule.
+    std::optional<std::filesystem::path> LocalizeAnimationFile(std::string_view pathFormat, bool returnMissing);
     // Switches the text's face and material to the language's font group.
     void ChangeFont(Language language, platform::Text* element);
     // ChangeFont with the language in use (what a screen's own labels call).
@@ -97,6 +102,8 @@ public:
 
 private:
     std::optional<std::string> readTable(Language language);
+    std::optional<std::filesystem::path> animationFile(std::string_view pathFormat, Language language) const;
+    std::shared_ptr<const platform::SkeletonData> loadAnimation(const std::filesystem::path& file);
 
     platform::KeyValueStore& store;
     platform::Resources resources;
@@ -109,6 +116,7 @@ private:
     std::vector<std::pair<Language, std::string>> fontLocalize;
     std::map<std::string, FontAsset, std::less<>> fonts;
     std::map<std::string, std::optional<FontMaterial>, std::less<>> materials;
+    std::map<std::filesystem::path, std::shared_ptr<const platform::SkeletonData>> animations;
 };
 
 // Replaces "{0}" in pattern by argument (every occurrence).

@@ -1,16 +1,17 @@
 #include "localisation/LocalizeSkeleton.h"
 
 #include "localisation/LocalizeManager.h"
+#include "platform/engine/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/Node.h"
 
 namespace tt::localisation {
 
 void LocalizeSkeleton::onEnable() {
     LocalizeManager* manager = LocalizeManager::Instance();
-    auto* target = node().getComponent<SkeletonDataTarget>();
-    if (manager == nullptr || target == nullptr) return;
-    target->setSkeletonData(manager->LocalizeAnimation(path, false));
-    target->initializeSkeleton();
+    auto* skeleton = node().getComponent<platform::SkeletonAnimation>();
+    if (manager == nullptr || skeleton == nullptr) return;
+    skeleton->setData(manager->LocalizeAnimation(path, false));
+    skeleton->initialize();
 }
 
 } // namespace tt::localisation

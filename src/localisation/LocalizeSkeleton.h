@@ -1,25 +1,13 @@
 #pragma once
 
-// Gives an animated element the animation data of the language in use each time it is
-// enabled (a per-language title). The element is a component on the same node that takes
-// skeleton data; the engine's skeletal view implements SkeletonDataTarget.
+// Gives the skeletal animation on its node the data of the language in use each time it is
+// enabled (a per-language title), then re-initialises it.
 
 #include "platform/engine/scene/Component.h"
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace tt::localisation {
-
-class SkeletonDataTarget {
-public:
-    virtual ~SkeletonDataTarget() = default;
-    // The data file to show, or none.
-    virtual void setSkeletonData(const std::optional<std::filesystem::path>& data) = 0;
-    // Rebuilds the element from its data (tracks cleared, pose reset).
-    virtual void initializeSkeleton() = 0;
-};
 
 class LocalizeSkeleton : public platform::ClonableComponent<LocalizeSkeleton> {
 public:

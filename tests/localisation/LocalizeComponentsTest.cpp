@@ -8,6 +8,7 @@
 #include "localisation/LocalizeSkeleton.h"
 #include "localisation/LocalizeText.h"
 #include "localisation/LocalizeTextDynamic.h"
+#include "platform/engine/anim/SkeletonAnimation.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/Canvas.h"
@@ -150,30 +151,29 @@ TEST_F(Components, FontOnlyTextsKeepTheirText) {
     EXPECT_EQ(Language::Korean, font.systemLanguage);
 }
 
-class RecordingSkeleton : public platform::Component, public SkeletonDataTarget {
-public:
-    void setSkeletonData(const std::optional<std::filesystem::path>& value) override { data = value; }
-    void initializeSkeleton() override { ++initialised; }
-    std::optional<std::filesystem::path> data;
-    int initialised = 0;
-};
-
 TEST_F(Components, SkeletonsLoadTheLanguagesDataEachTimeTheyAreEnabled) {
     tt::test::TempDir dir;
-    writeFile(dir / "Skeleton/Title_English.json", "{}");
-    writeFile(dir / "Skeleton/Title_Korean.json", "{}");
+    auto clip = [](const std::string& name) {
+        return R"({"clips":[{"name":")" + name + R"(","duration":1,"timelines":[{"path":"","property":"scaleX","keys":[[0,1],[1,2]]}]}]})";
+    };
+    writeFile(dir / "Skeleton/Title_English.json", clip("english"));
+    writeFile(dir / "Skeleton/Title_Korean.json", clip("korean"));
     make(Language::Korean, dir.path());
     Node& node = scene.createNode("Title");
     node.setActive(false);
-    auto& view = node.addComponent<RecordingSkeleton>();
+    auto& skeleton = node.addComponent<platform::SkeletonAnimation>();
     node.addComponent<LocalizeSkeleton>("Title_{0}");
     node.setActive(true);
-    EXPECT_EQ(dir / "Skeleton/Title_Korean.json", view.data);
+    ASSERT_NE(nullptr, skeleton.data());
+    EXPECT_NE(nullptr, skeleton.data()->find("korean"));
+    EXPECT_TRUE(skeleton.setAnimation(0, "korean", false));
     manager->setCurrentLanguge(Language::Italian);
     node.setActive(false);
     node.setActive(true);
-    EXPECT_EQ(dir / "Skeleton/Title_English.json", view.data);
-    EXPECT_EQ(2, view.initialised);
+    ASSERT_NE(nullptr, skeleton.data());
+    EXPECT_NE(nullptr, skeleton.data()->find("english"));
+    // Re-initialised: no track left from before.
+    EXPECT_EQ("", skeleton.currentAnimation(0));
 }
 
 class LanguageScreen : public Components {

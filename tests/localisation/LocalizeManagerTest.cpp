@@ -1,6 +1,7 @@
 #include "LocalisationTestSupport.h"
 
 #include "localisation/LocalizeKey.h"
+#include "platform/engine/anim/SkeletonData.h"
 #include "platform/foundation/store/SqliteStore.h"
 
 namespace tt::localisation::test {
@@ -197,23 +198,40 @@ TEST_F(ManagerFixture, FontGroupsFollowTheMapAndDefaultToLatin) {
     EXPECT_EQ(nullptr, manager->fontAsset("Klingon"));
 }
 
+// A skeletal stand-in asset with one clip named after its language.
+std::string clipJson(const std::string& name) {
+    return R"({"clips":[{"name":")" + name + R"(","duration":1,"timelines":[]}]})";
+}
+
 class Animations : public ManagerFixture {
 protected:
     void SetUp() override {
-        writeFile(dir / "Skeleton/Title_English.json", "{}");
-        writeFile(dir / "Skeleton/Title_Japanese.json", "{}");
-        writeFile(dir / "Skeleton/Win/Well_English.json", "{}");
+        writeFile(dir / "Skeleton/Title_English.json", clipJson("english"));
+        writeFile(dir / "Skeleton/Title_Japanese.json", clipJson("japanese"));
+        writeFile(dir / "Skeleton/Win/Well_English.json", clipJson("well"));
+        writeFile(dir / "Skeleton/Broken_Japanese.json", "not json");
+        writeFile(dir / "Skeleton/Broken_English.json", clipJson("english"));
+    }
+    static std::string clipOf(const std::shared_ptr<const platform::SkeletonData>& data) {
+        return data && !data->clips.empty() ? data->clips.front().name : std::string("none");
     }
     tt::test::TempDir dir;
 };
 
 TEST_F(Animations, TheLanguagesDataElseEnglishElseNothingWhenAsked) {
     make(Language::Japanese, dir.path());
-    EXPECT_EQ(dir / "Skeleton/Title_Japanese.json", manager->LocalizeAnimation("Title_{0}", false));
-    EXPECT_EQ(dir / "Skeleton/Win/Well_English.json", manager->LocalizeAnimation("Win/Well_{0}", false));
-    EXPECT_EQ(std::nullopt, manager->LocalizeAnimation("Win/Well_{0}", true));
-    EXPECT_EQ(std::nullopt, manager->LocalizeAnimation("Missing_{0}", false));
-    EXPECT_EQ(std::nullopt, manager->LocalizeAnimation("../Title_{0}", false));
+    EXPECT_EQ("japanese", clipOf(manager->LocalizeAnimation("Title_{0}", false)));
+    EXPECT_EQ("well", clipOf(manager->LocalizeAnimation("Win/Well_{0}", false)));
+    EXPECT_EQ("none", clipOf(manager->LocalizeAnimation("Win/Well_{0}", true)));
+    EXPECT_EQ("none", clipOf(manager->LocalizeAnimation("Missing_{0}", false)));
+    EXPECT_EQ("none", clipOf(manager->LocalizeAnimation("../Title_{0}", false)));
+    // Unreadable data counts as missing.
+    EXPECT_EQ("english", clipOf(manager->LocalizeAnimation("Broken_{0}", false)));
+    EXPECT_TRUE(log.contains("unreadable"));
+    // Loaded once and shared.
+    EXPECT_EQ(manager->LocalizeAnimation("Title_{0}", false).get(), manager->LocalizeAnimation("Title_{0}", true).get());
+    EXPECT_EQ(dir / "Skeleton/Win/Well_English.json", manager->LocalizeAnimationFile("Win/Well_{0}", false));
+    EXPECT_EQ(std::nullopt, manager->LocalizeAnimationFile("Win/Well_{0}", true));
 }
 
 struct LocaleCase {
