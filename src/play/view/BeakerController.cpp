@@ -122,6 +122,7 @@ void BeakerController::Build(const BeakerServices& shared) {
     Node& sparks = scene.createNode("Completion", glass);
     sparks.setLocalPosition({0.0f, skin.capY, 0.0f});
     effect = &sparks.addComponent<platform::ParticleSystem>();
+    effect->texture = skin.spark;
     effect->settings.lifetime = 0.8f;
     effect->settings.speedMin = 1.5f;
     effect->settings.speedMax = 3.5f;

@@ -1,5 +1,6 @@
 #include "play/view/BeakerSkin.h"
 
+#include "platform/engine/app/DemoArt.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/foundation/log/Log.h"
@@ -42,6 +43,7 @@ std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& targe
     skin->question = svg(platform::ResourcePath("SkinGamePlay/Question"), 96, 96);
     skin->mark = svg(platform::ResourcePath("SkinGamePlay/Mark"), 96, 96);
     skin->tap = svg(platform::ResourcePath("SkinGamePlay/Tap"), 96, 72);
+    skin->spark = textures.getSvgText("tube-spark", platform::art::spark(), 32, 32);
     return skin;
 }
 

@@ -43,7 +43,7 @@ struct BeakerSkin {
     float slideInTime = 0.5f;
     float slideInFromX = 10.0f;
 
-    platform::TexturePtr back, front, cap, liquid, question, mark, tap;
+    platform::TexturePtr back, front, cap, liquid, question, mark, tap, spark;
     bool capOrder = true;
 
     // The curves for tubes of this capacity, authored on first use and kept.
