@@ -11,9 +11,11 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // CLI11 reports usage errors with code 106 and friends; the tool promises 2.
-        int code = app.exit(e);
-        return code == 0 ? 0 : tt::tubes::kExitBadInput;
+        // --help and friends end with code 0 and print through CLI11; usage errors become the
+        // tool's one-line error and exit code 2, so scripts can read them like any other.
+        if (e.get_exit_code() == 0) return app.exit(e);
+        std::cerr << "tubes: " << e.what() << '\n';
+        return tt::tubes::kExitBadInput;
     } catch (const tt::tubes::BadInput& e) {
         std::cerr << "tubes: " << e.message << '\n';
         return tt::tubes::kExitBadInput;
