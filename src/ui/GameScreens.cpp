@@ -32,6 +32,21 @@ void InventoryStock::OnMissing(play::TypeBuff buff) {
     });
 }
 
+GameScreens::~GameScreens() {
+    if (ui) {
+        if (play::GamePlayManager* play = ui->services().play) play->SetScreen(nullptr);
+        if (economy::DataCoinManager* wallet = ui->services().wallet) wallet->setNotEnoughCoinHandler({});
+    }
+    Scene* scene = nullptr;
+    for (NodeHandle* handle : {&uiRoot, &adsRoot}) {
+        if (Node* n = handle->get()) {
+            scene = n->scene();
+            n->destroy();
+        }
+    }
+    if (scene) scene->flushDestroyed();
+}
+
 std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textures, ScreenServices services,
                                                float videoSeconds) {
     auto screens = std::make_unique<GameScreens>();
@@ -54,6 +69,8 @@ std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textu
 
     screens->ui = std::make_unique<UIManager>(scene, textures, std::move(services));
     UIManager* ui = screens->ui.get();
+    screens->uiRoot = ui->root().handle();
+    screens->adsRoot = adsRoot.handle();
     if (play) play->SetScreen(ui->GameplayPanelUI());
     if (economy::DataCoinManager* wallet = ui->services().wallet) {
         wallet->setNotEnoughCoinHandler([ui] { ui->ActiveNotEnoughCoinPanel(); });

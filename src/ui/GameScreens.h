@@ -6,6 +6,7 @@
 // result alive as long as the scene.
 
 #include "ads/RewardedVideoStandIn.h"
+#include "platform/engine/scene/NodeHandle.h"
 #include "play/PowerUpStock.h"
 #include "ui/PauseOwners.h"
 #include "ui/ScreenServices.h"
@@ -35,10 +36,18 @@ private:
 };
 
 struct GameScreens {
+    GameScreens() = default;
+    // Takes the screens out of the scene (their nodes go at once) and unhooks them from the
+    // controller and the wallet, so the scene may outlive them.
+    ~GameScreens();
+    GameScreens(const GameScreens&) = delete;
+    GameScreens& operator=(const GameScreens&) = delete;
+
     std::unique_ptr<PauseOwners> pause;
     ads::RewardedVideoStandIn* video = nullptr;
     std::unique_ptr<UIManager> ui;
     std::unique_ptr<InventoryStock> stock;  // when services.data is set
+    platform::NodeHandle uiRoot, adsRoot;
 };
 
 // services.play, .data and .wallet should be set; pause and video are filled in here.

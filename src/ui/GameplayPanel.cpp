@@ -226,7 +226,7 @@ void GameplayPanel::onEnable() {
             CheckTutorialPowerUp();
         });
     }
-    if (Node* companion = listButtonHide.get()) companion->setActive(true);
+    if (Node* companion = listButtonHide.get()) companion->setActive(powerUpsShown());
 
     // The challenge clock.
     if (s.challenge() && s.data) {
@@ -289,6 +289,17 @@ void GameplayPanel::ShowNoti(const std::string& key) {
 
 void GameplayPanel::CheckShowSkip() {
     const ScreenServices& s = ui.services();
+    // Also called at every level set-up, which clears the controller's pause: overlays still
+    // shown keep theirs, and the plaque and the bar follow the new level.
+    if (s.pause) s.pause->Apply();
+    if (isActiveAndEnabled()) {
+        if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == kModeCampaign);
+        if (Text* t = textLevel.get()) {
+            if (auto* label = t->node().getComponent<LocalizedLabel>()) label->Refresh();
+        }
+        if (Node* row = powerUpRow.get()) row->setActive(powerUpsShown());
+        if (Node* companion = listButtonHide.get()) companion->setActive(powerUpsShown());
+    }
     const bool show = s.data && s.data->numberRestartCache >= s.data->REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP();
     if (Node* n = skipButton.get()) n->setActive(show);
 }
@@ -354,7 +365,7 @@ void GameplayPanel::ShowControls() {
         barTween.kill();
         barTween = scene()->tweens().localMoveY(*bar, rootYListButton, kBarSlideIn).unscaled();
     }
-    if (Node* companion = listButtonHide.get()) companion->setActive(true);
+    if (Node* companion = listButtonHide.get()) companion->setActive(powerUpsShown());
     if (Node* row = powerUpRow.get()) row->setActive(powerUpsShown());
 }
 

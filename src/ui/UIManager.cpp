@@ -208,3 +208,13 @@ void UIManager::Start() {
 }
 
 } // namespace tt::ui
+
+namespace tt::ui {
+
+void UIManager::StartPlaying() {
+    hasStarted = true;
+    ActiveHomePanel(false);
+    ActiveGameplayPanel(true);
+}
+
+} // namespace tt::ui

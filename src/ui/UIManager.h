@@ -92,6 +92,8 @@ public:
     // Start-up: the home screen, or campaign level 1 straight away for a new player. Runs on
     // the manager's first frame unless called earlier.
     void Start();
+    // Start-up for a run told to open a level: the gameplay screen, no home screen.
+    void StartPlaying();
     bool started() const { return hasStarted; }
 
 private:

@@ -70,10 +70,10 @@ protected:
     }
 
     void TearDown() override {
-        // The scene goes first: its panels still talk to the managers while they are torn down.
-        app.reset();
+        // The screens leave the scene first, while the managers they talk to are still there.
         screens.reset();
         play.reset();
+        app.reset();
     }
 
     // Starts a level of the current mode and shows the gameplay screen.

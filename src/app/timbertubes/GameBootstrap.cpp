@@ -3,6 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "economy/DataCoinManager.h"
+#include "economy/DataManager.h"
+#include "localisation/LocalizeManager.h"
 #include "modes/CampaignMode.h"
 #include "modes/LevelCompleteStandIn.h"
 #include "modes/LevelTextSource.h"
@@ -13,6 +16,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
+#include "ui/GameScreens.h"
+#include "ui/UiText.h"
 
 namespace tt::app {
 
@@ -38,19 +43,50 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
 
     bool quitting = false;
     int code = 0;
+    // The level sign follows the level by itself; kept for the callers below.
     auto showLevel = [&] { session.hud().SetTitle("Level " + std::to_string(table.GetCurrentLevel())); };
     victory.SetNextLevel([&](int played) {
         session.NoteWin();
         if (quitting) return;
         table.PlayNextCampaignLevel(played);
-        showLevel();
     });
     session.shortcuts().SetSkipAction([&] { table.SkipLevel(); });
     session.shortcuts().SetRestartAction([&] { session.manager().Restart(); });
 
-    bool started = options.startLevel > 0 ? table.StartAtLevel(options.startLevel) : table.ContinueCampaign();
-    if (!started) platform::log().error("The campaign level could not be set up");
-    showLevel();
+    // The screens over the board: the gameplay screen with the power-ups and coins, its pop-ups,
+    // and the home screen (or level 1 for a new player) on the first frame.
+    economy::DataManager data(store);
+    economy::DataCoinManager wallet(store);
+    localisation::LocalizeManager localize(store, resources);
+    ui::LocalizeBridge localizedTexts(localize);
+    ui::ScreenServices services;
+    services.store = &store;
+    services.data = &data;
+    services.wallet = &wallet;
+    services.play = &session.manager();
+    services.currentMode = [&] { return static_cast<int>(table.GetCurrentMode().GetMode()); };
+    services.currentLevel = [&] { return table.GetCurrentLevel(); };
+    services.levelUnlock = [&] { return unlock.get(); };
+    services.playCampaignLevel = [&](int level) {
+        table.PlayCampaignLevel(level);
+        showLevel();
+    };
+    services.skipLevel = [&] { table.SkipLevel(); };
+    std::unique_ptr<ui::GameScreens> screens;
+    if (options.autoplayLevels == 0) {
+        screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
+        if (options.startLevel > 0) {
+            if (!table.StartAtLevel(options.startLevel)) platform::log().error("The campaign level could not be set up");
+            showLevel();
+            screens->ui->StartPlaying();
+        }
+    }
+
+    if (!screens) {
+        bool started = options.startLevel > 0 ? table.StartAtLevel(options.startLevel) : table.ContinueCampaign();
+        if (!started) platform::log().error("The campaign level could not be set up");
+        showLevel();
+    }
 
     if (options.autoplayLevels > 0) {
         session.SetAutoplay(options.autoplayLevels, [&] {
@@ -72,6 +108,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
                   << " levels, LEVEL_UNLOCK " << unlock.get() << std::endl;
         if (session.autoplayWins() < options.autoplayLevels) code = 1;
     }
+    data.OnDisable();
     store.flush();
     return code != 0 ? code : runCode;
 }
