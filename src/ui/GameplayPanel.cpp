@@ -206,6 +206,7 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
 void GameplayPanel::onEnable() {
     ScreenServices& s = ui.services();
     disposableResource = sdk::GameSignals::powerUpsChanged().Subscribe([this] { UpdateResource(); });
+    languageChanged = TextsChanged().Subscribe([this] { Relocalize(); });
     ActiveIgnorUI(false);
     if (s.pause) s.pause->Apply();
 
@@ -240,6 +241,7 @@ void GameplayPanel::onEnable() {
 
 void GameplayPanel::onDisable() {
     disposableResource.Dispose();
+    languageChanged.Dispose();
     suggestRoutine.kill();
     if (tutorialShown()) CloseTutorialPowerUp();
     timeCountDown->Stop();
@@ -266,6 +268,7 @@ void GameplayPanel::HideNoti() {
 void GameplayPanel::ShowNoti(const std::string& key) {
     Node* n = notiBar.get();
     if (!n) return;
+    notiKey = key;
     if (Text* t = textNoti.get()) {
         t->setText(LocalizeKey(key));
         ApplyFont(*t);
@@ -285,6 +288,20 @@ void GameplayPanel::ShowNoti(const std::string& key) {
                     })
                     .target(*n)
                     .unscaled();
+}
+
+void GameplayPanel::Relocalize() {
+    // The lines shown from a key follow a change of language like the fixed labels do.
+    auto redo = [](Text* t, const std::string& key) {
+        if (!t || key.empty()) return;
+        t->setText(LocalizeKey(key));
+        ApplyFont(*t);
+    };
+    redo(textNoti.get(), notiKey);
+    redo(textTutorial.get(), tutorialKey);
+    if (tutorialShown()) {
+        redo(tutText.get(), tutorialBuff == TypeBuff::Hint ? std::string("tut_powerup_hint") : "tut_powerup_tube");
+    }
 }
 
 void GameplayPanel::CheckShowSkip() {
@@ -309,6 +326,7 @@ void GameplayPanel::ActiveIgnorUI(bool on) {
 }
 
 void GameplayPanel::ActiveTutorial(const std::string& key) {
+    tutorialKey = key;
     if (Text* t = textTutorial.get()) {
         t->setText(LocalizeKey(key));
         ApplyFont(*t);

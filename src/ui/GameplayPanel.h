@@ -96,7 +96,11 @@ private:
     bool powerUpsShown() const;
 
     UIManager& ui;
+    void Relocalize();
+
     sdk::SignalSubscription<> disposableResource;
+    sdk::SignalSubscription<> languageChanged;
+    std::string notiKey, tutorialKey;
     platform::Tween suggestRoutine;
     platform::Tween notiTween;
     platform::Tween barTween;

@@ -91,6 +91,7 @@ void GetItemPanel::Open(TypeBuff type, std::function<void()> success) {
 
 void GetItemPanel::onEnable() {
     Refresh();
+    languageChanged = TextsChanged().Subscribe([this] { Refresh(); });
     OpenPopup();
 }
 

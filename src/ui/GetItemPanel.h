@@ -7,6 +7,7 @@
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "play/TypeBuff.h"
+#include "sdk/game/Signal.h"
 #include "ui/Popup.h"
 
 #include <array>
@@ -44,12 +45,14 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override { languageChanged.Dispose(); }
 
 private:
     void Refresh();
     void Grant(economy::EarnSourceFrom source);
 
     UIManager& ui;
+    sdk::SignalSubscription<> languageChanged;
 };
 
 } // namespace tt::ui

@@ -56,7 +56,15 @@ void buildBoard(Scene& scene, RenderTarget& target) {
     }
 }
 
-class GameplayGolden : public UiFixture, public ::testing::WithParamInterface<localisation::Language> {};
+class GoldenFixture : public UiFixture {
+protected:
+    GoldenFixture() {
+        width = 720;
+        height = 1280;
+    }
+};
+
+class GameplayGolden : public GoldenFixture, public ::testing::WithParamInterface<localisation::Language> {};
 
 TEST_P(GameplayGolden, TheCampaignScreenMatchesItsPicture) {
     platform::MemoryStore settings;
@@ -83,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameplayGolden,
                                            localisation::Language::Russian),
                          [](const auto& info) { return std::string(localisation::languageName(info.param)); });
 
-using GetItemGolden = UiFixture;
+using GetItemGolden = GoldenFixture;
 
 TEST_F(GetItemGolden, TheGetMoreOfferMatchesItsPicture) {
     buildBoard(app->scene(), app->target());

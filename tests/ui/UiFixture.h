@@ -28,13 +28,13 @@ class UiFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit UiFixture(platform::KeyValueStore* external = nullptr) : store(external ? *external : memory) {}
-
     void SetUp() override {
         SetBuiltInLanguage("English");
         platform::AppOptions options;
         options.headless = true;
         options.fixedStep = true;
+        options.width = width;
+        options.height = height;
         app = std::make_unique<platform::Application>(options);
         ASSERT_TRUE(app->start()) << app->error();
         data = std::make_unique<economy::DataManager>(store);
@@ -116,8 +116,10 @@ protected:
         return b && b->click();
     }
 
-    platform::MemoryStore memory;
-    platform::KeyValueStore& store;
+    // Logic tests draw small frames; the picture tests ask for the full 720 x 1280.
+    int width = 360;
+    int height = 640;
+    platform::MemoryStore store;
     economy::RecordedResourceLog log;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<economy::DataManager> data;
