@@ -34,6 +34,7 @@ platform::Text& addText(platform::Scene& scene, Node& parent, const char* name, 
 LevelHud::LevelHud(platform::Scene& scene, platform::RenderTarget& target) {
     Node& ui = scene.createNode("LevelHud");
     ui.addComponent<platform::Canvas>();
+    root = &ui;
 
     Node& sign = scene.createNode("Sign", &ui);
     sign.addComponent<platform::RectTransform>().place({0.5f, 1.0f}, {360.0f, 104.0f}, {0.0f, -96.0f});
@@ -75,6 +76,8 @@ void LevelHud::ShowBanner(const std::string& text) {
     bannerText->setText(text);
     banner->setActive(true);
 }
+
+void LevelHud::SetVisible(bool on) { root->setActive(on); }
 
 void LevelHud::HideBanner() { banner->setActive(false); }
 

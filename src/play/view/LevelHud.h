@@ -24,12 +24,15 @@ public:
     void ShowBanner(const std::string& text);
     void HideBanner();
     bool bannerShown() const;
+    // Off while the gameplay screen shows the level and the tutorial itself.
+    void SetVisible(bool on);
     const std::string& title() const;
 
     // The English line for a tutorial or message key (localisation lands later).
     static std::string TextFor(const std::string& key);
 
 private:
+    platform::Node* root = nullptr;
     platform::Node* banner = nullptr;
     platform::Node* tutorialNode = nullptr;
     platform::Text* titleText = nullptr;
