@@ -6,16 +6,18 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 // The hint solver runs after every pour inside one frame, so states are packed: a tube is one
-// 64-bit word, a board is a row of words in one arena, the state hash is the sum of the tube
-// words' hashes (the same for any order of the tubes, and updated from the two tubes a pour
-// changes), and repeated states are found in a flat hash table. On a hash match the two states
-// are compared exactly, as multisets of tube words, so a collision can never merge two states.
+// word (32 bits for the game's boards), every state ever reached keeps its row of tube words in
+// one arena (16 tubes are one cache line), the state hash is the sum of the tube words' hashes
+// (the same for any order of the tubes, and updated from the two tubes a pour changes), and
+// repeated states are found in a flat hash table. On a hash match the two rows are compared
+// exactly, as multisets of tube words, so a collision can never merge two states.
 
 namespace tt::core {
 
@@ -36,31 +38,34 @@ inline std::uint64_t mixWord(std::uint64_t word) {
     return z ^ (z >> 31);
 }
 
-// Tubes of up to 16 units over at most 15 colours: unit k sits in nibble k as a colour id 1..15,
-// so the word is the tube's content itself and 0 is the empty tube.
+// Tubes of up to 2 * sizeof(W) units over at most 15 colours: unit k sits in nibble k as a
+// colour id 1..15, so the word is the tube's content itself and 0 is the empty tube.
+template <class W>
 class NibbleCodec {
 public:
-    static constexpr bool kRowMasks = true;  // colour ids fit the 16 masks of a row
-    static constexpr int kMaxUnits = 16;
+    using Word = W;
+    static constexpr bool kRowMasks = true;  // colour ids fit 16 masks
+    static constexpr int kBits = 8 * static_cast<int>(sizeof(W));
+    static constexpr int kMaxUnits = kBits / 4;
     static constexpr int kMaxColours = 15;
 
     explicit NibbleCodec(int capacity) : capacity_(capacity) {}
 
-    std::uint64_t encode(const std::vector<std::uint32_t>& ids) const {
-        std::uint64_t word = 0;
+    Word encode(const std::vector<std::uint32_t>& ids) const {
+        Word word = 0;
         for (std::size_t k = 0; k < ids.size(); ++k) {
-            word |= static_cast<std::uint64_t>(ids[k]) << (4 * k);
+            word |= static_cast<Word>(static_cast<Word>(ids[k]) << (4 * k));
         }
         return word;
     }
 
     // Count and top only: all the expansion needs to find the legal targets.
-    void countTop(std::uint64_t word, int& count, std::uint32_t& top) const {
+    static void countTop(Word word, int& count, std::uint32_t& top) {
         count = (std::bit_width(word) + 3) / 4;
         top = count == 0 ? 0u : static_cast<std::uint32_t>((word >> (4 * (count - 1))) & 15u);
     }
 
-    TubeInfo info(std::uint64_t word) const {
+    TubeInfo info(Word word) const {
         TubeInfo t;
         if (word == 0) {
             t.done = true;
@@ -68,34 +73,35 @@ public:
         }
         t.count = (std::bit_width(word) + 3) / 4;
         t.top = static_cast<std::uint32_t>((word >> (4 * (t.count - 1))) & 15u);
-        // Nibble k of `differs` is set when unit k differs from unit k + 1 (k < count - 1).
-        std::uint64_t d = word ^ (word >> 4);
-        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & 0x1111111111111111ull & lowBits(4 * (t.count - 1));
-        // At most 15 flags of one bit per nibble: the multiply sums them into the top nibble.
-        t.segments = static_cast<int>((d * 0x1111111111111111ull) >> 60) + 1;
+        const Word d = differs(word, t.count);
+        t.segments = sumFlags(d) + 1;
         t.topRun = d == 0 ? t.count : t.count - 1 - (std::bit_width(d) - 1) / 4;
         t.done = t.count >= capacity_ && t.segments == 1;
         return t;
     }
 
-    // Moves `moved` units of colour `colour` from the top of source to the top of target.
-    int segments(std::uint64_t word, int count) const {
-        if (count == 0) {
-            return 0;
-        }
-        std::uint64_t d = word ^ (word >> 4);
-        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & 0x1111111111111111ull & lowBits(4 * (count - 1));
-        return static_cast<int>((d * 0x1111111111111111ull) >> 60) + 1;
-    }
+    static int segments(Word word, int count) { return count == 0 ? 0 : sumFlags(differs(word, count)) + 1; }
 
-    void pour(std::uint64_t source, std::uint64_t target, std::uint32_t top, int sourceCount, int targetCount, int moved,
-              std::uint64_t& newSource, std::uint64_t& newTarget) {
+    // Moves `moved` units of colour `top` from the top of source to the top of target.
+    static void pour(Word source, Word target, std::uint32_t top, int sourceCount, int targetCount, int moved,
+                     Word& newSource, Word& newTarget) {
         newSource = source & lowBits(4 * (sourceCount - moved));
-        newTarget = target | ((static_cast<std::uint64_t>(top) * (lowBits(4 * moved) / 15)) << (4 * targetCount));
+        newTarget = target | static_cast<Word>((static_cast<Word>(top) * (lowBits(4 * moved) / 15)) << (4 * targetCount));
     }
 
 private:
-    static std::uint64_t lowBits(int bits) { return bits >= 64 ? ~0ull : (1ull << bits) - 1; }
+    static constexpr Word kOnes = static_cast<Word>(~Word{0}) / 15;  // 0x1111...
+
+    static Word lowBits(int bits) { return bits >= kBits ? static_cast<Word>(~Word{0}) : static_cast<Word>((Word{1} << bits) - 1); }
+
+    // Nibble k is 1 when unit k differs from unit k + 1 (k < count - 1).
+    static Word differs(Word word, int count) {
+        Word d = word ^ (word >> 4);
+        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & kOnes & lowBits(4 * (count - 1));
+        return d;
+    }
+    // At most kMaxUnits - 1 flags of one bit per nibble: the multiply sums them into the top nibble.
+    static int sumFlags(Word d) { return static_cast<int>(static_cast<Word>(d * kOnes) >> (kBits - 4)); }
 
     int capacity_;
 };
@@ -103,24 +109,25 @@ private:
 // Any board: a tube word is the id of its content in a table built during the search.
 class InternedCodec {
 public:
+    using Word = std::uint64_t;
     static constexpr bool kRowMasks = false;
 
     explicit InternedCodec(int capacity) : capacity_(capacity) {}
 
-    std::uint64_t encode(const std::vector<std::uint32_t>& ids) { return intern(std::u32string(ids.begin(), ids.end())); }
+    Word encode(const std::vector<std::uint32_t>& ids) { return intern(std::u32string(ids.begin(), ids.end())); }
 
-    TubeInfo info(std::uint64_t word) const { return infos_[static_cast<std::size_t>(word)]; }
+    TubeInfo info(Word word) const { return infos_[static_cast<std::size_t>(word)]; }
 
-    void countTop(std::uint64_t word, int& count, std::uint32_t& top) const {
+    void countTop(Word word, int& count, std::uint32_t& top) const {
         const TubeInfo& t = infos_[static_cast<std::size_t>(word)];
         count = t.count;
         top = t.top;
     }
 
-    int segments(std::uint64_t word, int /*count*/) const { return infos_[static_cast<std::size_t>(word)].segments; }
+    int segments(Word word, int /*count*/) const { return infos_[static_cast<std::size_t>(word)].segments; }
 
-    void pour(std::uint64_t source, std::uint64_t target, std::uint32_t top, int /*sourceCount*/, int /*targetCount*/,
-              int moved, std::uint64_t& newSource, std::uint64_t& newTarget) {
+    void pour(Word source, Word target, std::uint32_t top, int /*sourceCount*/, int /*targetCount*/, int moved,
+              Word& newSource, Word& newTarget) {
         const std::uint64_t memoKey = (source << 32) | target;
         if (auto it = memo_.find(memoKey); it != memo_.end()) {
             newSource = it->second.first;
@@ -137,7 +144,7 @@ public:
     }
 
 private:
-    std::uint64_t intern(const std::u32string& content) {
+    Word intern(const std::u32string& content) {
         auto [it, added] = ids_.emplace(content, static_cast<std::uint32_t>(contents_.size()));
         if (added) {
             contents_.push_back(content);
@@ -169,20 +176,16 @@ private:
 
 constexpr std::uint32_t kNone = 0xffffffffu;
 
+// One reached state. Its tube words are row `index` of the arena and its hash is hashes[index],
+// kept apart so the records the open set walks stay small.
 struct NodeRecord {
-    std::uint64_t hash = 0;
-    // The two tube words the move wrote; every other tube is the parent's.
-    std::uint64_t newFrom = 0;
-    std::uint64_t newTo = 0;
     std::uint32_t parent = kNone;
+    std::uint32_t next = kNone;  // next older node of the same score in the open set
+    std::int32_t score = 0;
+    std::int32_t notDone = 0;  // tubes not done; 0 means solved
     std::int32_t from = -1;
     std::int32_t to = -1;
     std::int32_t count = 0;
-    std::int32_t score = 0;
-    std::int32_t notDone = 0;      // tubes not done; 0 means solved
-    std::uint32_t state = kNone;   // row of the full state once expanded
-    std::uint32_t parentState = kNone;  // the parent's row (the parent is expanded before its children exist)
-    std::uint32_t next = kNone;    // next older node of the same score in the open set
 };
 
 // The open set when scores are small (always, for the game's boards): one stack per score,
@@ -254,16 +257,25 @@ private:
 // Scratch kept per thread between searches so a warm search allocates almost nothing.
 struct Workspace {
     std::vector<NodeRecord> nodes;
-    std::vector<std::uint64_t> states;  // full tube words of expanded nodes, tubeCount per row
-    std::size_t rows = 0;               // rows of `states` in use
-    std::vector<std::uint64_t> slots;   // (hash >> 32 << 32) | (node + 1); 0 is free
+    std::vector<std::uint64_t> hashes;   // per node
+    std::vector<std::uint32_t> rows32;   // tube words of every node, one row per node
+    std::vector<std::uint64_t> rows64;
+    std::vector<std::uint64_t> slots;    // (hash >> 32 << 32) | (node + 1); 0 is free
     std::uint64_t slotMask = 0;
     std::vector<std::uint64_t> mine, theirs;
     std::vector<int> counts;
     std::vector<std::uint32_t> tops;
-    std::vector<std::uint64_t> topMask;
     BucketQueue buckets;
     HeapQueue heap;
+
+    template <class W>
+    std::vector<W>& rows() {
+        if constexpr (sizeof(W) == 4) {
+            return rows32;
+        } else {
+            return rows64;
+        }
+    }
 };
 
 Workspace& workspace() {
@@ -274,49 +286,42 @@ Workspace& workspace() {
 template <class Codec, class Queue>
 class Search {
 public:
+    using Word = typename Codec::Word;
+
     Search(Workspace& ws, Codec& codec, Queue& open, int tubeCount, int capacity)
         : ws_(ws),
+          rows_(ws.rows<Word>()),
           codec_(codec),
           open_(open),
           n_(tubeCount),
           capacity_(capacity),
           rowMasks_(Codec::kRowMasks && tubeCount <= 64),
-          stride_(static_cast<std::size_t>(tubeCount) + (rowMasks_ ? kMaskWords : 0)) {}
+          stride_(static_cast<std::size_t>(tubeCount)) {}
 
-    SolveResult run(const std::vector<std::uint64_t>& rootWords, std::int64_t maxScore, int budget) {
+    SolveResult run(const std::vector<Word>& rootWords, std::int64_t maxScore, int budget) {
         const auto n = static_cast<std::size_t>(n_);
         ws_.nodes.clear();
-        ws_.rows = 1;
+        ws_.hashes.clear();
         open_.reset(maxScore);
         resetSlots(1u << 10);
-        for (auto* row : {&ws_.mine, &ws_.theirs}) {
-            row->resize(n);
-        }
+        ws_.mine.resize(n);
+        ws_.theirs.resize(n);
         ws_.counts.resize(n);
-        ws_.topMask.assign(256, 0);  // colour ids are below 256
         ws_.tops.resize(n);
 
         NodeRecord root;
+        std::uint64_t hash = 0;
         for (auto word : rootWords) {
             const TubeInfo t = codec_.info(word);
-            root.hash += mixWord(word);
+            hash += mixWord(word);
             root.score += segmentWeight(t.segments);
             root.notDone += t.done ? 0 : 1;
         }
+        ensureRow(0);
+        std::copy(rootWords.begin(), rootWords.end(), rowAt(0));
         ws_.nodes.push_back(root);
-        if (ws_.states.size() < stride_) {
-            ws_.states.resize(stride_);
-        }
-        std::uint64_t* row = ws_.states.data();
-        std::copy(rootWords.begin(), rootWords.end(), row);
-        if (rowMasks_) {
-            std::fill(row + n_, row + stride_, 0);
-            for (int k = 0; k < n_; ++k) {
-                setMaskBits(row, k, row[k], true);
-            }
-        }
-        ws_.nodes[0].state = 0;
-        insertSlot(root.hash, 0);
+        ws_.hashes.push_back(hash);
+        insertSlot(hash, 0);
         open_.push(ws_.nodes, 0);
 
         SolveResult result;
@@ -341,84 +346,72 @@ public:
     }
 
 private:
-    // With row masks a row holds, after its tube words, one bit mask per top colour (colour 0 is
-    // the empty tubes) and the mask of tubes with room, kept up to date from the two tubes a
-    // move changes, so an expansion finds the legal targets without a pass over every tube.
-    static constexpr std::size_t kMaskWords = 17;
-    static constexpr std::size_t kRoomMask = 16;
+    Word* rowAt(std::uint32_t node) { return rows_.data() + static_cast<std::size_t>(node) * stride_; }
 
-    std::uint64_t* rowAt(std::uint32_t state) { return ws_.states.data() + static_cast<std::size_t>(state) * stride_; }
-
-    void setMaskBits(std::uint64_t* row, int k, std::uint64_t word, bool on) {
-        int count = 0;
-        std::uint32_t top = 0;
-        codec_.countTop(word, count, top);
-        std::uint64_t* masks = row + n_;
-        const std::uint64_t bit = 1ull << k;
-        if (on) {
-            masks[top] |= bit;
-            masks[kRoomMask] |= count < capacity_ ? bit : 0;
-        } else {
-            masks[top] &= ~bit;
-            masks[kRoomMask] &= ~bit;
+    // Room for row `node`; growing moves the arena, so row pointers are taken after this.
+    void ensureRow(std::uint32_t node) {
+        const std::size_t end = (static_cast<std::size_t>(node) + 1) * stride_;
+        if (rows_.size() < end || rows_.empty()) {
+            rows_.resize(std::max<std::size_t>(2 * end, 64));
         }
-    }
-
-    // Writes the node's full state into a new row (its parent's row is there already).
-    void materialize(std::uint32_t node) {
-        NodeRecord& record = ws_.nodes[node];
-        if (record.state != kNone) {
-            return;
-        }
-        const std::size_t base = ws_.rows * stride_;
-        if (ws_.states.size() < base + stride_) {
-            ws_.states.resize(2 * (base + stride_));
-        }
-        std::uint64_t* row = ws_.states.data() + base;
-        const std::uint64_t* parentRow = rowAt(record.parentState);
-        std::copy_n(parentRow, stride_, row);
-        if (rowMasks_) {
-            setMaskBits(row, record.from, parentRow[record.from], false);
-            setMaskBits(row, record.to, parentRow[record.to], false);
-            setMaskBits(row, record.from, record.newFrom, true);
-            setMaskBits(row, record.to, record.newTo, true);
-        }
-        row[record.from] = record.newFrom;
-        row[record.to] = record.newTo;
-        record.state = static_cast<std::uint32_t>(ws_.rows++);
     }
 
     void expand(std::uint32_t parent) {
-        materialize(parent);
         const NodeRecord parentRecord = ws_.nodes[parent];
-        // Stays in place: no row is added until the next expansion.
-        const std::uint64_t* words = rowAt(parentRecord.state);
+        const Word* words = rowAt(parent);
+        int* counts = ws_.counts.data();
+        std::uint32_t* tops = ws_.tops.data();
         Source source;
         if (rowMasks_) {
-            // Targets of a source: the tubes with its top colour and room, plus the first empty
-            // tube (every empty tube gives the same state, so the later ones would only repeat it).
-            const std::uint64_t* masks = words + n_;
-            const std::uint64_t all = n_ == 64 ? ~0ull : (1ull << n_) - 1;
-            const std::uint64_t empty = masks[0];
-            const std::uint64_t firstEmpty = capacity_ > 0 ? empty & (~empty + 1) : 0;
-            const std::uint64_t room = masks[kRoomMask];
-            for (std::uint64_t sources = all & ~empty; sources != 0; sources &= sources - 1) {
-                const int i = std::countr_zero(sources);
+            // Tubes by top colour (colour 0 is the empty tubes), the tubes with room, and the
+            // colours some tube with room has on top.
+            std::array<std::uint64_t, 16> byTop{};
+            std::uint64_t room = 0;
+            std::uint32_t roomTops = 0;
+            for (int k = 0; k < n_; ++k) {
                 int count = 0;
                 std::uint32_t top = 0;
-                codec_.countTop(words[i], count, top);
+                codec_.countTop(words[k], count, top);
+                counts[k] = count;
+                tops[k] = top;
+                const std::uint64_t bit = 1ull << k;
+                byTop[top] |= bit;
+                const bool hasRoom = count < capacity_;
+                room |= hasRoom ? bit : 0;
+                roomTops |= static_cast<std::uint32_t>(hasRoom) << top;
+            }
+            // Targets of a source: the tubes with its top colour and room, plus the first empty
+            // tube with room (every empty tube gives the same state, so the later ones would only
+            // repeat it). Only the sources that have a target are visited.
+            const std::uint64_t all = n_ == 64 ? ~0ull : (1ull << n_) - 1;
+            const std::uint64_t empty = byTop[0];
+            const std::uint64_t emptyWithRoom = empty & room;
+            const std::uint64_t firstEmpty = emptyWithRoom & (~emptyWithRoom + 1);
+            std::uint64_t sources = 0;
+            if (firstEmpty != 0) {
+                sources = all & ~empty;
+            } else {
+                for (std::uint32_t colours = roomTops & ~1u; colours != 0; colours &= colours - 1) {
+                    const std::uint64_t same = byTop[static_cast<std::size_t>(std::countr_zero(colours))];
+                    const std::uint64_t open = same & room;
+                    // With one open tube, that tube has no target of its colour but itself.
+                    sources |= (open & (open - 1)) != 0 ? same : same & ~open;
+                }
+            }
+            for (; sources != 0; sources &= sources - 1) {
+                const int i = std::countr_zero(sources);
                 source.index = -1;
-                for (std::uint64_t m = (masks[top] & room & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
-                    tryChild(parent, parentRecord, words, source, i, std::countr_zero(m));
+                for (std::uint64_t m = (byTop[tops[i]] & room & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
+                    tryChild(parent, parentRecord, source, i, std::countr_zero(m));
                 }
             }
             return;
         }
-        int* counts = ws_.counts.data();
-        std::uint32_t* tops = ws_.tops.data();
+        for (int k = 0; k < n_; ++k) {
+            codec_.countTop(words[k], counts[k], tops[k]);
+        }
         int firstEmpty = -1;
         for (int j = 0; j < n_; ++j) {
-            codec_.countTop(words[j], counts[j], tops[j]);
             if (counts[j] == 0 && firstEmpty < 0 && capacity_ > 0) {
                 firstEmpty = j;
             }
@@ -430,7 +423,7 @@ private:
             source.index = -1;
             for (int j = 0; j < n_; ++j) {
                 if (j != i && counts[j] < capacity_ && (counts[j] == 0 ? j == firstEmpty : tops[j] == tops[i])) {
-                    tryChild(parent, parentRecord, words, source, i, j);
+                    tryChild(parent, parentRecord, source, i, j);
                 }
             }
         }
@@ -443,8 +436,10 @@ private:
         std::uint64_t mix = 0;
     };
 
-    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, const std::uint64_t* words, Source& source, int i,
-                  int j) {
+    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, Source& source, int i, int j) {
+        const auto index = static_cast<std::uint32_t>(ws_.nodes.size());
+        ensureRow(index);
+        const Word* words = rowAt(parent);
         if (source.index != i) {
             source.index = i;
             source.info = codec_.info(words[i]);
@@ -452,10 +447,7 @@ private:
         }
         const TubeInfo& s = source.info;
         // A target has room, so it is done only when empty.
-        int targetCount = 0;
-        std::uint32_t targetTop = 0;
-        codec_.countTop(words[j], targetCount, targetTop);
-        const int targetSegments = codec_.segments(words[j], targetCount);
+        const int targetCount = ws_.counts[static_cast<std::size_t>(j)];
         const bool targetWasDone = targetCount == 0;
         const int moved = std::min(s.topRun, capacity_ - targetCount);
         // Two repeats known without a lookup: pouring back exactly what the last pour moved gives
@@ -464,11 +456,18 @@ private:
             (targetCount == 0 && moved == s.count)) {
             return;
         }
-        std::uint64_t newSource = 0;
-        std::uint64_t newTarget = 0;
+        const int targetSegments = codec_.segments(words[j], targetCount);
+        Word newSource = 0;
+        Word newTarget = 0;
         codec_.pour(words[i], words[j], s.top, s.count, targetCount, moved, newSource, newTarget);
-        const std::uint64_t hash = parentRecord.hash - source.mix - mixWord(words[j]) + mixWord(newSource) + mixWord(newTarget);
-        if (contains(hash, words, i, j, newSource, newTarget)) {
+        const std::uint64_t hash = ws_.hashes[parent] - source.mix - mixWord(words[j]) + mixWord(newSource) +
+                                   mixWord(newTarget);
+        // The candidate is written where its row would go; a repeat just leaves it there.
+        Word* row = rowAt(index);
+        std::copy_n(words, stride_, row);
+        row[i] = newSource;
+        row[j] = newTarget;
+        if (contains(hash, row)) {
             return;
         }
         // The moved units match the target's top, so the target gains no run (one if it was
@@ -479,11 +478,7 @@ private:
         const bool sourceDone = moved == s.count;
         const bool targetDone = targetCount + moved >= capacity_ && targetRuns == 1;
         NodeRecord child;
-        child.hash = hash;
-        child.newFrom = newSource;
-        child.newTo = newTarget;
         child.parent = parent;
-        child.parentState = parentRecord.state;
         child.from = i;
         child.to = j;
         child.count = moved;
@@ -491,8 +486,8 @@ private:
                       segmentWeight(sourceRuns) + segmentWeight(targetRuns);
         child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (targetWasDone ? 0 : 1) + (sourceDone ? 0 : 1) +
                         (targetDone ? 0 : 1);
-        const auto index = static_cast<std::uint32_t>(ws_.nodes.size());
         ws_.nodes.push_back(child);
+        ws_.hashes.push_back(hash);
         // Straight into the free slot the lookup ended on, unless the table must grow first.
         if (ws_.nodes.size() * 2 > ws_.slots.size()) {
             insertSlot(hash, index);
@@ -502,10 +497,9 @@ private:
         open_.push(ws_.nodes, index);
     }
 
-    // Is the parent's state with tubes i and j replaced already known? The 32-bit tag in the slot
-    // filters almost every other state; the state comparison makes the answer exact.
-    bool contains(std::uint64_t hash, const std::uint64_t* words, int i, int j, std::uint64_t newSource,
-                  std::uint64_t newTarget) {
+    // Is the state in `row` already known? The 32-bit tag in the slot filters almost every
+    // other state; the row comparison makes the answer exact.
+    bool contains(std::uint64_t hash, const Word* row) {
         const std::uint64_t tag = hash >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = ws_.slots[at];
@@ -513,56 +507,34 @@ private:
                 freeSlot_ = at;
                 return false;
             }
-            if ((slot >> 32) == tag && sameState(static_cast<std::uint32_t>(slot) - 1, words, i, j, newSource, newTarget)) {
+            if ((slot >> 32) == tag && sameState(rowAt(static_cast<std::uint32_t>(slot) - 1), row)) {
                 return true;
             }
         }
     }
 
-    // Multiset equality of tube words. Both states are a stored row with two words replaced, and
-    // states met again usually keep most tubes in place: only the positions where the rows differ
-    // or a word was replaced are compared, sorted.
-    bool sameState(std::uint32_t node, const std::uint64_t* words, int i, int j, std::uint64_t newSource,
-                   std::uint64_t newTarget) {
-        const NodeRecord& record = ws_.nodes[node];
-        const bool own = record.parent == kNone;  // the root has its own row
-        const std::uint64_t* other = rowAt(own ? record.state : record.parentState);
+    // Multiset equality of tube words. A state met again usually has its tubes in the same
+    // places, so one straight comparison settles most; otherwise only the positions where the
+    // rows differ are compared, sorted.
+    bool sameState(const Word* stored, const Word* row) {
+        if (std::memcmp(stored, row, stride_ * sizeof(Word)) == 0) {
+            return true;
+        }
         std::uint64_t* mine = ws_.mine.data();
         std::uint64_t* theirs = ws_.theirs.data();
         int differing = 0;
-        auto compareAt = [&](int k) {
-            const std::uint64_t word = k == i ? newSource : (k == j ? newTarget : words[k]);
-            const std::uint64_t stored =
-                own ? other[k] : (k == record.from ? record.newFrom : (k == record.to ? record.newTo : other[k]));
-            if (word != stored) {
-                mine[differing] = word;
-                theirs[differing] = stored;
+        for (std::size_t k = 0; k < stride_; ++k) {
+            if (row[k] != stored[k]) {
+                mine[differing] = row[k];
+                theirs[differing] = stored[k];
                 ++differing;
             }
-        };
-        if (n_ <= 64) {
-            std::uint64_t positions = (1ull << i) | (1ull << j);
-            if (!own) {
-                positions |= (1ull << record.from) | (1ull << record.to);
-            }
-            if (other != words) {
-                for (int k = 0; k < n_; ++k) {
-                    positions |= static_cast<std::uint64_t>(words[k] != other[k]) << k;
-                }
-            }
-            for (; positions != 0; positions &= positions - 1) {
-                compareAt(std::countr_zero(positions));
-            }
-        } else {
-            for (int k = 0; k < n_; ++k) {
-                compareAt(k);
-            }
-        }
-        if (differing == 0) {
-            return true;
         }
         if (differing == 2) {
-            return (mine[0] == theirs[0] && mine[1] == theirs[1]) || (mine[0] == theirs[1] && mine[1] == theirs[0]);
+            return mine[0] == theirs[1] && mine[1] == theirs[0];
+        }
+        if (differing < 2) {
+            return false;
         }
         std::sort(mine, mine + differing);
         std::sort(theirs, theirs + differing);
@@ -580,7 +552,7 @@ private:
             resetSlots(ws_.slots.size() * 2);
             for (std::uint32_t k = 0; k < ws_.nodes.size(); ++k) {
                 if (k != node) {
-                    place(ws_.nodes[k].hash, k);
+                    place(ws_.hashes[k], k);
                 }
             }
         }
@@ -596,6 +568,7 @@ private:
     }
 
     Workspace& ws_;
+    std::vector<Word>& rows_;
     Codec& codec_;
     Queue& open_;
     std::uint64_t freeSlot_ = 0;
@@ -608,7 +581,7 @@ private:
 template <class Codec>
 SolveResult runWith(const Board& board, int budget, const std::vector<std::vector<std::uint32_t>>& ids) {
     Codec codec(board.capacity);
-    std::vector<std::uint64_t> rootWords;
+    std::vector<typename Codec::Word> rootWords;
     rootWords.reserve(ids.size());
     std::int64_t units = 0;
     for (const auto& tube : ids) {
@@ -645,9 +618,15 @@ SolveResult packedSearch(const Board& board, int budget, bool forceInterned) {
             ids[t].push_back(id);
         }
     }
-    const bool nibbles = !forceInterned && colours <= static_cast<std::uint32_t>(NibbleCodec::kMaxColours) &&
-                         longest <= NibbleCodec::kMaxUnits && board.capacity <= NibbleCodec::kMaxUnits;
-    return nibbles ? runWith<NibbleCodec>(board, budget, ids) : runWith<InternedCodec>(board, budget, ids);
+    const int units = std::max(longest, static_cast<int>(board.capacity));
+    const bool nibbles = !forceInterned && colours <= 15u;
+    if (nibbles && units <= NibbleCodec<std::uint32_t>::kMaxUnits) {
+        return runWith<NibbleCodec<std::uint32_t>>(board, budget, ids);
+    }
+    if (nibbles && units <= NibbleCodec<std::uint64_t>::kMaxUnits) {
+        return runWith<NibbleCodec<std::uint64_t>>(board, budget, ids);
+    }
+    return runWith<InternedCodec>(board, budget, ids);
 }
 
 } // namespace tt::core
