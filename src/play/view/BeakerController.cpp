@@ -376,7 +376,7 @@ void BeakerController::Bind(const core::Board& b, int i, int sortBaseIn, bool is
     setTilt(0.0f);
     SetSortBase(sortBaseIn * -1000 - 1000);
     capNode->setActive(false);
-    cap->visible = services.showTops == nullptr || *services.showTops;
+    ApplyShowTops();
     canMark->visible = cannotMark->visible = false;
     effect->stop();
     effect->clear();
@@ -431,6 +431,8 @@ void BeakerController::RefreshCap() {
     capNode->setActive(done);
     if (done) capNode->setLocalPosition({0.0f, services.skin->capY, 0.0f});
 }
+
+void BeakerController::ApplyShowTops() { cap->visible = services.showTops == nullptr || *services.showTops; }
 
 bool BeakerController::capShown() const { return capNode && capNode->activeSelf(); }
 bool BeakerController::drainTapShown() const { return tapNode && tapNode->activeSelf(); }

@@ -83,6 +83,10 @@ public:
     BeakerViewState state() const override { return viewState; }
     float pourProgress() const override { return progress; }
 
+    // The cap's renderer follows the tube-tops setting (its visibility follows the model).
+    void ApplyShowTops();
+    bool capRendererOn() const { return cap && cap->visible; }
+
     // What the pool runs when the view goes back.
     void Silence();
 

@@ -113,6 +113,12 @@ GameBoard::~GameBoard() {
     records.clear();
 }
 
+void GameBoard::SetShowTops(bool on) {
+    showTops = on;
+    for (auto& [view, record] : records)
+        if (record->isAlive()) record->view().ApplyShowTops();
+}
+
 void GameBoard::ShowBoard(bool shown) { boardRoot->setActive(shown); }
 
 TubeView* GameBoard::TakeView(int row) {

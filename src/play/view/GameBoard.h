@@ -65,6 +65,8 @@ public:
     platform::Node& hintHand() const { return *hintHandNode; }
     const BeakerSkin& skin() const { return *tubeSkin; }
     const ColorConfig& colours() const { return colourTable; }
+    // The tube-tops setting: caps drawn or not, on every view now and on those bound later.
+    void SetShowTops(bool on);
     bool showTops = true;
     std::function<void()> vibrate;
 

@@ -188,6 +188,19 @@ TEST_F(BeakerView, ACappedTubePouredOutLosesItsCapAtRest) {
     EXPECT_TRUE(view(1).capShown());
 }
 
+TEST_F(BeakerView, CapsFollowTheTubeTopsSetting) {
+    ASSERT_TRUE(start("1111;----;2222;----"));
+    EXPECT_TRUE(view(0).capRendererOn());
+    session->board().SetShowTops(false);
+    EXPECT_FALSE(view(0).capRendererOn());
+    EXPECT_TRUE(view(0).capShown()) << "the tube is still done; only its cap is not drawn";
+    manager().Restart();
+    step(2);
+    EXPECT_FALSE(view(2).capRendererOn()) << "views bound later read the setting too";
+    session->board().SetShowTops(true);
+    EXPECT_TRUE(view(2).capRendererOn());
+}
+
 TEST_F(BeakerView, AnExtraTubeGetsASortBaseOfItsOwn) {
     ASSERT_TRUE(start("12;21|12;21|--;--"));
     session->stock().Set(TypeBuff::AddTube, 2);
