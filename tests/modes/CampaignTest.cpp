@@ -1,6 +1,7 @@
 #include "CampaignFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "play/PlayShortcuts.h"
 
@@ -171,6 +172,43 @@ TEST_F(CampaignTest, ModeObjectsAreKeptAndOnlyTheCampaignHasAutomaticHints) {
     EXPECT_EQ(table.GetCurrentLevel(), 17);
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(table.PlayChallengeHard(3));  // not registered
+}
+
+} // namespace
+} // namespace tt::modes::test
+
+namespace tt::modes::test {
+namespace {
+
+// As a new player: the shipped levels 1 to 5, played by the autoplay through the tap path.
+TEST(ShippedCampaignTest, AutoplayWinsTheFirstFiveLevels) {
+    std::filesystem::path folder = std::filesystem::path(TT_SOURCE_DIR) / "resources";
+    if (!std::filesystem::exists(folder / "Level" / "5.txt")) GTEST_SKIP() << "no shipped levels yet";
+    platform::Resources resources(folder);
+    ResourceLevelTexts shipped(resources);
+    platform::MemoryStore store;
+    sdk::DelayRoutines delays;
+    FakeScene scene{delays};
+    EventLog events;
+    LevelUnlock unlock{store};
+    play::GamePlayManager manager{store, delays, scene};
+    LevelCompleteStandIn standIn{delays, nullptr};
+    ModeTable table{manager, unlock, events};
+    table.Register(Mode::Campaign, [&] { return std::make_unique<CampaignMode>(events, store, unlock, shipped, standIn); });
+    standIn.SetNextLevel([&](int played) { table.PlayNextCampaignLevel(played); });
+
+    ASSERT_TRUE(table.ContinueCampaign());
+    EXPECT_TRUE(table.GetCurrentMode().IsFirstTutorialLevel());
+    play::AutoPlayer player(manager);
+    const float frame = 1.0f / 60.0f;
+    for (int i = 0; i < 60 * 900 && unlock.get() < 6; ++i) {
+        player.Step();
+        delays.Tick(frame, frame);
+        manager.Update(frame, frame);
+        delays.EndOfFrame();
+    }
+    EXPECT_EQ(store.getInt(kLevelUnlockKey), 6);
+    EXPECT_FALSE(player.gaveUp());
 }
 
 } // namespace
