@@ -363,23 +363,32 @@ private:
         std::uint32_t* tops = ws_.tops.data();
         Source source;
         if (rowMasks_) {
-            // Tubes by top colour (colour 0 is the empty tubes), the tubes with room, and the
-            // colours some tube with room has on top.
-            std::array<std::uint64_t, 16> byTop{};
-            std::uint64_t room = 0;
-            std::uint32_t roomTops = 0;
-            for (int k = 0; k < n_; ++k) {
-                int count = 0;
-                std::uint32_t top = 0;
-                codec_.countTop(words[k], count, top);
-                counts[k] = count;
-                tops[k] = top;
-                const std::uint64_t bit = 1ull << k;
-                byTop[top] |= bit;
-                const bool hasRoom = count < capacity_;
-                room |= hasRoom ? bit : 0;
-                roomTops |= static_cast<std::uint32_t>(hasRoom) << top;
+            // The search mostly goes deeper, so the node expanded before is usually the parent:
+            // then only the two tubes its move changed are looked at again.
+            if (maskNode_ != kNone && parentRecord.parent == maskNode_) {
+                retube(parentRecord.from, words[parentRecord.from]);
+                retube(parentRecord.to, words[parentRecord.to]);
+            } else {
+                byTop_.fill(0);
+                room_ = 0;
+                roomTops_ = 0;
+                for (int k = 0; k < n_; ++k) {
+                    int count = 0;
+                    std::uint32_t top = 0;
+                    codec_.countTop(words[k], count, top);
+                    counts[k] = count;
+                    tops[k] = top;
+                    const std::uint64_t bit = 1ull << k;
+                    byTop_[top] |= bit;
+                    const bool hasRoom = count < capacity_;
+                    room_ |= hasRoom ? bit : 0;
+                    roomTops_ |= static_cast<std::uint32_t>(hasRoom) << top;
+                }
             }
+            maskNode_ = parent;
+            const auto& byTop = byTop_;
+            const std::uint64_t room = room_;
+            const std::uint32_t roomTops = roomTops_;
             // Targets of a source: the tubes with its top colour and room, plus the first empty
             // tube with room (every empty tube gives the same state, so the later ones would only
             // repeat it). Only the sources that have a target are visited.
@@ -426,6 +435,25 @@ private:
                     tryChild(parent, parentRecord, source, i, j);
                 }
             }
+        }
+    }
+
+    // Moves tube k of the masks to its new word.
+    void retube(int k, Word word) {
+        const auto at = static_cast<std::size_t>(k);
+        const std::uint64_t bit = 1ull << k;
+        const std::uint32_t oldTop = ws_.tops[at];
+        byTop_[oldTop] &= ~bit;
+        room_ &= ~bit;
+        int count = 0;
+        std::uint32_t top = 0;
+        codec_.countTop(word, count, top);
+        ws_.counts[at] = count;
+        ws_.tops[at] = top;
+        byTop_[top] |= bit;
+        room_ |= count < capacity_ ? bit : 0;
+        for (const std::uint32_t colour : {oldTop, top}) {
+            roomTops_ = (roomTops_ & ~(1u << colour)) | (static_cast<std::uint32_t>((byTop_[colour] & room_) != 0) << colour);
         }
     }
 
@@ -572,6 +600,12 @@ private:
     Codec& codec_;
     Queue& open_;
     std::uint64_t freeSlot_ = 0;
+    // Tubes by top colour (colour 0 is the empty tubes), the tubes with room, and the colours
+    // some tube with room has on top, for node maskNode_ (ws_.counts and ws_.tops are its too).
+    std::array<std::uint64_t, 16> byTop_{};
+    std::uint64_t room_ = 0;
+    std::uint32_t roomTops_ = 0;
+    std::uint32_t maskNode_ = kNone;
     int n_;
     int capacity_;
     bool rowMasks_;
