@@ -35,12 +35,9 @@ std::string_view nameOf(RewardFor value) {
 
 namespace {
 
-constexpr const char* kRing =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='240' height='240' viewBox='0 0 240 240'>"
-    "<circle cx='120' cy='120' r='104' fill='none' stroke='#ffc857' stroke-width='22'/></svg>";
 constexpr const char* kRingBack =
     "<svg xmlns='http://www.w3.org/2000/svg' width='240' height='240' viewBox='0 0 240 240'>"
-    "<circle cx='120' cy='120' r='104' fill='#2a1405' fill-opacity='0.6' stroke='#5a3214' stroke-width='22'/></svg>";
+    "<circle cx='120' cy='120' r='104' fill='#2a1405' fill-opacity='0.8' stroke='#ffc857' stroke-width='14'/></svg>";
 constexpr const char* kClose =
     "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96' viewBox='0 0 100 100'>"
     "<circle cx='50' cy='50' r='44' fill='#000000' fill-opacity='0.45' stroke='#fff4de' stroke-width='5'/>"
@@ -78,10 +75,16 @@ RewardedVideoStandIn& RewardedVideoStandIn::Create(Scene& scene, Node& parent, T
 
     Node& back = rectNode(scene, root, "DialBack", {0.5f, 0.5f}, {240, 240}, {0, -220});
     svg(back.addComponent<Image>(), "ads-ring-back", kRingBack, 240, 240);
-    Node& ring = rectNode(scene, root, "Dial", {0.5f, 0.5f}, {240, 240}, {0, -220});
-    auto& dialImage = ring.addComponent<Image>();
-    svg(dialImage, "ads-ring", kRing, 240, 240);
-    dialImage.fill = Image::Fill::Radial;
+    // The time left, as a bar emptying from the right under the picture.
+    Node& track = rectNode(scene, root, "Track", {0.5f, 0.5f}, {600, 22}, {0, -60});
+    auto& trackImage = track.addComponent<Image>();
+    trackImage.setColour(Colour::fromBytes(60, 34, 16));
+    trackImage.setRaycastTarget(false);
+    Node& bar = rectNode(scene, root, "Progress", {0.5f, 0.5f}, {600, 22}, {0, -60});
+    auto& dialImage = bar.addComponent<Image>();
+    dialImage.setColour(Colour::fromBytes(255, 200, 87));
+    dialImage.fill = Image::Fill::Horizontal;
+    dialImage.setRaycastTarget(false);
 
     Node& numberNode = rectNode(scene, root, "Seconds", {0.5f, 0.5f}, {200, 120}, {0, -220});
     auto& numberText = numberNode.addComponent<Text>();
@@ -143,7 +146,8 @@ void RewardedVideoStandIn::update() {
     const float dt = time().unscaledDeltaTime();
     elapsed += std::isfinite(dt) && dt > 0 ? dt : 0.0f;
     secondsLeft = std::max(0.0f, seconds - elapsed);
-    if (secondsLeft <= 0.0f) {
+    // Sixty fixed steps of 1/60 s add up to a hair under one second in floats.
+    if (secondsLeft <= 1e-4f) {
         end(true);
         return;
     }

@@ -51,6 +51,12 @@ void ShrinkToFit::lateUpdate() {
     Text* t = node().getComponent<Text>();
     auto* rect = node().getComponent<RectTransform>();
     if (!t || !rect || t->wrap) return;
+    // Measured only at a steady scale: a pop-up scaling in draws its texts at odd sizes.
+    const Vec2 scale = node().lossyScale();
+    if (std::abs(scale.x - lastScale.x) > 1e-4f || std::abs(scale.y - lastScale.y) > 1e-4f) {
+        lastScale = scale;
+        return;
+    }
     if (t->text() != fitted) {
         fitted = t->text();
         t->fontSize = baseSize;

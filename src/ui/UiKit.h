@@ -65,6 +65,7 @@ protected:
 private:
     float baseSize;
     std::string fitted;
+    platform::Vec2 lastScale{};
 };
 
 class UiKit {

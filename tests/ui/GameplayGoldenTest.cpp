@@ -106,3 +106,24 @@ TEST_F(GetItemGolden, TheGetMoreOfferMatchesItsPicture) {
 
 } // namespace
 } // namespace tt::ui::test
+
+namespace tt::ui::test {
+namespace {
+
+using OutOfTimeGolden = GoldenFixture;
+
+// A challenge level: no plaque, the clock under the top bar, and the offer once time is up.
+TEST_F(OutOfTimeGolden, TheTimeUpOfferMatchesItsPicture) {
+    buildBoard(app->scene(), app->target());
+    store.setInt("TIME_MODE_CHALLENGE", 2);
+    mode = kModeChallenegeNormal;
+    startLevel("1122;2211;----;----", 4);
+    seconds(3.5f);
+    ASSERT_TRUE(ui->IsShown("OutOfTimePanel"));
+    SurfacePtr frame = app->target().readPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "out_of_time_English"));
+}
+
+} // namespace
+} // namespace tt::ui::test
