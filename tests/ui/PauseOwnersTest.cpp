@@ -70,6 +70,16 @@ TEST_F(PauseScreens, TheTutorialOverlayClosesOnATapAndShowsOnlyUntilFirstUse) {
     EXPECT_FALSE(gameplay().tutorialShown());
 }
 
+TEST_F(PauseScreens, LeavingTheScreenEndsTheTutorialAndItsPause) {
+    startLevel("1122;2211;----;----", 5);
+    seconds(0.6f);
+    ASSERT_TRUE(gameplay().tutorialShown());
+    ui->ActiveGameplayPanel(false);
+    EXPECT_FALSE(play->isPaused());
+    EXPECT_EQ(gameplay().hintPowerUp->node().parent()->name(), "Slot1");
+    frames(2);
+}
+
 TEST_F(PauseScreens, PopupsScaleInOverADimmedScreenAndOutAgain) {
     startLevel("1122;2211;----;----", 6);
     ui->ActiveSettingPanel(false);
