@@ -271,6 +271,10 @@ void GamePlayManager::OnTubeTapped(int index, bool overButton) {
 
 void GamePlayManager::OnTubeTapped(TubeView& view, bool overButton) {
     if (paused || overButton || !CurrentView(view)) return;
+    // A tube in flight has its touch area off; taps that reach it another way are dropped too.
+    if (isPouringOut(view.state()) || view.state() == BeakerViewState::ReturningFromDrain ||
+        view.state() == BeakerViewState::SlidingIn)
+        return;
     int i = view.index();
     bool tutorial = currentRules->IsFirstTutorialLevel();
     if (selectedTube >= 0) {

@@ -93,6 +93,20 @@ TEST_F(LevelPlayTest, DragReleaseOverAnotherTubePours) {
     EXPECT_EQ(manager.history(), (std::vector<PourRecord>{{0, 1, 1}}));
 }
 
+TEST_F(LevelPlayTest, ATubeInFlightTakesNoTaps) {
+    ASSERT_TRUE(start("1122;2211;----;----"));
+    pour(0, 2);
+    manager.OnTubeTapped(0);  // flying to pour: not lifted again
+    EXPECT_EQ(manager.selected(), -1);
+    manager.OnTubeTapped(2);  // receiving: not selectable
+    EXPECT_EQ(manager.selected(), -1);
+    manager.OnTubeTapped(1);
+    manager.OnTubeTapped(0);  // not a target while in flight either
+    EXPECT_EQ(manager.history().size(), 1u);
+    settle();
+    EXPECT_TRUE(manager.AllTubesIdle());
+}
+
 TEST_F(LevelPlayTest, PausedIgnoresTapsAndStopsThePlayClock) {
     ASSERT_TRUE(start("12;2-;--"));
     manager.SetPaused(true);
