@@ -195,9 +195,18 @@ public:
     static constexpr std::int64_t kMaxScore = 1 << 20;
 
     void reset(std::int64_t maxScore) {
-        heads_.assign(static_cast<std::size_t>(maxScore) + 1, kNone);
-        bits_.assign(static_cast<std::size_t>(maxScore) / 64 + 1, 0);
-        min_ = static_cast<std::size_t>(maxScore) + 1;
+        // A bit is set exactly where a stack is not empty: clear only what the last search left.
+        for (std::size_t word = 0; word < bits_.size(); ++word) {
+            for (; bits_[word] != 0; bits_[word] &= bits_[word] - 1) {
+                heads_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits_[word]))] = kNone;
+            }
+        }
+        const auto scores = static_cast<std::size_t>(maxScore) + 1;
+        if (heads_.size() < scores) {
+            heads_.resize(scores, kNone);
+            bits_.resize(scores / 64 + 1, 0);
+        }
+        min_ = scores;
         size_ = 0;
     }
     bool empty() const { return size_ == 0; }
@@ -368,6 +377,14 @@ private:
             if (maskNode_ != kNone && parentRecord.parent == maskNode_) {
                 retube(parentRecord.from, words[parentRecord.from]);
                 retube(parentRecord.to, words[parentRecord.to]);
+            } else if (maskNode_ != kNone) {
+                // Otherwise usually a near relative: only the tubes that differ.
+                const Word* known = rowAt(maskNode_);
+                for (int k = 0; k < n_; ++k) {
+                    if (known[k] != words[k]) {
+                        retube(k, words[k]);
+                    }
+                }
             } else {
                 byTop_.fill(0);
                 room_ = 0;
@@ -467,7 +484,7 @@ private:
     void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, Source& source, int i, int j) {
         const auto index = static_cast<std::uint32_t>(ws_.nodes.size());
         ensureRow(index);
-        const Word* words = rowAt(parent);
+        Word* words = rowAt(parent);
         if (source.index != i) {
             source.index = i;
             source.info = codec_.info(words[i]);
@@ -487,15 +504,22 @@ private:
         const int targetSegments = codec_.segments(words[j], targetCount);
         Word newSource = 0;
         Word newTarget = 0;
-        codec_.pour(words[i], words[j], s.top, s.count, targetCount, moved, newSource, newTarget);
-        const std::uint64_t hash = ws_.hashes[parent] - source.mix - mixWord(words[j]) + mixWord(newSource) +
+        const Word oldSource = words[i];
+        const Word oldTarget = words[j];
+        codec_.pour(oldSource, oldTarget, s.top, s.count, targetCount, moved, newSource, newTarget);
+        const std::uint64_t hash = ws_.hashes[parent] - source.mix - mixWord(oldTarget) + mixWord(newSource) +
                                    mixWord(newTarget);
-        // The candidate is written where its row would go; a repeat just leaves it there.
-        Word* row = rowAt(index);
-        std::copy_n(words, stride_, row);
-        row[i] = newSource;
-        row[j] = newTarget;
-        if (contains(hash, row)) {
+        // The candidate is the parent's row with the two tubes replaced, in place while it is
+        // looked up; only a new state gets a row of its own.
+        words[i] = newSource;
+        words[j] = newTarget;
+        const bool known = contains(hash, words, parent, {oldSource, oldTarget}, {newSource, newTarget});
+        if (!known) {
+            std::copy_n(words, stride_, rowAt(index));
+        }
+        words[i] = oldSource;
+        words[j] = oldTarget;
+        if (known) {
             return;
         }
         // The moved units match the target's top, so the target gains no run (one if it was
@@ -525,9 +549,10 @@ private:
         open_.push(ws_.nodes, index);
     }
 
-    // Is the state in `row` already known? The 32-bit tag in the slot filters almost every
-    // other state; the row comparison makes the answer exact.
-    bool contains(std::uint64_t hash, const Word* row) {
+    // Is the state in `row` (the parent's row, whose two changed tubes held `old` and now hold
+    // `now`) already known? The 32-bit tag in the slot filters almost every other state; the row
+    // comparison makes the answer exact.
+    bool contains(std::uint64_t hash, const Word* row, std::uint32_t parent, std::array<Word, 2> old, std::array<Word, 2> now) {
         const std::uint64_t tag = hash >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = ws_.slots[at];
@@ -535,7 +560,19 @@ private:
                 freeSlot_ = at;
                 return false;
             }
-            if ((slot >> 32) == tag && sameState(rowAt(static_cast<std::uint32_t>(slot) - 1), row)) {
+            if ((slot >> 32) != tag) {
+                continue;
+            }
+            const auto node = static_cast<std::uint32_t>(slot) - 1;
+            if (node == parent) {
+                // The parent's own row is the candidate just now: the states are equal when the
+                // two new tubes are the two old ones.
+                if ((old[0] == now[0] && old[1] == now[1]) || (old[0] == now[1] && old[1] == now[0])) {
+                    return true;
+                }
+                continue;
+            }
+            if (sameState(rowAt(node), row)) {
                 return true;
             }
         }
