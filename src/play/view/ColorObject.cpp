@@ -13,7 +13,7 @@ using platform::Vec3;
 
 namespace {
 constexpr float kBandLength = 5.0f;  // longer than any glass, so a band reaches the bottom
-constexpr float kMarkSize = 0.4f;
+constexpr float kMarkSize = 0.56f;
 }  // namespace
 
 void ColorObject::Build(platform::TexturePtr liquid, platform::TexturePtr question, platform::Mask2D* mask) {
