@@ -56,6 +56,9 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     // The screens over the board: the gameplay screen with the power-ups and coins, its pop-ups,
     // and the home screen (or level 1 for a new player) on the first frame.
     economy::DataManager data(store);
+    // Caps follow the tube-tops switch of the settings screen.
+    session.board().SetShowTops(data.showTops() != 0.0f);
+    auto showTopsChanged = data.eventChangeShowTop.Subscribe([&] { session.board().SetShowTops(data.showTops() != 0.0f); });
     economy::DataCoinManager wallet(store);
     localisation::LocalizeManager localize(store, resources);
     ui::LocalizeBridge localizedTexts(localize);
@@ -75,6 +78,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     std::unique_ptr<ui::GameScreens> screens;
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
+        session.hud().SetVisible(false);  // the gameplay screen names the level itself
         if (options.startLevel > 0) {
             if (!table.StartAtLevel(options.startLevel)) platform::log().error("The campaign level could not be set up");
             showLevel();
