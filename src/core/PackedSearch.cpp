@@ -272,8 +272,8 @@ struct Workspace {
     std::vector<std::uint64_t> slots;    // (hash >> 32 << 32) | (node + 1); 0 is free
     std::uint64_t slotMask = 0;
     std::vector<std::uint64_t> mine, theirs;
-    std::vector<int> counts;
-    std::vector<std::uint32_t> tops;
+    std::vector<TubeInfo> infos;        // per tube of the last expanded state
+    std::vector<std::uint64_t> mixes;
     BucketQueue buckets;
     HeapQueue heap;
 
@@ -315,8 +315,8 @@ public:
         resetSlots(1u << 10);
         ws_.mine.resize(n);
         ws_.theirs.resize(n);
-        ws_.counts.resize(n);
-        ws_.tops.resize(n);
+        ws_.infos.resize(n);
+        ws_.mixes.resize(n);
 
         NodeRecord root;
         std::uint64_t hash = 0;
@@ -330,6 +330,7 @@ public:
         std::copy(rootWords.begin(), rootWords.end(), rowAt(0));
         ws_.nodes.push_back(root);
         ws_.hashes.push_back(hash);
+        nodeCount_ = 1;
         insertSlot(hash, 0);
         open_.push(ws_.nodes, 0);
 
@@ -360,55 +361,23 @@ private:
     // Room for row `node`; growing moves the arena, so row pointers are taken after this.
     void ensureRow(std::uint32_t node) {
         const std::size_t end = (static_cast<std::size_t>(node) + 1) * stride_;
-        if (rows_.size() < end || rows_.empty()) {
-            rows_.resize(std::max<std::size_t>(2 * end, 64));
+        if (rows_.size() < end || rows_.empty()) [[unlikely]] {
+            growRows(end);
         }
     }
 
+    [[gnu::noinline]] void growRows(std::size_t end) { rows_.resize(std::max<std::size_t>(2 * end, 64)); }
+
     void expand(std::uint32_t parent) {
         const NodeRecord parentRecord = ws_.nodes[parent];
-        const Word* words = rowAt(parent);
-        int* counts = ws_.counts.data();
-        std::uint32_t* tops = ws_.tops.data();
-        Source source;
+        syncTubes(parent, parentRecord);
+        const TubeInfo* infos = ws_.infos.data();
         if (rowMasks_) {
-            // The search mostly goes deeper, so the node expanded before is usually the parent:
-            // then only the two tubes its move changed are looked at again.
-            if (maskNode_ != kNone && parentRecord.parent == maskNode_) {
-                retube(parentRecord.from, words[parentRecord.from]);
-                retube(parentRecord.to, words[parentRecord.to]);
-            } else if (maskNode_ != kNone) {
-                // Otherwise usually a near relative: only the tubes that differ.
-                const Word* known = rowAt(maskNode_);
-                for (int k = 0; k < n_; ++k) {
-                    if (known[k] != words[k]) {
-                        retube(k, words[k]);
-                    }
-                }
-            } else {
-                byTop_.fill(0);
-                room_ = 0;
-                roomTops_ = 0;
-                for (int k = 0; k < n_; ++k) {
-                    int count = 0;
-                    std::uint32_t top = 0;
-                    codec_.countTop(words[k], count, top);
-                    counts[k] = count;
-                    tops[k] = top;
-                    const std::uint64_t bit = 1ull << k;
-                    byTop_[top] |= bit;
-                    const bool hasRoom = count < capacity_;
-                    room_ |= hasRoom ? bit : 0;
-                    roomTops_ |= static_cast<std::uint32_t>(hasRoom) << top;
-                }
-            }
-            maskNode_ = parent;
-            const auto& byTop = byTop_;
-            const std::uint64_t room = room_;
-            const std::uint32_t roomTops = roomTops_;
             // Targets of a source: the tubes with its top colour and room, plus the first empty
             // tube with room (every empty tube gives the same state, so the later ones would only
             // repeat it). Only the sources that have a target are visited.
+            const auto& byTop = byTop_;
+            const std::uint64_t room = room_;
             const std::uint64_t all = n_ == 64 ? ~0ull : (1ull << n_) - 1;
             const std::uint64_t empty = byTop[0];
             const std::uint64_t emptyWithRoom = empty & room;
@@ -417,7 +386,7 @@ private:
             if (firstEmpty != 0) {
                 sources = all & ~empty;
             } else {
-                for (std::uint32_t colours = roomTops & ~1u; colours != 0; colours &= colours - 1) {
+                for (std::uint32_t colours = roomTops_ & ~1u; colours != 0; colours &= colours - 1) {
                     const std::uint64_t same = byTop[static_cast<std::size_t>(std::countr_zero(colours))];
                     const std::uint64_t open = same & room;
                     // With one open tube, that tube has no target of its colour but itself.
@@ -426,73 +395,92 @@ private:
             }
             for (; sources != 0; sources &= sources - 1) {
                 const int i = std::countr_zero(sources);
-                source.index = -1;
-                for (std::uint64_t m = (byTop[tops[i]] & room & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
-                    tryChild(parent, parentRecord, source, i, std::countr_zero(m));
+                for (std::uint64_t m = (byTop[infos[i].top] & room & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
+                    tryChild(parent, parentRecord, i, std::countr_zero(m));
                 }
             }
             return;
         }
-        for (int k = 0; k < n_; ++k) {
-            codec_.countTop(words[k], counts[k], tops[k]);
-        }
         int firstEmpty = -1;
         for (int j = 0; j < n_; ++j) {
-            if (counts[j] == 0 && firstEmpty < 0 && capacity_ > 0) {
+            if (infos[j].count == 0 && firstEmpty < 0 && capacity_ > 0) {
                 firstEmpty = j;
             }
         }
         for (int i = 0; i < n_; ++i) {
-            if (counts[i] == 0) {
+            if (infos[i].count == 0) {
                 continue;
             }
-            source.index = -1;
             for (int j = 0; j < n_; ++j) {
-                if (j != i && counts[j] < capacity_ && (counts[j] == 0 ? j == firstEmpty : tops[j] == tops[i])) {
-                    tryChild(parent, parentRecord, source, i, j);
+                const TubeInfo& t = infos[j];
+                if (j != i && t.count < capacity_ && (t.count == 0 ? j == firstEmpty : t.top == infos[i].top)) {
+                    tryChild(parent, parentRecord, i, j);
                 }
             }
         }
     }
 
-    // Moves tube k of the masks to its new word.
+    // Brings the per-tube facts (and with row masks the masks) from the node they describe to
+    // `node`. The search mostly goes deeper, so that node is usually the parent and only the two
+    // tubes its move changed are looked at again; otherwise it is usually a near relative, and
+    // only the tubes that differ are.
+    void syncTubes(std::uint32_t node, const NodeRecord& record) {
+        const Word* words = rowAt(node);
+        if (tubesNode_ != kNone && record.parent == tubesNode_) {
+            retube(record.from, words[record.from]);
+            retube(record.to, words[record.to]);
+        } else if (tubesNode_ != kNone) {
+            const Word* known = rowAt(tubesNode_);
+            for (int k = 0; k < n_; ++k) {
+                if (known[k] != words[k]) {
+                    retube(k, words[k]);
+                }
+            }
+        } else {
+            byTop_.fill(0);
+            room_ = 0;
+            roomTops_ = 0;
+            for (int k = 0; k < n_; ++k) {
+                const TubeInfo t = codec_.info(words[k]);
+                ws_.infos[static_cast<std::size_t>(k)] = t;
+                ws_.mixes[static_cast<std::size_t>(k)] = mixWord(words[k]);
+                if (rowMasks_) {
+                    const std::uint64_t bit = 1ull << k;
+                    byTop_[t.top] |= bit;
+                    const bool hasRoom = t.count < capacity_;
+                    room_ |= hasRoom ? bit : 0;
+                    roomTops_ |= static_cast<std::uint32_t>(hasRoom) << t.top;
+                }
+            }
+        }
+        tubesNode_ = node;
+    }
+
+    // Tube k now holds `word`.
     void retube(int k, Word word) {
         const auto at = static_cast<std::size_t>(k);
+        const std::uint32_t oldTop = ws_.infos[at].top;
+        const TubeInfo t = codec_.info(word);
+        ws_.infos[at] = t;
+        ws_.mixes[at] = mixWord(word);
+        if (!rowMasks_) {
+            return;
+        }
         const std::uint64_t bit = 1ull << k;
-        const std::uint32_t oldTop = ws_.tops[at];
         byTop_[oldTop] &= ~bit;
         room_ &= ~bit;
-        int count = 0;
-        std::uint32_t top = 0;
-        codec_.countTop(word, count, top);
-        ws_.counts[at] = count;
-        ws_.tops[at] = top;
-        byTop_[top] |= bit;
-        room_ |= count < capacity_ ? bit : 0;
-        for (const std::uint32_t colour : {oldTop, top}) {
+        byTop_[t.top] |= bit;
+        room_ |= t.count < capacity_ ? bit : 0;
+        for (const std::uint32_t colour : {oldTop, t.top}) {
             roomTops_ = (roomTops_ & ~(1u << colour)) | (static_cast<std::uint32_t>((byTop_[colour] & room_) != 0) << colour);
         }
     }
 
-    // What the tries of one source tube share, worked out at its first try.
-    struct Source {
-        int index = -1;
-        TubeInfo info;
-        std::uint64_t mix = 0;
-    };
-
-    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, Source& source, int i, int j) {
-        const auto index = static_cast<std::uint32_t>(ws_.nodes.size());
-        ensureRow(index);
-        Word* words = rowAt(parent);
-        if (source.index != i) {
-            source.index = i;
-            source.info = codec_.info(words[i]);
-            source.mix = mixWord(words[i]);
-        }
-        const TubeInfo& s = source.info;
+    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, int i, int j) {
+        const TubeInfo& s = ws_.infos[static_cast<std::size_t>(i)];
+        const TubeInfo& t = ws_.infos[static_cast<std::size_t>(j)];
         // A target has room, so it is done only when empty.
-        const int targetCount = ws_.counts[static_cast<std::size_t>(j)];
+        const int targetCount = t.count;
         const bool targetWasDone = targetCount == 0;
         const int moved = std::min(s.topRun, capacity_ - targetCount);
         // Two repeats known without a lookup: pouring back exactly what the last pour moved gives
@@ -501,14 +489,17 @@ private:
             (targetCount == 0 && moved == s.count)) {
             return;
         }
-        const int targetSegments = codec_.segments(words[j], targetCount);
+        const auto index = nodeCount_;
+        ensureRow(index);
+        Word* words = rowAt(parent);
+        const int targetSegments = t.segments;
         Word newSource = 0;
         Word newTarget = 0;
         const Word oldSource = words[i];
         const Word oldTarget = words[j];
         codec_.pour(oldSource, oldTarget, s.top, s.count, targetCount, moved, newSource, newTarget);
-        const std::uint64_t hash = ws_.hashes[parent] - source.mix - mixWord(oldTarget) + mixWord(newSource) +
-                                   mixWord(newTarget);
+        const std::uint64_t hash = ws_.hashes[parent] - ws_.mixes[static_cast<std::size_t>(i)] -
+                                   ws_.mixes[static_cast<std::size_t>(j)] + mixWord(newSource) + mixWord(newTarget);
         // The candidate is the parent's row with the two tubes replaced, in place while it is
         // looked up; only a new state gets a row of its own.
         words[i] = newSource;
@@ -540,8 +531,9 @@ private:
                         (targetDone ? 0 : 1);
         ws_.nodes.push_back(child);
         ws_.hashes.push_back(hash);
+        ++nodeCount_;
         // Straight into the free slot the lookup ended on, unless the table must grow first.
-        if (ws_.nodes.size() * 2 > ws_.slots.size()) {
+        if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) [[unlikely]] {
             insertSlot(hash, index);
         } else {
             ws_.slots[freeSlot_] = ((hash >> 32) << 32) | (static_cast<std::uint64_t>(index) + 1);
@@ -611,7 +603,7 @@ private:
         ws_.slotMask = size - 1;
     }
 
-    void insertSlot(std::uint64_t hash, std::uint32_t node) {
+    [[gnu::noinline]] void insertSlot(std::uint64_t hash, std::uint32_t node) {
         // Grow at half full, re-placing every node from its stored hash.
         if (ws_.nodes.size() * 2 > ws_.slots.size()) {
             resetSlots(ws_.slots.size() * 2);
@@ -638,11 +630,12 @@ private:
     Queue& open_;
     std::uint64_t freeSlot_ = 0;
     // Tubes by top colour (colour 0 is the empty tubes), the tubes with room, and the colours
-    // some tube with room has on top, for node maskNode_ (ws_.counts and ws_.tops are its too).
+    // some tube with room has on top, for node tubesNode_ (ws_.infos and ws_.mixes are its too).
     std::array<std::uint64_t, 16> byTop_{};
     std::uint64_t room_ = 0;
     std::uint32_t roomTops_ = 0;
-    std::uint32_t maskNode_ = kNone;
+    std::uint32_t tubesNode_ = kNone;
+    std::uint32_t nodeCount_ = 0;
     int n_;
     int capacity_;
     bool rowMasks_;
