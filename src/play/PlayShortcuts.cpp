@@ -45,11 +45,11 @@ bool PlayShortcuts::PowerUp(TypeBuff buff) {
     if (!manager.AllTubesIdle()) return false;
     // Pressing Drain again disarms it, which costs nothing and needs no stock.
     bool disarm = buff == TypeBuff::Drain && manager.drainMode();
-    if (!disarm && stock.Count(buff) <= 0) {
-        stock.OnMissing(buff);
+    if (!disarm && stock->Count(buff) <= 0) {
+        stock->OnMissing(buff);
         return false;
     }
-    auto spend = [this, buff] { stock.Take(buff); };
+    auto spend = [this, buff] { stock->Take(buff); };
     switch (buff) {
         case TypeBuff::Undo: manager.Undo(spend); break;
         case TypeBuff::Hint: manager.Hint(spend); break;

@@ -19,7 +19,10 @@ std::optional<PlayAction> ShortcutFor(char key, bool ctrl);
 
 class PlayShortcuts {
 public:
-    PlayShortcuts(GamePlayManager& manager, PowerUpStock& stock) : manager(manager), stock(stock) {}
+    PlayShortcuts(GamePlayManager& manager, PowerUpStock& stock) : manager(manager), stock(&stock) {}
+
+    // The game hands in the stored inventory once its screens exist, so keys and buttons spend the same stock.
+    void SetStock(PowerUpStock& inventory) { stock = &inventory; }
 
     // Skip goes through the game mode (and later a rewarded video): the modes layer sets it.
     void SetSkipAction(std::function<void()> skip) { this->skip = std::move(skip); }
@@ -33,7 +36,7 @@ private:
     bool PowerUp(TypeBuff buff);
 
     GamePlayManager& manager;
-    PowerUpStock& stock;
+    PowerUpStock* stock;  // not owned; outlives the shortcuts
     std::function<void()> skip;
     std::function<void()> restart;
 };

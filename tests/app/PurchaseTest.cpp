@@ -119,3 +119,15 @@ TEST_F(Purchase, TooFewCoinsBuyNothing) {
 }
 
 } // namespace
+
+TEST_F(Purchase, KeyboardPowerUpsSpendTheStoredInventory) {
+    set("numberHint", 2);
+    set("LEVEL_UNLOCK", 6);
+    std::ostringstream script;
+    script << "0.5 tap " << kPlay << "\n"
+           << "2.5 key H\n"  // the hint shortcut spends like the button
+           << "3.5 quit\n";
+    ProcessRun game = play(script.str());
+    ASSERT_EQ(game.exitCode, 0) << game.out;
+    EXPECT_EQ(get("numberHint"), "1\n");
+}

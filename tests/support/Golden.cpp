@@ -59,7 +59,8 @@ std::filesystem::path goldenFailureDir() {
     }
     const std::filesystem::path failDir = goldenFailureDir();
     const std::filesystem::path actualPath = failDir / (std::string(name) + ".actual.png");
-    Surface expected = toArgb(IMG_Load(golden.c_str()));
+    const Surface loaded(IMG_Load(golden.c_str()));
+    Surface expected = toArgb(loaded.get());
     if (!expected) {
         IMG_SavePNG(actual.get(), actualPath.c_str());
         return ::testing::AssertionFailure() << "missing golden " << golden << " (picture written to " << actualPath

@@ -79,6 +79,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
         session.hud().SetVisible(false);  // the gameplay screen names the level itself
+        if (screens->stock) session.shortcuts().SetStock(*screens->stock);
         if (options.startLevel > 0) {
             if (!table.StartAtLevel(options.startLevel)) platform::log().error("The campaign level could not be set up");
             showLevel();
