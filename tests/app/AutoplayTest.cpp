@@ -1,6 +1,7 @@
 // The game plays its own campaign through the tap path, as a new player's run would go:
 // fresh data folder, levels 1 to 5 won, progress kept in the store for the next start.
 
+#include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,34 +17,10 @@
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& arg) {
-    std::string result = "'";
-    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using GameRun = tt::test::ProcessResult;
 
 GameRun run(const std::string& binary, const tt::test::TempDir& scratch, const std::vector<std::string>& args) {
-    std::string command = "SDL_AUDIODRIVER=dummy " + quoted(binary);
-    for (const auto& arg : args) command += " " + quoted(arg);
-    command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
-    int status = std::system(command.c_str());
-    GameRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = slurp(scratch / "out");
-    result.err = slurp(scratch / "err");
-    return result;
+    return tt::test::runProgram(binary, args, scratch.path(), {"SDL_AUDIODRIVER=dummy", ""});
 }
 
 int storedLevelUnlock(const tt::test::TempDir& saves, const tt::test::TempDir& scratch) {
@@ -88,7 +65,7 @@ TEST(Autoplay, FixedStepRunsRepeatPictureForPicture) {
                        {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(),
                         "--autoplay", "3", "--frames", "400", "--screenshot", png});
         EXPECT_NE(-1, game.exitCode) << game.err;
-        return slurp(png);
+        return tt::test::readFile(png);
     };
     std::string first = shot(savesA, "a.png"), second = shot(savesB, "b.png");
     ASSERT_FALSE(first.empty());

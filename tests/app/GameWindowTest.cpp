@@ -1,3 +1,4 @@
+#include "support/ProcessRun.h"
 #include "support/Golden.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,7 @@ CommandResult runCommand(const std::string& command) {
     return run;
 }
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string quoted(const std::string& s) { return tt::test::shellQuoted(s); }
 
 std::string game() { return quoted(TT_GAME_BINARY); }
 

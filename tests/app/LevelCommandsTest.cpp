@@ -1,3 +1,4 @@
+#include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,39 +13,13 @@
 
 namespace {
 
-struct ToolResult {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& arg) {
-    std::string result = "'";
-    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ToolResult = tt::test::ProcessResult;
 
 class LevelCommands : public testing::Test {
 protected:
     // Runs the real binary; `input` is fed on stdin.
     ToolResult tubes(const std::vector<std::string>& args, const std::string& input = "") {
-        std::ofstream(scratch / "in") << input;
-        std::string command = quoted(TT_TUBES_BINARY);
-        for (const auto& arg : args) command += " " + quoted(arg);
-        command += " <" + quoted((scratch / "in").string()) + " >" + quoted((scratch / "out").string()) + " 2>" +
-                   quoted((scratch / "err").string());
-        const int status = std::system(command.c_str());
-        ToolResult run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = slurp(scratch / "out");
-        run.err = slurp(scratch / "err");
-        return run;
+        return tt::test::runProgram(TT_TUBES_BINARY, args, scratch.path(), {"", input});
     }
     tt::test::TempDir scratch;
 };
@@ -123,12 +98,12 @@ TEST_F(LevelCommands, GenerateWritesLevelsAndPar) {
     const ToolResult run = tubes({"generate", "--out", out.string(), "--first", "1", "--last", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.rfind("{\"level\":1,\"text\":\"2211;11--;22--\",\"par\":2}\n", 0), 0u) << run.out;
-    EXPECT_EQ(slurp(out / "1.txt"), "2211;11--;22--\n");
+    EXPECT_EQ(tt::test::readFile(out / "1.txt"), "2211;11--;22--\n");
     // The shipped files come from the same command: the first levels must match them.
     for (const char* name : {"2.txt", "3.txt"}) {
-        EXPECT_EQ(slurp(out / name), slurp(std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Level" / name)) << name;
+        EXPECT_EQ(tt::test::readFile(out / name), tt::test::readFile(std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Level" / name)) << name;
     }
-    const std::string par = slurp(out / "par.csv");
+    const std::string par = tt::test::readFile(out / "par.csv");
     EXPECT_EQ(par.rfind("level,par,colours,capacity,empties,rows,solution\n1,2,2,4,0,1,0>1 0>2\n", 0), 0u) << par;
 }
 

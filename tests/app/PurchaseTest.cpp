@@ -1,3 +1,4 @@
+#include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,12 @@ namespace {
 
 struct ProcessRun {
     int exitCode = -1;
-    std::string out;
+    std::string out;  // stdout, then stderr
 };
 
-std::string quoted(const std::string& arg) {
-    std::string result = "'";
-    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-ProcessRun run(const std::string& binary, const std::vector<std::string>& args, const std::filesystem::path& output) {
-    std::string command = quoted(binary);
-    for (const auto& arg : args) command += " " + quoted(arg);
-    command += " >" + quoted(output.string()) + " 2>&1";
-    const int status = std::system(command.c_str());
-    ProcessRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(output);
-    std::ostringstream text;
-    text << in.rdbuf();
-    result.out = text.str();
-    return result;
+ProcessRun run(const std::string& binary, const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+    const tt::test::ProcessResult r = tt::test::runProgram(binary, args, scratch);
+    return {r.exitCode, r.out + r.err};
 }
 
 // Taps in window pixels (y down) of a 360 x 640 picture, half the reference layout: smaller
@@ -52,11 +38,11 @@ class Purchase : public testing::Test {
 protected:
     void set(const std::string& key, int value) {
         ProcessRun r = run(TT_TUBES_BINARY, {"store", "set", key, std::to_string(value), "--type", "int", "--data-dir", dir()},
-                    scratch / "set.out");
+                    scratch.path());
         ASSERT_EQ(r.exitCode, 0) << r.out;
     }
     std::string get(const std::string& key) {
-        return run(TT_TUBES_BINARY, {"store", "get", key, "--data-dir", dir()}, scratch / "get.out").out;
+        return run(TT_TUBES_BINARY, {"store", "get", key, "--data-dir", dir()}, scratch.path()).out;
     }
     ProcessRun play(const std::string& script) {
         const auto file = scratch / "taps.txt";
@@ -64,7 +50,7 @@ protected:
         return run(TT_GAME_BINARY,
                    {"--headless", "--fixed-step", "--size", "360x640", "--data-dir", dir(), "--script", file.string(), "--screenshot",
                     (scratch / "last.png").string()},
-                   scratch / "game.out");
+                   scratch.path());
     }
     std::string dir() const { return saves.path().string(); }
 

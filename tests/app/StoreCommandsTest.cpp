@@ -1,3 +1,4 @@
+#include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,35 +14,11 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& arg) {
-    std::string result = "'";
-    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ToolRun = tt::test::ProcessResult;
 
 // Runs the real tubes binary; env is put in front of the command ("NAME=value").
 ToolRun tubes(const tt::test::TempDir& scratch, const std::vector<std::string>& args, const std::string& env = "") {
-    std::string command = env + " " + quoted(TT_TUBES_BINARY);
-    for (const auto& arg : args) command += " " + quoted(arg);
-    command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
-    int status = std::system(command.c_str());
-    ToolRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(scratch / "out");
-    run.err = slurp(scratch / "err");
-    return run;
+    return tt::test::runProgram(TT_TUBES_BINARY, args, scratch.path(), {env, ""});
 }
 
 class StoreCommands : public testing::Test {
@@ -103,7 +80,7 @@ TEST_F(StoreCommands, BadInputIsOneLineOnStderrAndExitTwo) {
 }
 
 TEST_F(StoreCommands, TheEnvironmentPicksTheFolderWithoutDataDir) {
-    std::string env = "TIMBERTUBES_DATA_DIR=" + quoted(saves.path().string());
+    std::string env = "TIMBERTUBES_DATA_DIR=" + tt::test::shellQuoted(saves.path().string());
     EXPECT_EQ(tubes(scratch, {"store", "set", "LEVEL_UNLOCK", "7", "--type", "int"}, env).exitCode, 0);
     EXPECT_EQ(store({"get", "LEVEL_UNLOCK"}).out, "7\n");
     EXPECT_TRUE(std::filesystem::exists(saves / "store.db"));
