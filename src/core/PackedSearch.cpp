@@ -386,11 +386,10 @@ private:
             if (firstEmpty != 0) {
                 sources = all & ~empty;
             } else {
-                for (std::uint32_t colours = roomTops_ & ~1u; colours != 0; colours &= colours - 1) {
-                    const std::uint64_t same = byTop[static_cast<std::size_t>(std::countr_zero(colours))];
-                    const std::uint64_t open = same & room;
-                    // With one open tube, that tube has no target of its colour but itself.
-                    sources |= (open & (open - 1)) != 0 ? same : same & ~open;
+                // A tube is a source when another tube with room has its top colour.
+                for (std::uint64_t open = room & ~empty; open != 0; open &= open - 1) {
+                    const int r = std::countr_zero(open);
+                    sources |= byTop[infos[r].top] & ~(1ull << r);
                 }
             }
             for (; sources != 0; sources &= sources - 1) {
@@ -439,7 +438,6 @@ private:
         } else {
             byTop_.fill(0);
             room_ = 0;
-            roomTops_ = 0;
             for (int k = 0; k < n_; ++k) {
                 const TubeInfo t = codec_.info(words[k]);
                 ws_.infos[static_cast<std::size_t>(k)] = t;
@@ -447,9 +445,7 @@ private:
                 if (rowMasks_) {
                     const std::uint64_t bit = 1ull << k;
                     byTop_[t.top] |= bit;
-                    const bool hasRoom = t.count < capacity_;
-                    room_ |= hasRoom ? bit : 0;
-                    roomTops_ |= static_cast<std::uint32_t>(hasRoom) << t.top;
+                    room_ |= t.count < capacity_ ? bit : 0;
                 }
             }
         }
@@ -468,12 +464,8 @@ private:
         }
         const std::uint64_t bit = 1ull << k;
         byTop_[oldTop] &= ~bit;
-        room_ &= ~bit;
         byTop_[t.top] |= bit;
-        room_ |= t.count < capacity_ ? bit : 0;
-        for (const std::uint32_t colour : {oldTop, t.top}) {
-            roomTops_ = (roomTops_ & ~(1u << colour)) | (static_cast<std::uint32_t>((byTop_[colour] & room_) != 0) << colour);
-        }
+        room_ = (room_ & ~bit) | (t.count < capacity_ ? bit : 0);
     }
 
     void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, int i, int j) {
@@ -629,11 +621,10 @@ private:
     Codec& codec_;
     Queue& open_;
     std::uint64_t freeSlot_ = 0;
-    // Tubes by top colour (colour 0 is the empty tubes), the tubes with room, and the colours
-    // some tube with room has on top, for node tubesNode_ (ws_.infos and ws_.mixes are its too).
+    // Tubes by top colour (colour 0 is the empty tubes) and the tubes with room, for node
+    // tubesNode_ (ws_.infos and ws_.mixes are its too).
     std::array<std::uint64_t, 16> byTop_{};
     std::uint64_t room_ = 0;
-    std::uint32_t roomTops_ = 0;
     std::uint32_t tubesNode_ = kNone;
     std::uint32_t nodeCount_ = 0;
     int n_;
