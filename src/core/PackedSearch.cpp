@@ -23,6 +23,9 @@ namespace tt::core {
 
 namespace {
 
+// Colour id of each unit code: 1.. in order of first appearance; 0 stays "no unit".
+using ColourIds = std::array<std::uint32_t, 256>;
+
 struct TubeInfo {
     int count = 0;
     std::uint32_t top = 0;  // colour id of the top unit, 0 for an empty tube
@@ -51,18 +54,12 @@ public:
 
     explicit NibbleCodec(int capacity) : capacity_(capacity) {}
 
-    Word encode(const std::vector<std::uint32_t>& ids) const {
+    Word encode(const std::vector<char>& units, const ColourIds& idOf) const {
         Word word = 0;
-        for (std::size_t k = 0; k < ids.size(); ++k) {
-            word |= static_cast<Word>(static_cast<Word>(ids[k]) << (4 * k));
+        for (std::size_t k = 0; k < units.size(); ++k) {
+            word |= static_cast<Word>(static_cast<Word>(idOf[static_cast<unsigned char>(units[k])]) << (4 * k));
         }
         return word;
-    }
-
-    // Count and top only: all the expansion needs to find the legal targets.
-    static void countTop(Word word, int& count, std::uint32_t& top) {
-        count = (std::bit_width(word) + 3) / 4;
-        top = count == 0 ? 0u : static_cast<std::uint32_t>((word >> (4 * (count - 1))) & 15u);
     }
 
     TubeInfo info(Word word) const {
@@ -79,8 +76,6 @@ public:
         t.done = t.count >= capacity_ && t.segments == 1;
         return t;
     }
-
-    static int segments(Word word, int count) { return count == 0 ? 0 : sumFlags(differs(word, count)) + 1; }
 
     // Moves `moved` units of colour `top` from the top of source to the top of target.
     static void pour(Word source, Word target, std::uint32_t top, int sourceCount, int targetCount, int moved,
@@ -114,17 +109,16 @@ public:
 
     explicit InternedCodec(int capacity) : capacity_(capacity) {}
 
-    Word encode(const std::vector<std::uint32_t>& ids) { return intern(std::u32string(ids.begin(), ids.end())); }
-
-    TubeInfo info(Word word) const { return infos_[static_cast<std::size_t>(word)]; }
-
-    void countTop(Word word, int& count, std::uint32_t& top) const {
-        const TubeInfo& t = infos_[static_cast<std::size_t>(word)];
-        count = t.count;
-        top = t.top;
+    Word encode(const std::vector<char>& units, const ColourIds& idOf) {
+        std::u32string content;
+        content.reserve(units.size());
+        for (char unit : units) {
+            content.push_back(static_cast<char32_t>(idOf[static_cast<unsigned char>(unit)]));
+        }
+        return intern(content);
     }
 
-    int segments(Word word, int /*count*/) const { return infos_[static_cast<std::size_t>(word)].segments; }
+    TubeInfo info(Word word) const { return infos_[static_cast<std::size_t>(word)]; }
 
     void pour(Word source, Word target, std::uint32_t top, int /*sourceCount*/, int /*targetCount*/, int moved,
               Word& newSource, Word& newTarget) {
@@ -482,7 +476,6 @@ private:
             return;
         }
         const auto index = nodeCount_;
-        ensureRow(index);
         Word* words = rowAt(parent);
         const int targetSegments = t.segments;
         Word newSource = 0;
@@ -498,6 +491,8 @@ private:
         words[j] = newTarget;
         const bool known = contains(hash, words, parent, {oldSource, oldTarget}, {newSource, newTarget});
         if (!known) {
+            ensureRow(index);  // may move the arena, parent row and all
+            words = rowAt(parent);
             std::copy_n(words, stride_, rowAt(index));
         }
         words[i] = oldSource;
@@ -634,14 +629,14 @@ private:
 };
 
 template <class Codec>
-SolveResult runWith(const Board& board, int budget, const std::vector<std::vector<std::uint32_t>>& ids) {
+SolveResult runWith(const Board& board, int budget, const ColourIds& idOf) {
     Codec codec(board.capacity);
     std::vector<typename Codec::Word> rootWords;
-    rootWords.reserve(ids.size());
+    rootWords.reserve(board.tubes.size());
     std::int64_t units = 0;
-    for (const auto& tube : ids) {
-        rootWords.push_back(codec.encode(tube));
-        units += static_cast<std::int64_t>(tube.size());
+    for (const auto& tube : board.tubes) {
+        rootWords.push_back(codec.encode(tube.units(), idOf));
+        units += static_cast<std::int64_t>(tube.units().size());
     }
     // A tube never has more runs than units, so no state scores above 100 per unit.
     const std::int64_t maxScore = 100 * units;
@@ -657,31 +652,28 @@ SolveResult runWith(const Board& board, int budget, const std::vector<std::vecto
 } // namespace
 
 SolveResult packedSearch(const Board& board, int budget, bool forceInterned) {
-    // Colour ids 1.. in order of first appearance; 0 stays "no unit".
-    std::array<std::uint32_t, 256> idOf{};
+    ColourIds idOf{};
     std::uint32_t colours = 0;
     int longest = 0;
-    std::vector<std::vector<std::uint32_t>> ids(board.tubes.size());
-    for (std::size_t t = 0; t < board.tubes.size(); ++t) {
-        const auto& units = board.tubes[t].units();
+    for (const auto& tube : board.tubes) {
+        const auto& units = tube.units();
         longest = std::max(longest, static_cast<int>(units.size()));
         for (char unit : units) {
             auto& id = idOf[static_cast<unsigned char>(unit)];
             if (id == 0) {
                 id = ++colours;
             }
-            ids[t].push_back(id);
         }
     }
     const int units = std::max(longest, static_cast<int>(board.capacity));
     const bool nibbles = !forceInterned && colours <= 15u;
     if (nibbles && units <= NibbleCodec<std::uint32_t>::kMaxUnits) {
-        return runWith<NibbleCodec<std::uint32_t>>(board, budget, ids);
+        return runWith<NibbleCodec<std::uint32_t>>(board, budget, idOf);
     }
     if (nibbles && units <= NibbleCodec<std::uint64_t>::kMaxUnits) {
-        return runWith<NibbleCodec<std::uint64_t>>(board, budget, ids);
+        return runWith<NibbleCodec<std::uint64_t>>(board, budget, idOf);
     }
-    return runWith<InternedCodec>(board, budget, ids);
+    return runWith<InternedCodec>(board, budget, idOf);
 }
 
 } // namespace tt::core
