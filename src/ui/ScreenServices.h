@@ -18,6 +18,9 @@ class KeyValueStore;
 namespace tt::ads {
 class RewardedVideo;
 }
+namespace tt::device {
+class AudioManager;
+}
 
 namespace tt::ui {
 
@@ -36,6 +39,7 @@ struct ScreenServices {
     play::GamePlayManager* play = nullptr;
     ads::RewardedVideo* video = nullptr;
     PauseOwners* pause = nullptr;
+    device::AudioManager* audio = nullptr;  // the player's switches and the click sound
 
     std::function<int()> currentMode;   // Mode value; campaign when unset
     std::function<int()> currentLevel;  // level number of the current mode

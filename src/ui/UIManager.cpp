@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "economy/DataManager.h"
+#include "localisation/LanguagePanel.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/Canvas.h"
@@ -83,6 +84,11 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
     RegisterPanel("NotEnoughCoinPanel",
                   [](UIManager& ui, Node& n) -> Component* { return &NotEnoughCoinPanel::Build(ui, n); });
     RegisterPanel("SettingsPanel", [](UIManager& ui, Node& n) -> Component* { return &PausePanel::Build(ui, n); });
+    RegisterPanel("LanguagePanel", [](UIManager&, Node& n) -> Component* {
+        // The language screen hides and shows its own node (Open/Close) under this one.
+        n.setActive(true);
+        return &localisation::LanguagePanel::build(n);
+    });
     RegisterPanel("TransitionPanel", [](UIManager& ui, Node& n) -> Component* {
         auto& panel = n.addComponent<TransitionPanel>();
         panel.bgBlack = &ui.kit().flat(n, Colour::black().withAlpha(0.0f), true);

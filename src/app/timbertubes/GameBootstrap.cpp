@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "device/audio/AudioManager.h"
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
 #include "localisation/LocalizeManager.h"
@@ -28,7 +29,12 @@ constexpr std::uint64_t kAutoplayFramesPerLevel = 60 * 90;
 
 int runCampaign(platform::Application& app, platform::KeyValueStore& store, const CampaignRunOptions& options) {
     const platform::Resources resources = platform::Resources::locate();
+    // After the store, before anything that makes a sound: the player's volumes apply from the
+    // first clip on.
+    device::AudioManager audio(store, app.audio(), resources);
+    audio.PlayMusicMain();
     play::GameSession session(app.scene(), app.target(), resources, store, &app.audio());
+    session.sounds().UseAudioManager(&audio);
     play::PlayAnalytics analytics;
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);
@@ -64,6 +70,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     ui::LocalizeBridge localizedTexts(localize);
     ui::ScreenServices services;
     services.store = &store;
+    services.audio = &audio;
     services.data = &data;
     services.wallet = &wallet;
     services.play = &session.manager();

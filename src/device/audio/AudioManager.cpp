@@ -68,7 +68,14 @@ void AudioManager::SetSoundVolumn(float volume) {
 
 float AudioManager::GetSoundVolumn() const { return store.getFloat(KEY_SOUND, 0.0f); }
 
+bool AudioManager::soundSilenced() const {
+    const auto db = mixer.GetFloat(AudioMixer::kSound);
+    return db && *db <= AudioMixer::kSilentDb;
+}
+
 bool AudioManager::PlaySoundEffect(std::string_view clip, int variant) {
+    // -60 dB is still faintly heard: a switched-off group starts nothing.
+    if (soundSilenced()) return false;
     auto path = file(clip, variant);
     if (!path) {
         platform::log().debug("Sound clip '{}' ({}) is not shipped", clip, variant);
@@ -82,7 +89,7 @@ bool AudioManager::PlaySoundEffect(std::string_view clip, int variant) {
 }
 
 void AudioManager::PlayAudioClick() {
-    if (!click.clip) return;
+    if (!click.clip || soundSilenced()) return;
     click.playing = true;
     ++click.starts;
     output.playSound(*click.clip);

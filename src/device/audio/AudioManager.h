@@ -55,7 +55,7 @@ public:
     static float volumeToDb(float volume);
 
     // One clip of sounds.json once on the effect player (overlapping allowed); false when
-    // the clip is unknown or its file is missing.
+    // the clip is unknown, its file is missing or the sound is switched off.
     bool PlaySoundEffect(std::string_view clip, int variant = 0);
     void PlayAudioClick();
     void PlayMusicMain();
@@ -74,6 +74,8 @@ public:
     const AudioPlayer& audioSoundEffect() const { return soundEffect; }
     const AudioPlayer& audioClick() const { return click; }
     bool isPlayingMainMusic() const { return playingMainMusic; }
+    // The "Sound" group is at silence: effects and the click are not started.
+    bool soundSilenced() const;
 
 private:
     std::optional<std::filesystem::path> file(std::string_view clip, int variant = 0) const;

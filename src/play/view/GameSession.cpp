@@ -2,6 +2,7 @@
 
 #include <SDL_keycode.h>
 
+#include "device/audio/AudioManager.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Node.h"
@@ -52,8 +53,12 @@ EngineSounds::EngineSounds(platform::AudioSystem* audio, const platform::Resourc
     undo = doc.contains("undo") ? resolve(doc["undo"]) : "";
 }
 
-void EngineSounds::play(const std::string& path) {
+void EngineSounds::play(const std::string& path, std::string_view clip, int variant) {
     if (path.empty()) return;
+    if (audioManager) {
+        if (audioManager->PlaySoundEffect(clip, variant)) played.push_back(std::filesystem::path(path).stem().string());
+        return;
+    }
     played.push_back(std::filesystem::path(path).stem().string());
     if (audio) audio->playSound(path);
 }
@@ -62,7 +67,7 @@ void EngineSounds::PlayPour(int clip) {
     if (pour.empty()) return;
     // Longer pours than there are clips use the longest clip.
     clip = std::clamp(clip, 0, static_cast<int>(pour.size()) - 1);
-    play(pour[static_cast<std::size_t>(clip)]);
+    play(pour[static_cast<std::size_t>(clip)], "pour", clip);
 }
 
 // ---- session ----------------------------------------------------------------------------

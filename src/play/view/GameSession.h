@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/AutoPlayer.h"
@@ -20,6 +21,10 @@
 #include "platform/engine/scene/Component.h"
 #include "sdk/game/DelayRoutines.h"
 
+namespace tt::device {
+class AudioManager;
+}
+
 namespace tt::platform {
 class AudioSystem;
 class RenderTarget;
@@ -28,21 +33,26 @@ class Resources;
 
 namespace tt::play {
 
-// The four level-play players on the engine's audio; the pour clip is kept within the clips.
+// The four level-play players; the pour clip is kept within the clips. Straight on the
+// engine's audio until UseAudioManager hands them to the game's audio manager, which follows
+// the player's sound switch.
 class EngineSounds : public PlaySounds {
 public:
     EngineSounds(platform::AudioSystem* audio, const platform::Resources& resources);
+    // Borrowed; null goes back to the engine's audio.
+    void UseAudioManager(device::AudioManager* manager) { audioManager = manager; }
     int PourClipCount() const override { return static_cast<int>(pour.size()); }
     void PlayPour(int clip) override;
     void StopPour() override {}
-    void PlaySelect() override { play(select); }
-    void PlayExtraTube() override { play(extraTube); }
-    void PlayUndo() override { play(undo); }
-    std::vector<std::string> played;  // names, in order (tests and the log)
+    void PlaySelect() override { play(select, "select"); }
+    void PlayExtraTube() override { play(extraTube, "extraTube"); }
+    void PlayUndo() override { play(undo, "undo"); }
+    std::vector<std::string> played;  // names of the clips started, in order (tests and the log)
 
 private:
-    void play(const std::string& path);
+    void play(const std::string& path, std::string_view clip, int variant = 0);
     platform::AudioSystem* audio;
+    device::AudioManager* audioManager = nullptr;
     std::vector<std::string> pour;
     std::string select, extraTube, undo;
 };
