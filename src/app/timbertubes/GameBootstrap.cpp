@@ -35,6 +35,8 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     audio.PlayMusicMain();
     play::GameSession session(app.scene(), app.target(), resources, store, &app.audio());
     session.sounds().UseAudioManager(&audio);
+    // A completed tube buzzes the phone while the player leaves vibration on (recorded here).
+    session.board().vibrate = [&audio] { audio.Vibrate(); };
     play::PlayAnalytics analytics;
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);
