@@ -68,10 +68,7 @@ PausePanel& PausePanel::Build(UIManager& ui, Node& root) {
     root.addComponent<PauseTimePopup>(ui.services().pause);
     WeakRef<PausePanel> self(&panel);
     auto close = [self] {
-        if (PausePanel* p = self.get()) {
-            p->click();
-            p->ClosePopup();
-        }
+        if (PausePanel* p = self.get()) p->ClosePopup();
     };
     PopupFrame frame = buildPopupFrame(kit, root, panel, {580, 760}, close);
     kit.localize(*frame.title, "paused");
@@ -106,10 +103,6 @@ PausePanel& PausePanel::Build(UIManager& ui, Node& root) {
     return panel;
 }
 
-void PausePanel::click() {
-    if (device::AudioManager* audio = ui.services().audio) audio->PlayAudioClick();
-}
-
 void PausePanel::RefreshSwitches() {
     device::AudioManager* audio = ui.services().audio;
     music.Show(audio && audio->GetMusicVolumn() > 0.0f);
@@ -122,19 +115,13 @@ void PausePanel::ToggleMusic() {
     if (device::AudioManager* audio = ui.services().audio) {
         audio->SetMusicVolumn(audio->GetMusicVolumn() > 0.0f ? 0.0f : 1.0f);
     }
-    click();
     RefreshSwitches();
 }
 
 void PausePanel::ToggleSound() {
-    device::AudioManager* audio = ui.services().audio;
-    // Clicked before switching off and after switching on: the player hears the switch.
-    if (audio && audio->GetSoundVolumn() > 0.0f) {
-        click();
-        audio->SetSoundVolumn(0.0f);
-    } else if (audio) {
-        audio->SetSoundVolumn(1.0f);
-        click();
+    // The button's click is heard before the switch: switching off still clicks.
+    if (device::AudioManager* audio = ui.services().audio) {
+        audio->SetSoundVolumn(audio->GetSoundVolumn() > 0.0f ? 0.0f : 1.0f);
     }
     RefreshSwitches();
 }
@@ -145,12 +132,10 @@ void PausePanel::ToggleVibration() {
         // Vibrates once when switched on, as a phone confirms it.
         audio->Vibrate();
     }
-    click();
     RefreshSwitches();
 }
 
 void PausePanel::OpenLanguage() {
-    click();
     if (auto* language = ui.Panel<localisation::LanguagePanel>("LanguagePanel")) language->Open();
 }
 

@@ -44,7 +44,6 @@ protected:
     }
 
 private:
-    void click();
     UIManager& ui;
 };
 

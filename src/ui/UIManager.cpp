@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "device/audio/AudioManager.h"
 #include "economy/DataManager.h"
 #include "localisation/LanguagePanel.h"
 #include "platform/engine/scene/Node.h"
@@ -69,6 +70,7 @@ std::span<const std::string_view> UIManager::HolderOrder() { return kHolders; }
 
 UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices services)
     : scene(scene), uiKit(scene, textures), screenServices(std::move(services)) {
+    if (device::AudioManager* audio = screenServices.audio) uiKit.clickSound = [audio] { audio->PlayAudioClick(); };
     rootNode = &scene.createNode("UIManager");
     auto& canvas = rootNode->addComponent<Canvas>();
     canvas.setSortingOrder(10);

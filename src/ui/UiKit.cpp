@@ -118,6 +118,7 @@ LocalizedLabel& UiKit::localize(Text& t, std::string key, std::function<std::str
 
 Button& UiKit::button(Node& n, std::function<void()> onClick) const {
     auto& b = n.addComponent<Button>();
+    if (clickSound) b.onClick.addListener(clickSound);
     b.onClick.addListener(std::move(onClick));
     return b;
 }

@@ -74,6 +74,7 @@ public:
 
     platform::Scene& scene;
     platform::TextureCache* textures;  // null: pictures draw as flat rectangles (logic tests)
+    std::function<void()> clickSound;  // heard on every button's tap, when set
 
     // A node with a RectTransform placed at an anchor of the parent.
     platform::Node& node(platform::Node& parent, std::string name, platform::Vec2 anchor, platform::Vec2 size,

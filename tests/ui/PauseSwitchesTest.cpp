@@ -91,7 +91,11 @@ TEST_F(PauseSwitches, SoundOffIsStoredAndThenNoClipIsPlayed) {
     ASSERT_TRUE(press("Sound", "Switch"));
     EXPECT_FALSE(showsOn("Sound"));
     EXPECT_FLOAT_EQ(0.0f, store->getFloat(device::AudioManager::KEY_SOUND, -1.0f));
-    const std::size_t before = output->played().size();  // the switch's own click
+    // The switch's own click is still heard, then nothing more.
+    ASSERT_EQ(1u, output->played().size());
+    EXPECT_NE(std::string::npos, output->played()[0].name.find("click"));
+    const std::size_t before = output->played().size();
+    ASSERT_TRUE(press("Music", "Switch"));  // other buttons click silently now
 
     sounds.played.clear();
     sounds.PlayPour(99);  // clamped to the longest clip, still not heard
