@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace tt::test {
 
@@ -25,9 +26,17 @@ ProcessResult runProgram(const std::string& binary, const std::vector<std::strin
                          const std::filesystem::path& scratch, const ProcessOptions& options) {
     const auto in = scratch / "process.in", out = scratch / "process.out", err = scratch / "process.err";
     std::ofstream(in) << options.input;
-    std::string command = options.env + " " + shellQuoted(binary);
-    for (const auto& arg : args) command += " " + shellQuoted(arg);
-    command += " <" + shellQuoted(in.string()) + " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string());
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on chains of temporaries here.
+    std::string command = options.env;
+    const auto add = [&command](std::string_view prefix, const std::string& word) {
+        command.append(prefix);
+        command.append(shellQuoted(word));
+    };
+    add(" ", binary);
+    for (const auto& arg : args) add(" ", arg);
+    add(" <", in.string());
+    add(" >", out.string());
+    add(" 2>", err.string());
     const int status = std::system(command.c_str());
     ProcessResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
