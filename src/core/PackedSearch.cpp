@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The hint solver runs after every pour inside one frame, so states are packed: a tube is one
 // word (32 bits for the game's boards), every state ever reached keeps its row of tube words in
 // one arena (16 tubes are one cache line), the state hash is the sum of the tube words' hashes
@@ -39,6 +43,63 @@ struct TubeInfo {
 inline std::uint64_t mixWord(std::uint64_t word) {
     const std::uint64_t z = (word + 0x9E3779B97F4A7C15ull) * 0xD6E8FEB86659FD93ull;
     return z ^ (z >> 31);
+}
+
+// Rows of tube words are padded with zero words to whole 16-byte blocks, so that two rows are
+// compared and copied a block at a time.
+template <class W>
+constexpr std::size_t kBlockWords = 16 / sizeof(W);
+
+// Bit k is set where a[k] != b[k]. For rows of at most 64 words.
+template <class W>
+inline std::uint64_t differingWords(const W* a, const W* b, std::size_t words) {
+    std::uint64_t mask = 0;
+#if defined(__SSE2__)
+    for (std::size_t k = 0; k < words; k += kBlockWords<W>) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+        __m128i eq = _mm_cmpeq_epi32(x, y);
+        unsigned same = 0;
+        if constexpr (sizeof(W) == 4) {
+            same = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(eq)));
+        } else {
+            eq = _mm_and_si128(eq, _mm_shuffle_epi32(eq, _MM_SHUFFLE(2, 3, 0, 1)));
+            same = static_cast<unsigned>(_mm_movemask_pd(_mm_castsi128_pd(eq)));
+        }
+        mask |= static_cast<std::uint64_t>(~same & ((1u << kBlockWords<W>) - 1)) << k;
+    }
+#else
+    for (std::size_t k = 0; k < words; ++k) {
+        mask |= static_cast<std::uint64_t>(a[k] != b[k]) << k;
+    }
+#endif
+    return mask;
+}
+
+template <class W>
+inline bool sameRow(const W* a, const W* b, std::size_t words) {
+#if defined(__SSE2__)
+    __m128i all = _mm_set1_epi32(-1);
+    for (std::size_t k = 0; k < words; k += kBlockWords<W>) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+        all = _mm_and_si128(all, _mm_cmpeq_epi32(x, y));
+    }
+    return _mm_movemask_epi8(all) == 0xffff;
+#else
+    return std::memcmp(a, b, words * sizeof(W)) == 0;
+#endif
+}
+
+template <class W>
+inline void copyRow(W* to, const W* from, std::size_t words) {
+#if defined(__SSE2__)
+    for (std::size_t k = 0; k < words; k += kBlockWords<W>) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    }
+#else
+    std::memcpy(to, from, words * sizeof(W));
+#endif
 }
 
 // Tubes of up to 2 * sizeof(W) units over at most 15 colours: unit k sits in nibble k as a
@@ -299,12 +360,11 @@ public:
           n_(tubeCount),
           capacity_(capacity),
           rowMasks_(Codec::kRowMasks && tubeCount <= 64),
-          stride_(static_cast<std::size_t>(tubeCount)) {}
+          narrow_(tubeCount <= 64),
+          stride_((static_cast<std::size_t>(tubeCount) + kBlockWords<Word> - 1) / kBlockWords<Word> * kBlockWords<Word>) {}
 
     SolveResult run(const std::vector<Word>& rootWords, std::int64_t maxScore, int budget) {
         const auto n = static_cast<std::size_t>(n_);
-        ws_.nodes.clear();
-        ws_.hashes.clear();
         open_.reset(maxScore);
         resetSlots(1u << 10);
         ws_.mine.resize(n);
@@ -320,10 +380,12 @@ public:
             root.score += segmentWeight(t.segments);
             root.notDone += t.done ? 0 : 1;
         }
-        ensureRow(0);
+        reserveNodes(1);
+        // Every later row is a copy of its parent's, so the root's zero padding reaches them all.
+        std::fill_n(rowAt(0), stride_, Word{0});
         std::copy(rootWords.begin(), rootWords.end(), rowAt(0));
-        ws_.nodes.push_back(root);
-        ws_.hashes.push_back(hash);
+        ws_.nodes[0] = root;
+        ws_.hashes[0] = hash;
         nodeCount_ = 1;
         insertSlot(hash, 0);
         open_.push(ws_.nodes, 0);
@@ -350,21 +412,38 @@ public:
     }
 
 private:
-    Word* rowAt(std::uint32_t node) { return rows_.data() + static_cast<std::size_t>(node) * stride_; }
+    Word* rowAt(std::uint32_t node) { return base_ + static_cast<std::size_t>(node) * stride_; }
 
-    // Room for row `node`; growing moves the arena, so row pointers are taken after this.
-    void ensureRow(std::uint32_t node) {
-        const std::size_t end = (static_cast<std::size_t>(node) + 1) * stride_;
-        if (rows_.size() < end || rows_.empty()) [[unlikely]] {
-            growRows(end);
+    // Room for `count` nodes (record, hash and row); growing moves the arena, so row pointers
+    // are taken after this.
+    void reserveNodes(std::size_t count) {
+        if (count > nodeRoom_) [[unlikely]] {
+            growNodes(count);
         }
     }
 
-    [[gnu::noinline]] void growRows(std::size_t end) { rows_.resize(std::max<std::size_t>(2 * end, 64)); }
+    [[gnu::noinline]] void growNodes(std::size_t count) {
+        const std::size_t room = std::max<std::size_t>(2 * count, 64);
+        if (ws_.nodes.size() < room) {
+            ws_.nodes.resize(room);
+        }
+        if (ws_.hashes.size() < room) {
+            ws_.hashes.resize(room);
+        }
+        if (rows_.size() < room * stride_) {
+            rows_.resize(room * stride_);
+        }
+        base_ = rows_.data();
+        nodeRoom_ = room;
+    }
 
     void expand(std::uint32_t parent) {
         const NodeRecord parentRecord = ws_.nodes[parent];
         syncTubes(parent, parentRecord);
+        // Small boards make room for every child at once, so the arena stays put while expanding.
+        if (narrow_) {
+            reserveNodes(std::size_t{nodeCount_} + static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_));
+        }
         const TubeInfo* infos = ws_.infos.data();
         if (rowMasks_) {
             // Targets of a source: the tubes with its top colour and room, plus the first empty
@@ -420,13 +499,19 @@ private:
     void syncTubes(std::uint32_t node, const NodeRecord& record) {
         const Word* words = rowAt(node);
         if (tubesNode_ != kNone && record.parent == tubesNode_) {
-            retube(record.from, words[record.from]);
-            retube(record.to, words[record.to]);
+            applyPour(record.from, record.to, record.count, words);
         } else if (tubesNode_ != kNone) {
             const Word* known = rowAt(tubesNode_);
-            for (int k = 0; k < n_; ++k) {
-                if (known[k] != words[k]) {
+            if (narrow_) {
+                for (std::uint64_t d = differingWords(known, words, stride_); d != 0; d &= d - 1) {
+                    const int k = std::countr_zero(d);
                     retube(k, words[k]);
+                }
+            } else {
+                for (int k = 0; k < n_; ++k) {
+                    if (known[k] != words[k]) {
+                        retube(k, words[k]);
+                    }
                 }
             }
         } else {
@@ -446,11 +531,37 @@ private:
         tubesNode_ = node;
     }
 
+    // The facts of the two tubes of a pour follow from the pour itself; only a source that lost
+    // its whole top run and kept units has to be looked at again.
+    void applyPour(int from, int to, int moved, const Word* words) {
+        const TubeInfo s = ws_.infos[static_cast<std::size_t>(from)];
+        const TubeInfo t = ws_.infos[static_cast<std::size_t>(to)];
+        TubeInfo target;
+        target.count = t.count + moved;
+        target.top = s.top;
+        target.topRun = t.count == 0 ? moved : t.topRun + moved;
+        target.segments = t.count == 0 ? 1 : t.segments;
+        target.done = target.count >= capacity_ && target.segments == 1;
+        setTube(to, target, words[to]);
+        if (moved < s.topRun) {
+            TubeInfo source = s;
+            source.count -= moved;
+            source.topRun -= moved;
+            source.done = false;  // it lost units, so it is not full
+            setTube(from, source, words[from]);
+        } else if (moved == s.count) {
+            setTube(from, TubeInfo{}, words[from]);
+        } else {
+            retube(from, words[from]);
+        }
+    }
+
     // Tube k now holds `word`.
-    void retube(int k, Word word) {
+    void retube(int k, Word word) { setTube(k, codec_.info(word), word); }
+
+    void setTube(int k, const TubeInfo& t, Word word) {
         const auto at = static_cast<std::size_t>(k);
         const std::uint32_t oldTop = ws_.infos[at].top;
-        const TubeInfo t = codec_.info(word);
         ws_.infos[at] = t;
         ws_.mixes[at] = mixWord(word);
         if (!rowMasks_) {
@@ -462,7 +573,7 @@ private:
         room_ = (room_ & ~bit) | (t.count < capacity_ ? bit : 0);
     }
 
-    void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, int i, int j) {
+    [[gnu::always_inline]] void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, int i, int j) {
         const TubeInfo& s = ws_.infos[static_cast<std::size_t>(i)];
         const TubeInfo& t = ws_.infos[static_cast<std::size_t>(j)];
         // A target has room, so it is done only when empty.
@@ -491,9 +602,11 @@ private:
         words[j] = newTarget;
         const bool known = contains(hash, words, parent, {oldSource, oldTarget}, {newSource, newTarget});
         if (!known) {
-            ensureRow(index);  // may move the arena, parent row and all
-            words = rowAt(parent);
-            std::copy_n(words, stride_, rowAt(index));
+            if (!narrow_) {
+                reserveNodes(std::size_t{index} + 1);  // may move the arena, parent row and all
+                words = rowAt(parent);
+            }
+            copyRow(rowAt(index), words, stride_);
         }
         words[i] = oldSource;
         words[j] = oldTarget;
@@ -516,8 +629,8 @@ private:
                       segmentWeight(sourceRuns) + segmentWeight(targetRuns);
         child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (targetWasDone ? 0 : 1) + (sourceDone ? 0 : 1) +
                         (targetDone ? 0 : 1);
-        ws_.nodes.push_back(child);
-        ws_.hashes.push_back(hash);
+        ws_.nodes[index] = child;
+        ws_.hashes[index] = hash;
         ++nodeCount_;
         // Straight into the free slot the lookup ended on, unless the table must grow first.
         if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) [[unlikely]] {
@@ -561,11 +674,37 @@ private:
     // places, so one straight comparison settles most; otherwise only the positions where the
     // rows differ are compared, sorted.
     bool sameState(const Word* stored, const Word* row) {
-        if (std::memcmp(stored, row, stride_ * sizeof(Word)) == 0) {
-            return true;
-        }
         std::uint64_t* mine = ws_.mine.data();
         std::uint64_t* theirs = ws_.theirs.data();
+        if (narrow_) {
+            const std::uint64_t d = differingWords(row, stored, stride_);
+            if (d == 0) {
+                return true;
+            }
+            // One differing tube can never match; two match when swapped.
+            const std::uint64_t rest = d & (d - 1);
+            if (rest == 0) {
+                return false;
+            }
+            if ((rest & (rest - 1)) == 0) {
+                const int a = std::countr_zero(d);
+                const int b = std::countr_zero(rest);
+                return row[a] == stored[b] && row[b] == stored[a];
+            }
+            int differing = 0;
+            for (std::uint64_t m = d; m != 0; m &= m - 1) {
+                const int k = std::countr_zero(m);
+                mine[differing] = row[k];
+                theirs[differing] = stored[k];
+                ++differing;
+            }
+            std::sort(mine, mine + differing);
+            std::sort(theirs, theirs + differing);
+            return std::equal(mine, mine + differing, theirs);
+        }
+        if (sameRow(stored, row, stride_)) {
+            return true;
+        }
         int differing = 0;
         for (std::size_t k = 0; k < stride_; ++k) {
             if (row[k] != stored[k]) {
@@ -592,9 +731,9 @@ private:
 
     [[gnu::noinline]] void insertSlot(std::uint64_t hash, std::uint32_t node) {
         // Grow at half full, re-placing every node from its stored hash.
-        if (ws_.nodes.size() * 2 > ws_.slots.size()) {
+        if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) {
             resetSlots(ws_.slots.size() * 2);
-            for (std::uint32_t k = 0; k < ws_.nodes.size(); ++k) {
+            for (std::uint32_t k = 0; k < nodeCount_; ++k) {
                 if (k != node) {
                     place(ws_.hashes[k], k);
                 }
@@ -622,10 +761,13 @@ private:
     std::uint64_t room_ = 0;
     std::uint32_t tubesNode_ = kNone;
     std::uint32_t nodeCount_ = 0;
+    Word* base_ = nullptr;      // rows_.data()
+    std::size_t nodeRoom_ = 0;  // nodes that fit the records, hashes and rows as sized now
     int n_;
     int capacity_;
     bool rowMasks_;
-    std::size_t stride_;
+    bool narrow_;  // at most 64 tubes: a set of tubes fits a word
+    std::size_t stride_;  // words per row: the tubes, padded to whole blocks
 };
 
 template <class Codec>
