@@ -25,7 +25,7 @@ TEST_F(BoardPicture, TubeTiltedMidPourWithItsStream) {
 TEST_F(BoardPicture, SpecialLevelHidesAllButTheTopRun) {
     ASSERT_TRUE(start("1122;2211;3312;3---;----", true));
     step(10);
-    EXPECT_TRUE(picture("view_special"));
+    EXPECT_TRUE(picture("view_hidden_units"));
 }
 
 TEST_F(BoardPicture, ThreeRowBoard) {
