@@ -45,16 +45,32 @@ inline std::uint64_t mixWord(std::uint64_t word) {
     return z ^ (z >> 31);
 }
 
-// Rows of tube words are padded with zero words to whole 16-byte blocks, so that two rows are
-// compared and copied a block at a time.
+// Rows of tube words are padded with zero words to whole 16-byte blocks (32-bit words: to whole
+// 64-byte lines), so that two rows are compared and copied a block at a time.
 template <class W>
 constexpr std::size_t kBlockWords = 16 / sizeof(W);
+template <class W>
+constexpr std::size_t kPadWords = sizeof(W) == 4 ? 16 : kBlockWords<W>;
 
 // Bit k is set where a[k] != b[k]. For rows of at most 64 words.
 template <class W>
 inline std::uint64_t differingWords(const W* a, const W* b, std::size_t words) {
     std::uint64_t mask = 0;
 #if defined(__SSE2__)
+    if constexpr (sizeof(W) == 4) {
+        // A line of 16 words at a time: the four comparisons narrowed to one byte per word.
+        const auto* x = reinterpret_cast<const __m128i*>(a);
+        const auto* y = reinterpret_cast<const __m128i*>(b);
+        for (std::size_t k = 0; k < words; k += 16, x += 4, y += 4) {
+            const __m128i e0 = _mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y));
+            const __m128i e1 = _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1));
+            const __m128i e2 = _mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2));
+            const __m128i e3 = _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3));
+            const __m128i same = _mm_packs_epi16(_mm_packs_epi32(e0, e1), _mm_packs_epi32(e2, e3));
+            mask |= static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(same)) & 0xffffu) << k;
+        }
+        return mask;
+    }
     for (std::size_t k = 0; k < words; k += kBlockWords<W>) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
@@ -361,7 +377,7 @@ public:
           capacity_(capacity),
           rowMasks_(Codec::kRowMasks && tubeCount <= 64),
           narrow_(tubeCount <= 64),
-          stride_((static_cast<std::size_t>(tubeCount) + kBlockWords<Word> - 1) / kBlockWords<Word> * kBlockWords<Word>) {}
+          stride_((static_cast<std::size_t>(tubeCount) + kPadWords<Word> - 1) / kPadWords<Word> * kPadWords<Word>) {}
 
     SolveResult run(const std::vector<Word>& rootWords, std::int64_t maxScore, int budget) {
         const auto n = static_cast<std::size_t>(n_);
@@ -594,13 +610,17 @@ private:
         const Word oldSource = words[i];
         const Word oldTarget = words[j];
         codec_.pour(oldSource, oldTarget, s.top, s.count, targetCount, moved, newSource, newTarget);
+        // The two tubes only traded contents: the parent's state again.
+        if (newSource == oldTarget && newTarget == oldSource) {
+            return;
+        }
         const std::uint64_t hash = ws_.hashes[parent] - ws_.mixes[static_cast<std::size_t>(i)] -
                                    ws_.mixes[static_cast<std::size_t>(j)] + mixWord(newSource) + mixWord(newTarget);
         // The candidate is the parent's row with the two tubes replaced, in place while it is
         // looked up; only a new state gets a row of its own.
         words[i] = newSource;
         words[j] = newTarget;
-        const bool known = contains(hash, words, parent, {oldSource, oldTarget}, {newSource, newTarget});
+        const bool known = contains(hash, words, parent);
         if (!known) {
             if (!narrow_) {
                 reserveNodes(std::size_t{index} + 1);  // may move the arena, parent row and all
@@ -641,10 +661,10 @@ private:
         open_.push(ws_.nodes, index);
     }
 
-    // Is the state in `row` (the parent's row, whose two changed tubes held `old` and now hold
-    // `now`) already known? The 32-bit tag in the slot filters almost every other state; the row
+    // Is the state in `row` (the parent's row with two tubes changed, so not the parent's state)
+    // already known? The 32-bit tag in the slot filters almost every other state; the row
     // comparison makes the answer exact.
-    bool contains(std::uint64_t hash, const Word* row, std::uint32_t parent, std::array<Word, 2> old, std::array<Word, 2> now) {
+    bool contains(std::uint64_t hash, const Word* row, std::uint32_t parent) {
         const std::uint64_t tag = hash >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = ws_.slots[at];
@@ -657,12 +677,7 @@ private:
             }
             const auto node = static_cast<std::uint32_t>(slot) - 1;
             if (node == parent) {
-                // The parent's own row is the candidate just now: the states are equal when the
-                // two new tubes are the two old ones.
-                if ((old[0] == now[0] && old[1] == now[1]) || (old[0] == now[1] && old[1] == now[0])) {
-                    return true;
-                }
-                continue;
+                continue;  // its row is the candidate's just now
             }
             if (sameState(rowAt(node), row)) {
                 return true;
