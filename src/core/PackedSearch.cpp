@@ -340,8 +340,12 @@ struct Workspace {
     std::vector<std::uint64_t> hashes;   // per node
     std::vector<std::uint32_t> rows32;   // tube words of every node, one row per node
     std::vector<std::uint64_t> rows64;
-    std::vector<std::uint64_t> slots;    // (hash >> 32 << 32) | (node + 1); 0 is free
+    // (hash >> 40 << 40) | (search << 32) | (node + 1). A slot written by an earlier search
+    // (another 8-bit search stamp) is free, so the table is kept, at its size, between searches
+    // and wiped only when the stamp wraps.
+    std::vector<std::uint64_t> slots;
     std::uint64_t slotMask = 0;
+    std::uint64_t slotStamp = 0;  // 1..255 while searching
     std::vector<std::uint64_t> mine, theirs;
     std::vector<TubeInfo> infos;        // per tube of the last expanded state
     std::vector<std::uint64_t> mixes;
@@ -382,7 +386,7 @@ public:
     SolveResult run(const std::vector<Word>& rootWords, std::int64_t maxScore, int budget) {
         const auto n = static_cast<std::size_t>(n_);
         open_.reset(maxScore);
-        resetSlots(1u << 10);
+        beginSlots();
         ws_.mine.resize(n);
         ws_.theirs.resize(n);
         ws_.infos.resize(n);
@@ -656,23 +660,24 @@ private:
         if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) [[unlikely]] {
             insertSlot(hash, index);
         } else {
-            ws_.slots[freeSlot_] = ((hash >> 32) << 32) | (static_cast<std::uint64_t>(index) + 1);
+            ws_.slots[freeSlot_] = slotWord(hash, index);
         }
         open_.push(ws_.nodes, index);
     }
 
     // Is the state in `row` (the parent's row with two tubes changed, so not the parent's state)
-    // already known? The 32-bit tag in the slot filters almost every other state; the row
+    // already known? The 24-bit tag in the slot filters almost every other state; the row
     // comparison makes the answer exact.
     bool contains(std::uint64_t hash, const Word* row, std::uint32_t parent) {
-        const std::uint64_t tag = hash >> 32;
+        const std::uint64_t stamp = ws_.slotStamp;
+        const std::uint64_t tag = slotWord(hash, 0) >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = ws_.slots[at];
-            if (slot == 0) {
-                freeSlot_ = at;
-                return false;
-            }
             if ((slot >> 32) != tag) {
+                if (((slot >> 32) & 0xff) != stamp) {
+                    freeSlot_ = at;
+                    return false;
+                }
                 continue;
             }
             const auto node = static_cast<std::uint32_t>(slot) - 1;
@@ -739,6 +744,21 @@ private:
         return std::equal(mine, mine + differing, theirs);
     }
 
+    std::uint64_t slotWord(std::uint64_t hash, std::uint32_t node) const {
+        return ((hash >> 40) << 40) | (ws_.slotStamp << 32) | (static_cast<std::uint64_t>(node) + 1);
+    }
+
+    void beginSlots() {
+        if (ws_.slots.empty()) {
+            resetSlots(1u << 10);
+        }
+        if (++ws_.slotStamp > 0xff) {
+            std::fill(ws_.slots.begin(), ws_.slots.end(), 0);
+            ws_.slotStamp = 1;
+        }
+    }
+
+    // A zero slot is free under any stamp.
     void resetSlots(std::size_t size) {
         ws_.slots.assign(size, 0);
         ws_.slotMask = size - 1;
@@ -759,10 +779,10 @@ private:
 
     void place(std::uint64_t hash, std::uint32_t node) {
         std::uint64_t at = hash & ws_.slotMask;
-        while (ws_.slots[at] != 0) {
+        while (((ws_.slots[at] >> 32) & 0xff) == ws_.slotStamp) {
             at = (at + 1) & ws_.slotMask;
         }
-        ws_.slots[at] = ((hash >> 32) << 32) | (static_cast<std::uint64_t>(node) + 1);
+        ws_.slots[at] = slotWord(hash, node);
     }
 
     Workspace& ws_;
