@@ -157,19 +157,36 @@ public:
     // Moves `moved` units of colour `top` from the top of source to the top of target.
     static void pour(Word source, Word target, std::uint32_t top, int sourceCount, int targetCount, int moved,
                      Word& newSource, Word& newTarget) {
-        newSource = source & lowBits(4 * (sourceCount - moved));
-        newTarget = target | static_cast<Word>((static_cast<Word>(top) * (lowBits(4 * moved) / 15)) << (4 * targetCount));
+        newSource = source & kLowNibbles[static_cast<std::size_t>(sourceCount - moved)];
+        newTarget = target | static_cast<Word>((static_cast<Word>(top) * kLowOnes[static_cast<std::size_t>(moved)]) << (4 * targetCount));
     }
 
 private:
     static constexpr Word kOnes = static_cast<Word>(~Word{0}) / 15;  // 0x1111...
 
-    static Word lowBits(int bits) { return bits >= kBits ? static_cast<Word>(~Word{0}) : static_cast<Word>((Word{1} << bits) - 1); }
+    static constexpr Word lowBits(int bits) { return bits >= kBits ? static_cast<Word>(~Word{0}) : static_cast<Word>((Word{1} << bits) - 1); }
+
+    // kLowNibbles[k]: the low k nibbles set.
+    static constexpr std::array<Word, kMaxUnits + 1> kLowNibbles = [] {
+        std::array<Word, kMaxUnits + 1> masks{};
+        for (int k = 0; k <= kMaxUnits; ++k) {
+            masks[static_cast<std::size_t>(k)] = lowBits(4 * k);
+        }
+        return masks;
+    }();
+    // kLowOnes[k]: 1 in each of the low k nibbles.
+    static constexpr std::array<Word, kMaxUnits + 1> kLowOnes = [] {
+        std::array<Word, kMaxUnits + 1> ones{};
+        for (std::size_t k = 0; k < ones.size(); ++k) {
+            ones[k] = kLowNibbles[k] / 15;
+        }
+        return ones;
+    }();
 
     // Nibble k is 1 when unit k differs from unit k + 1 (k < count - 1).
     static Word differs(Word word, int count) {
         Word d = word ^ (word >> 4);
-        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & kOnes & lowBits(4 * (count - 1));
+        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & kOnes & kLowNibbles[static_cast<std::size_t>(count - 1)];
         return d;
     }
     // At most kMaxUnits - 1 flags of one bit per nibble: the multiply sums them into the top nibble.
