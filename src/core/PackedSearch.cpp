@@ -408,6 +408,8 @@ public:
         ws_.theirs.resize(n);
         ws_.infos.resize(n);
         ws_.mixes.resize(n);
+        infos_ = ws_.infos.data();
+        mixes_ = ws_.mixes.data();
 
         NodeRecord root;
         std::uint64_t hash = 0;
@@ -467,6 +469,8 @@ private:
         if (ws_.hashes.size() < room) {
             ws_.hashes.resize(room);
         }
+        nodes_ = ws_.nodes.data();
+        hashes_ = ws_.hashes.data();
         if (rows_.size() < room * stride_) {
             rows_.resize(room * stride_);
         }
@@ -475,13 +479,13 @@ private:
     }
 
     void expand(std::uint32_t parent) {
-        const NodeRecord parentRecord = ws_.nodes[parent];
+        const NodeRecord parentRecord = nodes_[parent];
         syncTubes(parent, parentRecord);
         // Small boards make room for every child at once, so the arena stays put while expanding.
         if (narrow_) {
             reserveNodes(std::size_t{nodeCount_} + static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_));
         }
-        const TubeInfo* infos = ws_.infos.data();
+        const TubeInfo* infos = infos_;
         if (rowMasks_) {
             // Targets of a source: the tubes with its top colour and room, plus the first empty
             // tube with room (every empty tube gives the same state, so the later ones would only
@@ -556,8 +560,8 @@ private:
             room_ = 0;
             for (int k = 0; k < n_; ++k) {
                 const TubeInfo t = codec_.info(words[k]);
-                ws_.infos[static_cast<std::size_t>(k)] = t;
-                ws_.mixes[static_cast<std::size_t>(k)] = mixWord(words[k]);
+                infos_[static_cast<std::size_t>(k)] = t;
+                mixes_[static_cast<std::size_t>(k)] = mixWord(words[k]);
                 if (rowMasks_) {
                     const std::uint64_t bit = 1ull << k;
                     byTop_[t.top] |= bit;
@@ -571,8 +575,8 @@ private:
     // The facts of the two tubes of a pour follow from the pour itself; only a source that lost
     // its whole top run and kept units has to be looked at again.
     void applyPour(int from, int to, int moved, const Word* words) {
-        const TubeInfo s = ws_.infos[static_cast<std::size_t>(from)];
-        const TubeInfo t = ws_.infos[static_cast<std::size_t>(to)];
+        const TubeInfo s = infos_[static_cast<std::size_t>(from)];
+        const TubeInfo t = infos_[static_cast<std::size_t>(to)];
         TubeInfo target;
         target.count = t.count + moved;
         target.top = s.top;
@@ -598,9 +602,9 @@ private:
 
     void setTube(int k, const TubeInfo& t, Word word) {
         const auto at = static_cast<std::size_t>(k);
-        const std::uint32_t oldTop = ws_.infos[at].top;
-        ws_.infos[at] = t;
-        ws_.mixes[at] = mixWord(word);
+        const std::uint32_t oldTop = infos_[at].top;
+        infos_[at] = t;
+        mixes_[at] = mixWord(word);
         if (!rowMasks_) {
             return;
         }
@@ -611,8 +615,8 @@ private:
     }
 
     [[gnu::always_inline]] void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, int i, int j) {
-        const TubeInfo& s = ws_.infos[static_cast<std::size_t>(i)];
-        const TubeInfo& t = ws_.infos[static_cast<std::size_t>(j)];
+        const TubeInfo& s = infos_[static_cast<std::size_t>(i)];
+        const TubeInfo& t = infos_[static_cast<std::size_t>(j)];
         // A target has room, so it is done only when empty.
         const int targetCount = t.count;
         const bool targetWasDone = targetCount == 0;
@@ -635,8 +639,8 @@ private:
         if (newSource == oldTarget && newTarget == oldSource) {
             return;
         }
-        const std::uint64_t hash = ws_.hashes[parent] - ws_.mixes[static_cast<std::size_t>(i)] -
-                                   ws_.mixes[static_cast<std::size_t>(j)] + mixWord(newSource) + mixWord(newTarget);
+        const std::uint64_t hash = hashes_[parent] - mixes_[static_cast<std::size_t>(i)] -
+                                   mixes_[static_cast<std::size_t>(j)] + mixWord(newSource) + mixWord(newTarget);
         // The candidate is the parent's row with the two tubes replaced, in place while it is
         // looked up; only a new state gets a row of its own.
         words[i] = newSource;
@@ -670,14 +674,14 @@ private:
                       segmentWeight(sourceRuns) + segmentWeight(targetRuns);
         child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (targetWasDone ? 0 : 1) + (sourceDone ? 0 : 1) +
                         (targetDone ? 0 : 1);
-        ws_.nodes[index] = child;
-        ws_.hashes[index] = hash;
+        nodes_[index] = child;
+        hashes_[index] = hash;
         ++nodeCount_;
         // Straight into the free slot the lookup ended on, unless the table must grow first.
         if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) [[unlikely]] {
             insertSlot(hash, index);
         } else {
-            ws_.slots[freeSlot_] = slotWord(hash, index);
+            slots_[freeSlot_] = slotWord(hash, index);
         }
         open_.push(ws_.nodes, index);
     }
@@ -689,7 +693,7 @@ private:
         const std::uint64_t stamp = ws_.slotStamp;
         const std::uint64_t tag = slotWord(hash, 0) >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
-            const std::uint64_t slot = ws_.slots[at];
+            const std::uint64_t slot = slots_[at];
             if ((slot >> 32) != tag) {
                 if (((slot >> 32) & 0xff) != stamp) {
                     freeSlot_ = at;
@@ -769,6 +773,7 @@ private:
         if (ws_.slots.empty()) {
             resetSlots(1u << 10);
         }
+        slots_ = ws_.slots.data();
         if (++ws_.slotStamp > 0xff) {
             std::fill(ws_.slots.begin(), ws_.slots.end(), 0);
             ws_.slotStamp = 1;
@@ -779,6 +784,7 @@ private:
     void resetSlots(std::size_t size) {
         ws_.slots.assign(size, 0);
         ws_.slotMask = size - 1;
+        slots_ = ws_.slots.data();
     }
 
     [[gnu::noinline]] void insertSlot(std::uint64_t hash, std::uint32_t node) {
@@ -814,6 +820,12 @@ private:
     std::uint32_t tubesNode_ = kNone;
     std::uint32_t nodeCount_ = 0;
     Word* base_ = nullptr;      // rows_.data()
+    // The workspace's arrays, as sized now.
+    TubeInfo* infos_ = nullptr;
+    std::uint64_t* mixes_ = nullptr;
+    NodeRecord* nodes_ = nullptr;
+    std::uint64_t* hashes_ = nullptr;
+    std::uint64_t* slots_ = nullptr;
     std::size_t nodeRoom_ = 0;  // nodes that fit the records, hashes and rows as sized now
     int n_;
     int capacity_;
