@@ -384,7 +384,8 @@ Workspace& workspace() {
     return space;
 }
 
-template <class Codec, class Queue>
+// `Small`: at most 64 tubes, so a set of tubes fits a word (the game's boards always do).
+template <class Codec, class Queue, bool Small>
 class Search {
 public:
     using Word = typename Codec::Word;
@@ -396,8 +397,6 @@ public:
           open_(open),
           n_(tubeCount),
           capacity_(capacity),
-          rowMasks_(Codec::kRowMasks && tubeCount <= 64),
-          narrow_(tubeCount <= 64),
           stride_((static_cast<std::size_t>(tubeCount) + kPadWords<Word> - 1) / kPadWords<Word> * kPadWords<Word>) {}
 
     SolveResult run(const std::vector<Word>& rootWords, std::int64_t maxScore, int budget) {
@@ -482,11 +481,11 @@ private:
         const NodeRecord parentRecord = nodes_[parent];
         syncTubes(parent, parentRecord);
         // Small boards make room for every child at once, so the arena stays put while expanding.
-        if (narrow_) {
+        if constexpr (kNarrow) {
             reserveNodes(std::size_t{nodeCount_} + static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_));
         }
         const TubeInfo* infos = infos_;
-        if (rowMasks_) {
+        if constexpr (kRowMasks) {
             // Targets of a source: the tubes with its top colour and room, plus the first empty
             // tube with room (every empty tube gives the same state, so the later ones would only
             // repeat it). Only the sources that have a target are visited.
@@ -543,7 +542,7 @@ private:
             applyPour(record.from, record.to, record.count, words);
         } else if (tubesNode_ != kNone) {
             const Word* known = rowAt(tubesNode_);
-            if (narrow_) {
+            if constexpr (kNarrow) {
                 for (std::uint64_t d = differingWords(known, words, stride_); d != 0; d &= d - 1) {
                     const int k = std::countr_zero(d);
                     retube(k, words[k]);
@@ -562,7 +561,7 @@ private:
                 const TubeInfo t = codec_.info(words[k]);
                 infos_[static_cast<std::size_t>(k)] = t;
                 mixes_[static_cast<std::size_t>(k)] = mixWord(words[k]);
-                if (rowMasks_) {
+                if constexpr (kRowMasks) {
                     const std::uint64_t bit = 1ull << k;
                     byTop_[t.top] |= bit;
                     room_ |= t.count < capacity_ ? bit : 0;
@@ -605,7 +604,7 @@ private:
         const std::uint32_t oldTop = infos_[at].top;
         infos_[at] = t;
         mixes_[at] = mixWord(word);
-        if (!rowMasks_) {
+        if constexpr (!kRowMasks) {
             return;
         }
         const std::uint64_t bit = 1ull << k;
@@ -647,7 +646,7 @@ private:
         words[j] = newTarget;
         const bool known = contains(hash, words, parent);
         if (!known) {
-            if (!narrow_) {
+            if constexpr (!kNarrow) {
                 reserveNodes(std::size_t{index} + 1);  // may move the arena, parent row and all
                 words = rowAt(parent);
             }
@@ -717,7 +716,7 @@ private:
     bool sameState(const Word* stored, const Word* row) {
         std::uint64_t* mine = ws_.mine.data();
         std::uint64_t* theirs = ws_.theirs.data();
-        if (narrow_) {
+        if constexpr (kNarrow) {
             const std::uint64_t d = differingWords(row, stored, stride_);
             if (d == 0) {
                 return true;
@@ -829,8 +828,8 @@ private:
     std::size_t nodeRoom_ = 0;  // nodes that fit the records, hashes and rows as sized now
     int n_;
     int capacity_;
-    bool rowMasks_;
-    bool narrow_;  // at most 64 tubes: a set of tubes fits a word
+    static constexpr bool kRowMasks = Codec::kRowMasks && Small;
+    static constexpr bool kNarrow = Small;
     std::size_t stride_;  // words per row: the tubes, padded to whole blocks
 };
 
@@ -847,11 +846,15 @@ SolveResult runWith(const Board& board, int budget, const ColourIds& idOf) {
     // A tube never has more runs than units, so no state scores above 100 per unit.
     const std::int64_t maxScore = 100 * units;
     Workspace& ws = workspace();
-    if (maxScore <= BucketQueue::kMaxScore) {
-        Search<Codec, BucketQueue> search(ws, codec, ws.buckets, board.size(), board.capacity);
+    if (maxScore <= BucketQueue::kMaxScore && board.size() <= 64) {
+        Search<Codec, BucketQueue, true> search(ws, codec, ws.buckets, board.size(), board.capacity);
         return search.run(rootWords, maxScore, budget);
     }
-    Search<Codec, HeapQueue> search(ws, codec, ws.heap, board.size(), board.capacity);
+    if (maxScore <= BucketQueue::kMaxScore) {
+        Search<Codec, BucketQueue, false> search(ws, codec, ws.buckets, board.size(), board.capacity);
+        return search.run(rootWords, maxScore, budget);
+    }
+    Search<Codec, HeapQueue, false> search(ws, codec, ws.heap, board.size(), board.capacity);
     return search.run(rootWords, maxScore, budget);
 }
 
