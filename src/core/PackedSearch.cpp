@@ -690,7 +690,7 @@ private:
     // comparison makes the answer exact.
     bool contains(std::uint64_t hash, const Word* row, std::uint32_t parent) {
         const std::uint64_t stamp = ws_.slotStamp;
-        const std::uint64_t tag = slotWord(hash, 0) >> 32;
+        const std::uint64_t tag = ((hash & kTagBits) | stampBits_) >> 32;
         for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = slots_[at];
             if ((slot >> 32) != tag) {
@@ -765,7 +765,7 @@ private:
     }
 
     std::uint64_t slotWord(std::uint64_t hash, std::uint32_t node) const {
-        return ((hash >> 40) << 40) | (ws_.slotStamp << 32) | (static_cast<std::uint64_t>(node) + 1);
+        return (hash & kTagBits) | stampBits_ | (static_cast<std::uint64_t>(node) + 1);
     }
 
     void beginSlots() {
@@ -777,6 +777,7 @@ private:
             std::fill(ws_.slots.begin(), ws_.slots.end(), 0);
             ws_.slotStamp = 1;
         }
+        stampBits_ = ws_.slotStamp << 32;
     }
 
     // A zero slot is free under any stamp.
@@ -812,6 +813,8 @@ private:
     Codec& codec_;
     Queue& open_;
     std::uint64_t freeSlot_ = 0;
+    static constexpr std::uint64_t kTagBits = ~std::uint64_t{0} << 40;
+    std::uint64_t stampBits_ = 0;  // ws_.slotStamp in place
     // Tubes by top colour (colour 0 is the empty tubes) and the tubes with room, for node
     // tubesNode_ (ws_.infos and ws_.mixes are its too).
     std::array<std::uint64_t, 16> byTop_{};
