@@ -4,6 +4,7 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/DemoScene.h"
 #include "platform/foundation/log/Log.h"
+#include "sdk/game/GameLog.h"
 #include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/MemoryStore.h"
 
@@ -50,6 +51,15 @@ int main(int argc, char** argv) {
     if (options.headless && options.frames == 0 && options.script.empty() && campaign.autoplayLevels == 0) {
         options.frames = 1;
     }
+
+    // The game's own lines (level play, singletons) go to the one logger, at their level.
+    tt::sdk::GameLog::SetSink([](tt::sdk::GameLog::Level level, const std::string& line) {
+        using Level = tt::sdk::GameLog::Level;
+        auto& logger = tt::platform::log();
+        if (level == Level::Error) logger.error("{}", line);
+        else if (level == Level::Warning) logger.warn("{}", line);
+        else logger.debug("{}", line);
+    });
 
     const auto dir = tt::platform::resolveDataDir(dataDir);
     std::unique_ptr<tt::platform::KeyValueStore> store;
