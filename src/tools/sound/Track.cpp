@@ -34,26 +34,10 @@ void Track::add(std::size_t at, double value) {
 }
 
 void Track::addMarimba(double at, double hz, double amp, double decaySeconds) {
-    struct Mode {
-        double ratio, gain, decayShare;
-    };
     // Tuned bars put their first overtones near 4x and 10x; a touch flat sounds more like wood.
-    constexpr Mode kModes[] = {{1.0, 1.0, 1.0}, {3.93, 0.32, 0.28}, {9.2, 0.1, 0.1}};
+    constexpr Partial kModes[] = {{1.0, 1.0, 1.0}, {3.93, 0.32, 0.28}, {9.2, 0.1, 0.1}};
     const std::size_t start = index(at);
-    const auto length = static_cast<std::size_t>(decaySeconds * 6.0 * rate);
-    const double attack = 0.002 * rate;
-    for (const Mode& mode : kModes) {
-        double f = hz * mode.ratio;
-        if (f >= rate * 0.45) continue;
-        double step = kTwoPi * f / rate;
-        double fall = std::exp(-1.0 / (decaySeconds * mode.decayShare * rate));
-        double envelope = amp * mode.gain;
-        for (std::size_t i = 0; i < length; ++i) {
-            double rise = i < attack ? i / attack : 1.0;
-            add(start + i, envelope * rise * std::sin(step * static_cast<double>(i)));
-            envelope *= fall;
-        }
-    }
+    addPartials(start, hz, amp, decaySeconds, decaySeconds * 6.0, 0.002, kModes);
     // The mallet: a few milliseconds of dull noise.
     SynthRandom random(static_cast<std::uint32_t>(hz * 1000.0) + 17u);
     double low = 0.0;
@@ -65,14 +49,16 @@ void Track::addMarimba(double at, double hz, double amp, double decaySeconds) {
 }
 
 void Track::addGlass(double at, double hz, double amp, double decaySeconds) {
-    struct Partial {
-        double ratio, gain, decayShare;
-    };
     constexpr Partial kPartials[] = {{1.0, 1.0, 1.0}, {1.004, 0.6, 1.0}, {2.32, 0.35, 0.6}, {4.25, 0.15, 0.35}};
-    const std::size_t start = index(at);
-    const auto length = static_cast<std::size_t>(decaySeconds * 5.0 * rate);
-    const double attack = 0.004 * rate;
-    for (const Partial& partial : kPartials) {
+    addPartials(index(at), hz, amp, decaySeconds, decaySeconds * 5.0, 0.004, kPartials);
+}
+
+// Decaying sines over a short linear attack; partials above the band limit are left out.
+void Track::addPartials(std::size_t start, double hz, double amp, double decaySeconds, double lengthSeconds,
+                        double attackSeconds, std::span<const Partial> partials) {
+    const auto length = static_cast<std::size_t>(lengthSeconds * rate);
+    const double attack = attackSeconds * rate;
+    for (const Partial& partial : partials) {
         double f = hz * partial.ratio;
         if (f >= rate * 0.45) continue;
         double step = kTwoPi * f / rate;

@@ -4,6 +4,7 @@
 // seeded generator, so the same calls give the same samples on every run.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tt::tools {
@@ -55,7 +56,12 @@ public:
     std::vector<std::int16_t> toPcm16() const;
 
 private:
+    struct Partial {
+        double ratio, gain, decayShare;  // of the note's frequency, amplitude and decay
+    };
     std::size_t index(double at) const;
+    void addPartials(std::size_t start, double hz, double amp, double decaySeconds, double lengthSeconds,
+                     double attackSeconds, std::span<const Partial> partials);
     void add(std::size_t at, double value);
 
     int rate;

@@ -90,25 +90,19 @@ std::shared_ptr<detail::RoutineEntry> RoutineRunner::make(Node& owner, Component
     return e;
 }
 
-RoutineHandle RoutineRunner::start(Node& owner, Routine routine) {
+RoutineHandle RoutineRunner::start(Node& owner, Routine routine) { return begin(owner, nullptr, std::move(routine)); }
+
+RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
+    return begin(owner.node(), &owner, std::move(routine));
+}
+
+RoutineHandle RoutineRunner::begin(Node& owner, Component* component, Routine routine) {
     if (!routine.valid()) return {};
-    auto e = make(owner, nullptr);
+    auto e = make(owner, component);
     if (!e) return {};
     e->routine = std::move(routine);
     entries_.push_back(e);
     // Runs at once up to its first wait.
-    e->routine.resume();
-    if (e->routine.done()) e->finished = true;
-    else arm(*e);
-    return RoutineHandle(e);
-}
-
-RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
-    if (!routine.valid()) return {};
-    auto e = make(owner.node(), &owner);
-    if (!e) return {};
-    e->routine = std::move(routine);
-    entries_.push_back(e);
     e->routine.resume();
     if (e->routine.done()) e->finished = true;
     else arm(*e);

@@ -62,6 +62,7 @@ public:
 private:
     bool ready(detail::RoutineEntry& e, const Time& time) const;
     std::shared_ptr<detail::RoutineEntry> make(Node& owner, Component* component) const;
+    RoutineHandle begin(Node& owner, Component* component, Routine routine);
     void arm(detail::RoutineEntry& e);
 
     Scene& scene_;
