@@ -1,5 +1,9 @@
 // One frame of update + draw of a board of 20 tilting tubes, drawn by the software renderer
 // offscreen at 720x1280: the cost of the engine side of a busy gameplay frame.
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
 #include "platform/engine/app/DemoArt.h"
 #include "platform/engine/app/DemoWidgets.h"
 #include "platform/engine/render/RenderTarget.h"
@@ -8,10 +12,6 @@
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace {
 
@@ -47,7 +47,8 @@ void BM_FrameWithTwentyTubes(benchmark::State& state) {
     camera.setOrthographicSize(6.4f);
     const float ppu = 100.0f;
     Node& bg = scene.createNode("Background");
-    auto& sprite = bg.addComponent<Sprite>(target->textures().getSvgText("bg", art::woodBackground(720, 1280), 720, 1280));
+    auto& sprite = bg.addComponent<Sprite>(
+        target->textures().getSvgText("bg", art::woodBackground(720, 1280), 720, 1280));
     sprite.setSize({7.2f, 12.8f});
     sprite.sortingOrder = -100000;
 
@@ -58,8 +59,10 @@ void BM_FrameWithTwentyTubes(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) {
         std::vector<LiquidTube::Layer> layers;
         for (int u = 0; u < 4; ++u) layers.push_back({palette[(i + u) % 4], 1});
-        Node& tube = buildTube(scene, *target, board, "Tube" + std::to_string(i), layers, -1000 * (i + 1) - 1000, ppu);
-        tube.setLocalPosition({-3.6f + 1.8f * static_cast<float>(i % 5), 5.4f - 4.2f * static_cast<float>(i / 5), 0.0f});
+        Node& tube = buildTube(scene, *target, board, "Tube" + std::to_string(i), layers,
+                               -1000 * (i + 1) - 1000, ppu);
+        tube.setLocalPosition({-3.6f + 1.8f * static_cast<float>(i % 5),
+                               5.4f - 4.2f * static_cast<float>(i / 5), 0.0f});
         tube.addComponent<Tilt>(0.3f * static_cast<float>(i));
     }
     scene.frame(1.0 / 60.0);
@@ -71,8 +74,9 @@ void BM_FrameWithTwentyTubes(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["drawables"] = renderer.lastDrawables();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameWithTwentyTubes)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -4,17 +4,17 @@
 //   bench_SolverBench --benchmark_filter=Expansion   ns per expanded state, both solvers, and the ratio
 //   bench_SolverBench --benchmark_filter=FullBudget  p99 of a full 10,000-state search, 14 colours
 
-#include "core/Board.h"
-#include "core/HintSolver.h"
-#include "reference/RandomBoards.h"
-#include "reference/ReferenceSolver.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/Board.h"
+#include "core/HintSolver.h"
+#include "reference/RandomBoards.h"
+#include "reference/ReferenceSolver.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ const std::vector<Board>& seededBoards() {
     static const std::vector<Board> boards = [] {
         std::vector<Board> out;
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            out.push_back(tt::core::ParseLevel(tt::reference::randomLevel(seed, tt::reference::randomShape(seed))));
+            out.push_back(tt::core::ParseLevel(
+                tt::reference::randomLevel(seed, tt::reference::randomShape(seed))));
         }
         return out;
     }();
@@ -38,7 +39,8 @@ const std::vector<Board>& fullBudgetBoards() {
     static const std::vector<Board> boards = [] {
         std::vector<Board> out;
         for (std::uint64_t seed = 1; out.size() < 8 && seed < 5000; ++seed) {
-            const tt::reference::RandomBoardShape shape{14, 4 + static_cast<int>(seed % 3), 2, 2, seed % 2 == 0};
+            const tt::reference::RandomBoardShape shape{14, 4 + static_cast<int>(seed % 3), 2, 2,
+                                                        seed % 2 == 0};
             Board board = tt::core::ParseLevel(tt::reference::randomLevel(seed, shape));
             if (HintSolver::Search(board).closed == HintSolver::kDefaultBudget) {
                 out.push_back(std::move(board));
@@ -62,8 +64,8 @@ std::int64_t runAll(const std::vector<Board>& boards, Solve solve) {
 
 void reportPerExpansion(benchmark::State& state, std::int64_t expansions) {
     state.counters["expansions"] = static_cast<double>(expansions);
-    state.counters["per_expansion"] =
-        benchmark::Counter(static_cast<double>(expansions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_expansion"] = benchmark::Counter(
+        static_cast<double>(expansions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void ExpansionPacked(benchmark::State& state) {
@@ -77,7 +79,8 @@ void ExpansionPacked(benchmark::State& state) {
 void ExpansionReference(benchmark::State& state) {
     std::int64_t expansions = 0;
     for (auto _ : state) {
-        expansions += runAll(seededBoards(), [](const Board& b) { return tt::reference::referenceSolve(b); });
+        expansions +=
+            runAll(seededBoards(), [](const Board& b) { return tt::reference::referenceSolve(b); });
     }
     reportPerExpansion(state, expansions);
 }
@@ -125,4 +128,4 @@ BENCHMARK(ExpansionReference)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ExpansionRatio)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(FullBudgetSearch)->Unit(benchmark::kMillisecond)->Iterations(400);
 
-} // namespace
+}  // namespace

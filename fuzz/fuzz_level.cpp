@@ -4,17 +4,17 @@
 //
 // Input: the level text up to the first '\n', then three bytes per move (kind, from, to).
 
-#include "core/Board.h"
-#include "core/HintSolver.h"
-#include "core/LevelLoader.h"
-#include "reference/ReferenceSolver.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/Board.h"
+#include "core/HintSolver.h"
+#include "core/LevelLoader.h"
+#include "reference/ReferenceSolver.h"
 
 namespace {
 
@@ -46,13 +46,14 @@ void checkPath(Board board, const tt::core::SolveResult& result) {
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t newline = input.find('\n');
     const std::string_view text = input.substr(0, newline);
-    const std::string_view moves = newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1);
+    const std::string_view moves =
+        newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1);
     if (text.size() > 300) {
         return 0;
     }
@@ -88,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         const Board before = board;
-        const bool allowed = kind == 0 ? board[from].CanPour(board[to]) : board[from].CanDrain(board[to]);
+        const bool allowed =
+            kind == 0 ? board[from].CanPour(board[to]) : board[from].CanDrain(board[to]);
         const int count = kind == 0 ? board[from].Pour(board[to]) : board[from].Drain(board[to]);
         require((count > 0) == allowed && count >= 0);
         if (count == 0) {

@@ -1,10 +1,10 @@
 #include "reference/RandomBoards.h"
 
-#include "core/ColourCodes.h"
-
 #include <algorithm>
 #include <random>
 #include <vector>
+
+#include "core/ColourCodes.h"
 
 namespace tt::reference {
 
@@ -12,7 +12,8 @@ std::string randomLevel(std::uint64_t seed, const RandomBoardShape& shape) {
     std::mt19937_64 rng(seed);
     std::vector<char> units;
     for (int c = 0; c < shape.colours; ++c) {
-        units.insert(units.end(), static_cast<std::size_t>(shape.capacity), core::kColourCodes[static_cast<std::size_t>(c)]);
+        units.insert(units.end(), static_cast<std::size_t>(shape.capacity),
+                     core::kColourCodes[static_cast<std::size_t>(c)]);
     }
     std::shuffle(units.begin(), units.end(), rng);
     const int tubeCount = shape.colours + shape.empties;
@@ -54,4 +55,4 @@ RandomBoardShape randomShape(std::uint64_t seed) {
     return shape;
 }
 
-} // namespace tt::reference
+}  // namespace tt::reference

@@ -21,4 +21,4 @@ std::string randomLevel(std::uint64_t seed, const RandomBoardShape& shape);
 // A shape in the ranges the game ships: 8-14 colours, capacity 3-6, 1-3 empty tubes, 1-3 rows.
 RandomBoardShape randomShape(std::uint64_t seed);
 
-} // namespace tt::reference
+}  // namespace tt::reference

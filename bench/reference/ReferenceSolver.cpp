@@ -1,7 +1,5 @@
 #include "reference/ReferenceSolver.h"
 
-#include "core/SearchNode.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/SearchNode.h"
 
 namespace tt::reference {
 
@@ -60,4 +60,4 @@ core::SolveResult referenceSolve(const core::Board& board, int budget) {
     }
 }
 
-} // namespace tt::reference
+}  // namespace tt::reference

@@ -1,5 +1,9 @@
 #include "ads/RewardedVideoStandIn.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -7,28 +11,36 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-
 namespace tt::ads {
 
 using namespace platform;
 
 std::string_view nameOf(RewardFor value) {
     switch (value) {
-        case RewardFor::Spin: return "Spin";
-        case RewardFor::X2Coin: return "X2Coin";
-        case RewardFor::X2Powerup: return "X2Powerup";
-        case RewardFor::SkipLevel: return "SkipLevel";
-        case RewardFor::GetSkin: return "GetSkin";
-        case RewardFor::GetTheme: return "GetTheme";
-        case RewardFor::PlayDailyChallenge: return "PlayDailyChallenge";
-        case RewardFor::GiftBox: return "GiftBox";
-        case RewardFor::X2Chest: return "X2Chest";
-        case RewardFor::PlayAgainChallenge: return "PlayAgainChallenge";
-        case RewardFor::X2RewardChallenge: return "X2RewardChallenge";
-        case RewardFor::AddTime: return "AddTime";
+    case RewardFor::Spin:
+        return "Spin";
+    case RewardFor::X2Coin:
+        return "X2Coin";
+    case RewardFor::X2Powerup:
+        return "X2Powerup";
+    case RewardFor::SkipLevel:
+        return "SkipLevel";
+    case RewardFor::GetSkin:
+        return "GetSkin";
+    case RewardFor::GetTheme:
+        return "GetTheme";
+    case RewardFor::PlayDailyChallenge:
+        return "PlayDailyChallenge";
+    case RewardFor::GiftBox:
+        return "GiftBox";
+    case RewardFor::X2Chest:
+        return "X2Chest";
+    case RewardFor::PlayAgainChallenge:
+        return "PlayAgainChallenge";
+    case RewardFor::X2RewardChallenge:
+        return "X2RewardChallenge";
+    case RewardFor::AddTime:
+        return "AddTime";
     }
     return "Spin";
 }
@@ -37,17 +49,23 @@ namespace {
 
 constexpr const char* kRingBack =
     "<svg xmlns='http://www.w3.org/2000/svg' width='240' height='240' viewBox='0 0 240 240'>"
-    "<circle cx='120' cy='120' r='104' fill='#2a1405' fill-opacity='0.8' stroke='#ffc857' stroke-width='14'/></svg>";
+    "<circle cx='120' cy='120' r='104' fill='#2a1405' fill-opacity='0.8' stroke='#ffc857' "
+    "stroke-width='14'/></svg>";
 constexpr const char* kClose =
     "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96' viewBox='0 0 100 100'>"
-    "<circle cx='50' cy='50' r='44' fill='#000000' fill-opacity='0.45' stroke='#fff4de' stroke-width='5'/>"
-    "<path d='M34 34 L66 66 M66 34 L34 66' stroke='#fff4de' stroke-width='9' stroke-linecap='round'/></svg>";
+    "<circle cx='50' cy='50' r='44' fill='#000000' fill-opacity='0.45' stroke='#fff4de' "
+    "stroke-width='5'/>"
+    "<path d='M34 34 L66 66 M66 34 L34 66' stroke='#fff4de' stroke-width='9' "
+    "stroke-linecap='round'/></svg>";
 constexpr const char* kStripes =
     "<svg xmlns='http://www.w3.org/2000/svg' width='720' height='400' viewBox='0 0 720 400'>"
-    "<defs><linearGradient id='g' x1='0' y1='0' x2='1' y2='1'><stop offset='0' stop-color='#3a6ea8'/>"
-    "<stop offset='1' stop-color='#7a3a8a'/></linearGradient></defs><rect width='720' height='400' fill='url(#g)'/>"
+    "<defs><linearGradient id='g' x1='0' y1='0' x2='1' y2='1'><stop offset='0' "
+    "stop-color='#3a6ea8'/>"
+    "<stop offset='1' stop-color='#7a3a8a'/></linearGradient></defs><rect width='720' height='400' "
+    "fill='url(#g)'/>"
     "<g fill='#ffffff' fill-opacity='0.08'><path d='M0 400 L200 0 H280 L80 400 Z'/>"
-    "<path d='M240 400 L440 0 H520 L320 400 Z'/><path d='M480 400 L680 0 H760 L560 400 Z'/></g></svg>";
+    "<path d='M240 400 L440 0 H520 L320 400 Z'/><path d='M480 400 L680 0 H760 L560 400 "
+    "Z'/></g></svg>";
 
 Node& rectNode(Scene& scene, Node& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at) {
     Node& n = scene.createNode(name, &parent);
@@ -55,10 +73,10 @@ Node& rectNode(Scene& scene, Node& parent, const char* name, Vec2 anchor, Vec2 s
     return n;
 }
 
-} // namespace
+}  // namespace
 
-RewardedVideoStandIn& RewardedVideoStandIn::Create(Scene& scene, Node& parent, TextureCache* textures,
-                                                   float seconds) {
+RewardedVideoStandIn& RewardedVideoStandIn::Create(Scene& scene, Node& parent,
+                                                   TextureCache* textures, float seconds) {
     Node& root = scene.createNode("RewardedVideoStandIn", &parent);
     root.setActive(false);
     root.addComponent<RectTransform>().stretchToParent();
@@ -181,4 +199,4 @@ void RewardedVideoStandIn::refresh() {
     }
 }
 
-} // namespace tt::ads
+}  // namespace tt::ads

@@ -5,19 +5,19 @@
 // (unscaled) frame time, so with a fixed step it ends on the same frame every run; tests can
 // also finish or close it by hand.
 
-#include "platform/engine/render/Image.h"
-#include "platform/engine/render/Text.h"
-#include "platform/engine/scene/Component.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/render/Image.h"
+#include "platform/engine/render/Text.h"
+#include "platform/engine/scene/Component.h"
 
 namespace tt::platform {
 class Node;
 class Scene;
 class TextureCache;
-}
+}  // namespace tt::platform
 
 namespace tt::ads {
 
@@ -47,7 +47,8 @@ public:
     // nothing paid) when a video is already playing.
     virtual bool ShowRewarded(std::string_view purpose, std::function<void()> onReward,
                               std::function<void()> onClosed = {}) = 0;
-    bool ShowRewarded(RewardFor purpose, std::function<void()> onReward, std::function<void()> onClosed = {}) {
+    bool ShowRewarded(RewardFor purpose, std::function<void()> onReward,
+                      std::function<void()> onClosed = {}) {
         return ShowRewarded(nameOf(purpose), std::move(onReward), std::move(onClosed));
     }
 };
@@ -60,7 +61,8 @@ public:
 
     // Builds the overlay (hidden) under parent, which should be a canvas drawn above the screens.
     static RewardedVideoStandIn& Create(platform::Scene& scene, platform::Node& parent,
-                                        platform::TextureCache* textures, float seconds = kDefaultSeconds);
+                                        platform::TextureCache* textures,
+                                        float seconds = kDefaultSeconds);
 
     using RewardedVideo::ShowRewarded;
     bool ShowRewarded(std::string_view purpose, std::function<void()> onReward,
@@ -103,4 +105,4 @@ private:
     int paid = 0;
 };
 
-} // namespace tt::ads
+}  // namespace tt::ads

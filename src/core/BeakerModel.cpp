@@ -1,8 +1,8 @@
 #include "core/BeakerModel.h"
 
-#include "core/Board.h"
-
 #include <algorithm>
+
+#include "core/Board.h"
 
 namespace tt::core {
 
@@ -30,22 +30,31 @@ void BeakerModel::Refresh() {
     isSingleColor_ = segmentCount_ < 2;
     isDone_ = isEmpty_ || (isFull_ && isSingleColor_);
     topRun_ = n == 0 ? 0 : 1;
-    for (int k = n - 2; k >= 0 && units_[static_cast<std::size_t>(k)] == units_[static_cast<std::size_t>(k + 1)]; --k) {
+    for (int k = n - 2;
+         k >= 0 && units_[static_cast<std::size_t>(k)] == units_[static_cast<std::size_t>(k + 1)];
+         --k) {
         ++topRun_;
     }
     bottomRun_ = n == 0 ? 0 : 1;
-    for (int k = 1; k < n && units_[static_cast<std::size_t>(k)] == units_[static_cast<std::size_t>(k - 1)]; ++k) {
+    for (int k = 1;
+         k < n && units_[static_cast<std::size_t>(k)] == units_[static_cast<std::size_t>(k - 1)];
+         ++k) {
         ++bottomRun_;
     }
 }
 
-BeakerModel::Unit BeakerModel::Top() const { return units_.empty() ? Unit{} : units_.back(); }
+BeakerModel::Unit BeakerModel::Top() const {
+    return units_.empty() ? Unit{} : units_.back();
+}
 
-BeakerModel::Unit BeakerModel::Bottom() const { return units_.empty() ? Unit{} : units_.front(); }
+BeakerModel::Unit BeakerModel::Bottom() const {
+    return units_.empty() ? Unit{} : units_.front();
+}
 
 // A tube never pours or drains into itself: the move would change nothing (or rotate it).
 bool BeakerModel::CanPour(const BeakerModel& target) const {
-    return &target != this && !isEmpty_ && !target.isFull_ && (target.isEmpty_ || target.Top() == Top());
+    return &target != this && !isEmpty_ && !target.isFull_ &&
+           (target.isEmpty_ || target.Top() == Top());
 }
 
 std::int32_t BeakerModel::Pour(BeakerModel& target) {
@@ -62,7 +71,8 @@ std::int32_t BeakerModel::Pour(BeakerModel& target) {
 }
 
 bool BeakerModel::CanDrain(const BeakerModel& target) const {
-    return &target != this && !isEmpty_ && !target.isFull_ && (target.isEmpty_ || target.Top() == Bottom());
+    return &target != this && !isEmpty_ && !target.isFull_ &&
+           (target.isEmpty_ || target.Top() == Bottom());
 }
 
 std::int32_t BeakerModel::Drain(BeakerModel& target) {
@@ -84,7 +94,8 @@ void BeakerModel::TakeBack(BeakerModel& other, std::int32_t count) {
     }
     // Undo trusts the history, but never takes more units than this tube holds.
     const auto moved = static_cast<std::ptrdiff_t>(
-        std::min<std::int64_t>(count > 0 ? count : -static_cast<std::int64_t>(count), static_cast<std::int64_t>(units_.size())));
+        std::min<std::int64_t>(count > 0 ? count : -static_cast<std::int64_t>(count),
+                               static_cast<std::int64_t>(units_.size())));
     auto first = units_.end() - moved;
     if (count > 0) {
         other.units_.insert(other.units_.end(), first, units_.end());
@@ -96,6 +107,8 @@ void BeakerModel::TakeBack(BeakerModel& other, std::int32_t count) {
     other.Refresh();
 }
 
-Board BeakerModel::ParseLevel(std::string_view text) { return tt::core::ParseLevel(text); }
+Board BeakerModel::ParseLevel(std::string_view text) {
+    return tt::core::ParseLevel(text);
+}
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -75,4 +75,4 @@ private:
     int segmentCount_ = 0;
 };
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -6,7 +6,9 @@ namespace tt::core {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) {
@@ -31,7 +33,7 @@ std::vector<std::string_view> splitTubes(std::string_view text) {
     return pieces;
 }
 
-} // namespace
+}  // namespace
 
 int Board::AddEmptyTube() {
     tubes.emplace_back(std::string_view{}, capacity);
@@ -70,7 +72,8 @@ std::vector<int> RowSizes(std::string_view text) {
 }
 
 bool AllDone(const Board& board) {
-    return std::all_of(board.tubes.begin(), board.tubes.end(), [](const BeakerModel& t) { return t.isDone(); });
+    return std::all_of(board.tubes.begin(), board.tubes.end(),
+                       [](const BeakerModel& t) { return t.isDone(); });
 }
 
 std::int32_t CountLegalMoves(const Board& board) {
@@ -85,6 +88,8 @@ std::int32_t CountLegalMoves(const Board& board) {
     return moves;
 }
 
-bool IsStuck(const Board& board) { return CountLegalMoves(board) == 0; }
+bool IsStuck(const Board& board) {
+    return CountLegalMoves(board) == 0;
+}
 
-} // namespace tt::core
+}  // namespace tt::core

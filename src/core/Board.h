@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/BeakerModel.h"
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "core/BeakerModel.h"
 
 namespace tt::core {
 
@@ -16,7 +16,9 @@ struct Board {
 
     int size() const { return static_cast<int>(tubes.size()); }
     BeakerModel& operator[](int index) { return tubes[static_cast<std::size_t>(index)]; }
-    const BeakerModel& operator[](int index) const { return tubes[static_cast<std::size_t>(index)]; }
+    const BeakerModel& operator[](int index) const {
+        return tubes[static_cast<std::size_t>(index)];
+    }
 
     // Appends an empty tube of this board's capacity (the AddTube power-up); returns its index.
     int AddEmptyTube();
@@ -38,4 +40,4 @@ std::int32_t CountLegalMoves(const Board& board);
 // No legal pour (a drain may still be possible).
 bool IsStuck(const Board& board);
 
-} // namespace tt::core
+}  // namespace tt::core

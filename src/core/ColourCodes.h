@@ -8,7 +8,9 @@ namespace tt::core {
 // and the level loader both read this list, so a level can only use what can be drawn.
 inline constexpr std::string_view kColourCodes = "0123456789abcde";
 
-inline constexpr int colourCount() { return static_cast<int>(kColourCodes.size()); }
+inline constexpr int colourCount() {
+    return static_cast<int>(kColourCodes.size());
+}
 
 // Position of `code` in kColourCodes, or -1 for a code the game does not know.
 inline constexpr int colourIndex(char code) {
@@ -20,6 +22,8 @@ inline constexpr int colourIndex(char code) {
     return -1;
 }
 
-inline constexpr bool isKnownColourCode(char code) { return colourIndex(code) >= 0; }
+inline constexpr bool isKnownColourCode(char code) {
+    return colourIndex(code) >= 0;
+}
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -18,7 +18,7 @@ DebugSink& currentSink() {
     return sink;
 }
 
-} // namespace
+}  // namespace
 
 DebugSink setDebugSink(DebugSink sink) {
     std::lock_guard lock(sinkMutex());
@@ -33,4 +33,4 @@ void debugLog(std::string_view line) {
     }
 }
 
-} // namespace tt::core
+}  // namespace tt::core

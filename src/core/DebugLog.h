@@ -26,4 +26,4 @@ private:
     DebugSink previous_;
 };
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -1,14 +1,16 @@
 #include "core/HintSolver.h"
 
+#include <algorithm>
+
 #include "core/DebugLog.h"
 #include "core/PackedSearch.h"
 
-#include <algorithm>
-
 namespace tt::core {
 
-void HintSolver::Solve(const Board& board, const SegmentComparer& /*comparer: the packed search ranks the same way*/,
-                       const SuccessCallback& onSuccess, const FailureCallback& onFailure, int budget) {
+void HintSolver::Solve(const Board& board,
+                       const SegmentComparer& /*comparer: the packed search ranks the same way*/,
+                       const SuccessCallback& onSuccess, const FailureCallback& onFailure,
+                       int budget) {
     SolveResult result = Search(board, budget);
     if (result.success) {
         if (onSuccess) {
@@ -22,7 +24,9 @@ void HintSolver::Solve(const Board& board, const SegmentComparer& /*comparer: th
     }
 }
 
-SolveResult HintSolver::Search(const Board& board, int budget) { return packedSearch(board, budget); }
+SolveResult HintSolver::Search(const Board& board, int budget) {
+    return packedSearch(board, budget);
+}
 
 std::vector<PourMove> HintSolver::BuildPath(const SearchNode* root, const SearchNode* node) {
     std::vector<PourMove> path;
@@ -34,8 +38,10 @@ std::vector<PourMove> HintSolver::BuildPath(const SearchNode* root, const Search
     return path;
 }
 
-bool HintSolver::HasKey(const std::vector<std::unique_ptr<SearchNode>>& nodes, const SearchNode& node) {
-    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& other) { return other->key == node.key; });
+bool HintSolver::HasKey(const std::vector<std::unique_ptr<SearchNode>>& nodes,
+                        const SearchNode& node) {
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [&](const auto& other) { return other->key == node.key; });
 }
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "core/Board.h"
 #include "core/PourMove.h"
 #include "core/SearchNode.h"
 #include "core/SegmentComparer.h"
-
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace tt::core {
 
@@ -46,7 +46,8 @@ public:
     static std::vector<PourMove> BuildPath(const SearchNode* root, const SearchNode* node);
 
     // Some node of the list has node's key.
-    static bool HasKey(const std::vector<std::unique_ptr<SearchNode>>& nodes, const SearchNode& node);
+    static bool HasKey(const std::vector<std::unique_ptr<SearchNode>>& nodes,
+                       const SearchNode& node);
 };
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -1,9 +1,9 @@
 #include "core/LevelLoader.h"
 
-#include "core/ColourCodes.h"
-
 #include <fstream>
 #include <sstream>
+
+#include "core/ColourCodes.h"
 
 namespace tt::core {
 
@@ -24,17 +24,19 @@ std::string describe(char code) {
     return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
-} // namespace
+}  // namespace
 
 LevelLoadResult LoadLevel(std::string_view name, std::string_view text) {
     const auto rows = RowSizes(text);
     if (rows.size() > static_cast<std::size_t>(kMaxLevelRows)) {
-        return refuse(name, std::to_string(rows.size()) + " rows, at most " + std::to_string(kMaxLevelRows) + " allowed");
+        return refuse(name, std::to_string(rows.size()) + " rows, at most " +
+                                std::to_string(kMaxLevelRows) + " allowed");
     }
     // Same pieces as ParseLevel: the whole text trimmed, then split at ';' and '|'.
     std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
     std::size_t last = text.find_last_not_of(" \t\n\r\f\v");
-    const std::string_view body = first == std::string_view::npos ? std::string_view{} : text.substr(first, last - first + 1);
+    const std::string_view body =
+        first == std::string_view::npos ? std::string_view{} : text.substr(first, last - first + 1);
     std::size_t start = 0;
     int tube = 0;
     for (std::size_t i = 0; i <= body.size(); ++i) {
@@ -44,15 +46,17 @@ LevelLoadResult LoadLevel(std::string_view name, std::string_view text) {
         const std::string_view piece = body.substr(start, i - start);
         start = i + 1;
         if (piece.size() > kMaxTubeText) {
-            return refuse(name, "tube " + std::to_string(tube) + " is " + std::to_string(piece.size()) +
-                                    " characters long, at most " + std::to_string(kMaxTubeText) + " allowed");
+            return refuse(name, "tube " + std::to_string(tube) + " is " +
+                                    std::to_string(piece.size()) + " characters long, at most " +
+                                    std::to_string(kMaxTubeText) + " allowed");
         }
         const std::size_t pFirst = piece.find_first_not_of(" \t\n\r\f\v");
         const std::size_t pLast = piece.find_last_not_of(" \t\n\r\f\v");
         if (pFirst != std::string_view::npos) {
             for (char c : piece.substr(pFirst, pLast - pFirst + 1)) {
                 if (c != '-' && !isKnownColourCode(c)) {
-                    return refuse(name, "unknown colour code " + describe(c) + " in tube " + std::to_string(tube));
+                    return refuse(name, "unknown colour code " + describe(c) + " in tube " +
+                                            std::to_string(tube));
                 }
             }
         }
@@ -73,4 +77,4 @@ LevelLoadResult LoadLevelFile(std::string_view name, const std::filesystem::path
     return LoadLevel(name, text.str());
 }
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Board.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/Board.h"
 
 namespace tt::core {
 
@@ -34,4 +34,4 @@ LevelLoadResult LoadLevel(std::string_view name, std::string_view text);
 // Reads the whole file, then LoadLevel; a missing or unreadable file is an error too.
 LevelLoadResult LoadLevelFile(std::string_view name, const std::filesystem::path& file);
 
-} // namespace tt::core
+}  // namespace tt::core

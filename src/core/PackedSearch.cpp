@@ -1,7 +1,5 @@
 #include "core/PackedSearch.h"
 
-#include "core/SearchNode.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "core/SearchNode.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -67,7 +67,9 @@ inline std::uint64_t differingWords(const W* a, const W* b, std::size_t words) {
             const __m128i e2 = _mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2));
             const __m128i e3 = _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3));
             const __m128i same = _mm_packs_epi16(_mm_packs_epi32(e0, e1), _mm_packs_epi32(e2, e3));
-            mask |= static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(same)) & 0xffffu) << k;
+            mask |= static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(same)) &
+                                               0xffffu)
+                    << k;
         }
         return mask;
     }
@@ -82,7 +84,7 @@ inline std::uint64_t differingWords(const W* a, const W* b, std::size_t words) {
             eq = _mm_and_si128(eq, _mm_shuffle_epi32(eq, _MM_SHUFFLE(2, 3, 0, 1)));
             same = static_cast<unsigned>(_mm_movemask_pd(_mm_castsi128_pd(eq)));
         }
-        mask |= static_cast<std::uint64_t>(~same & ((1u << kBlockWords<W>) - 1)) << k;
+        mask |= static_cast<std::uint64_t>(~same & ((1u << kBlockWords<W>)-1)) << k;
     }
 #else
     for (std::size_t k = 0; k < words; ++k) {
@@ -111,7 +113,8 @@ template <class W>
 inline void copyRow(W* to, const W* from, std::size_t words) {
 #if defined(__SSE2__)
     for (std::size_t k = 0; k < words; k += kBlockWords<W>) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
     }
 #else
     std::memcpy(to, from, words * sizeof(W));
@@ -134,7 +137,8 @@ public:
     Word encode(const std::vector<char>& units, const ColourIds& idOf) const {
         Word word = 0;
         for (std::size_t k = 0; k < units.size(); ++k) {
-            word |= static_cast<Word>(static_cast<Word>(idOf[static_cast<unsigned char>(units[k])]) << (4 * k));
+            word |= static_cast<Word>(static_cast<Word>(idOf[static_cast<unsigned char>(units[k])])
+                                      << (4 * k));
         }
         return word;
     }
@@ -155,16 +159,22 @@ public:
     }
 
     // Moves `moved` units of colour `top` from the top of source to the top of target.
-    static void pour(Word source, Word target, std::uint32_t top, int sourceCount, int targetCount, int moved,
-                     Word& newSource, Word& newTarget) {
+    static void pour(Word source, Word target, std::uint32_t top, int sourceCount, int targetCount,
+                     int moved, Word& newSource, Word& newTarget) {
         newSource = source & kLowNibbles[static_cast<std::size_t>(sourceCount - moved)];
-        newTarget = target | static_cast<Word>((static_cast<Word>(top) * kLowOnes[static_cast<std::size_t>(moved)]) << (4 * targetCount));
+        newTarget =
+            target |
+            static_cast<Word>((static_cast<Word>(top) * kLowOnes[static_cast<std::size_t>(moved)])
+                              << (4 * targetCount));
     }
 
 private:
     static constexpr Word kOnes = static_cast<Word>(~Word{0}) / 15;  // 0x1111...
 
-    static constexpr Word lowBits(int bits) { return bits >= kBits ? static_cast<Word>(~Word{0}) : static_cast<Word>((Word{1} << bits) - 1); }
+    static constexpr Word lowBits(int bits) {
+        return bits >= kBits ? static_cast<Word>(~Word{0})
+                             : static_cast<Word>((Word{1} << bits) - 1);
+    }
 
     // kLowNibbles[k]: the low k nibbles set.
     static constexpr std::array<Word, kMaxUnits + 1> kLowNibbles = [] {
@@ -186,11 +196,14 @@ private:
     // Nibble k is 1 when unit k differs from unit k + 1 (k < count - 1).
     static Word differs(Word word, int count) {
         Word d = word ^ (word >> 4);
-        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & kOnes & kLowNibbles[static_cast<std::size_t>(count - 1)];
+        d = (d | (d >> 1) | (d >> 2) | (d >> 3)) & kOnes &
+            kLowNibbles[static_cast<std::size_t>(count - 1)];
         return d;
     }
     // At most kMaxUnits - 1 flags of one bit per nibble: the multiply sums them into the top nibble.
-    static int sumFlags(Word d) { return static_cast<int>(static_cast<Word>(d * kOnes) >> (kBits - 4)); }
+    static int sumFlags(Word d) {
+        return static_cast<int>(static_cast<Word>(d * kOnes) >> (kBits - 4));
+    }
 
     int capacity_;
 };
@@ -214,8 +227,8 @@ public:
 
     TubeInfo info(Word word) const { return infos_[static_cast<std::size_t>(word)]; }
 
-    void pour(Word source, Word target, std::uint32_t top, int /*sourceCount*/, int /*targetCount*/, int moved,
-              Word& newSource, Word& newTarget) {
+    void pour(Word source, Word target, std::uint32_t top, int /*sourceCount*/, int /*targetCount*/,
+              int moved, Word& newSource, Word& newTarget) {
         const std::uint64_t memoKey = (source << 32) | target;
         if (auto it = memo_.find(memoKey); it != memo_.end()) {
             newSource = it->second.first;
@@ -245,7 +258,8 @@ private:
                     t.segments += content[k] != content[k - 1] ? 1 : 0;
                 }
                 t.topRun = 1;
-                for (std::size_t k = content.size() - 1; k > 0 && content[k - 1] == content[k]; --k) {
+                for (std::size_t k = content.size() - 1; k > 0 && content[k - 1] == content[k];
+                     --k) {
                     ++t.topRun;
                 }
             }
@@ -339,7 +353,9 @@ public:
     bool empty() const { return heap_.empty(); }
     std::uint32_t top() const { return 0xffffffffu - static_cast<std::uint32_t>(heap_.front()); }
     void push(std::vector<NodeRecord>& nodes, std::uint32_t node) {
-        heap_.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(nodes[node].score)) << 32) | (0xffffffffu - node));
+        heap_.push_back(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(nodes[node].score)) << 32) |
+            (0xffffffffu - node));
         std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
     }
     void pop(const std::vector<NodeRecord>& /*nodes*/) {
@@ -354,8 +370,8 @@ private:
 // Scratch kept per thread between searches so a warm search allocates almost nothing.
 struct Workspace {
     std::vector<NodeRecord> nodes;
-    std::vector<std::uint64_t> hashes;   // per node
-    std::vector<std::uint32_t> rows32;   // tube words of every node, one row per node
+    std::vector<std::uint64_t> hashes;  // per node
+    std::vector<std::uint32_t> rows32;  // tube words of every node, one row per node
     std::vector<std::uint64_t> rows64;
     // (hash >> 40 << 40) | (search << 32) | (node + 1). A slot written by an earlier search
     // (another 8-bit search stamp) is free, so the table is kept, at its size, between searches
@@ -364,7 +380,7 @@ struct Workspace {
     std::uint64_t slotMask = 0;
     std::uint64_t slotStamp = 0;  // 1..255 while searching
     std::vector<std::uint64_t> mine, theirs;
-    std::vector<TubeInfo> infos;        // per tube of the last expanded state
+    std::vector<TubeInfo> infos;  // per tube of the last expanded state
     std::vector<std::uint64_t> mixes;
     BucketQueue buckets;
     HeapQueue heap;
@@ -397,7 +413,8 @@ public:
           open_(open),
           n_(tubeCount),
           capacity_(capacity),
-          stride_((static_cast<std::size_t>(tubeCount) + kPadWords<Word> - 1) / kPadWords<Word> * kPadWords<Word>) {}
+          stride_((static_cast<std::size_t>(tubeCount) + kPadWords<Word> - 1) / kPadWords<Word> *
+                  kPadWords<Word>) {}
 
     SolveResult run(const std::vector<Word>& rootWords, std::int64_t maxScore, int budget) {
         const auto n = static_cast<std::size_t>(n_);
@@ -482,7 +499,8 @@ private:
         syncTubes(parent, parentRecord);
         // Small boards make room for every child at once, so the arena stays put while expanding.
         if constexpr (kNarrow) {
-            reserveNodes(std::size_t{nodeCount_} + static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_));
+            reserveNodes(std::size_t{nodeCount_} +
+                         static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_));
         }
         const TubeInfo* infos = infos_;
         if constexpr (kRowMasks) {
@@ -507,7 +525,8 @@ private:
             }
             for (; sources != 0; sources &= sources - 1) {
                 const int i = std::countr_zero(sources);
-                for (std::uint64_t m = (byTop[infos[i].top] & room & ~(1ull << i)) | firstEmpty; m != 0; m &= m - 1) {
+                for (std::uint64_t m = (byTop[infos[i].top] & room & ~(1ull << i)) | firstEmpty;
+                     m != 0; m &= m - 1) {
                     tryChild(parent, parentRecord, i, std::countr_zero(m));
                 }
             }
@@ -525,7 +544,8 @@ private:
             }
             for (int j = 0; j < n_; ++j) {
                 const TubeInfo& t = infos[j];
-                if (j != i && t.count < capacity_ && (t.count == 0 ? j == firstEmpty : t.top == infos[i].top)) {
+                if (j != i && t.count < capacity_ &&
+                    (t.count == 0 ? j == firstEmpty : t.top == infos[i].top)) {
                     tryChild(parent, parentRecord, i, j);
                 }
             }
@@ -613,7 +633,8 @@ private:
         room_ = (room_ & ~bit) | (t.count < capacity_ ? bit : 0);
     }
 
-    [[gnu::always_inline]] void tryChild(std::uint32_t parent, const NodeRecord& parentRecord, int i, int j) {
+    [[gnu::always_inline]] void tryChild(std::uint32_t parent, const NodeRecord& parentRecord,
+                                         int i, int j) {
         const TubeInfo& s = infos_[static_cast<std::size_t>(i)];
         const TubeInfo& t = infos_[static_cast<std::size_t>(j)];
         // A target has room, so it is done only when empty.
@@ -622,7 +643,8 @@ private:
         const int moved = std::min(s.topRun, capacity_ - targetCount);
         // Two repeats known without a lookup: pouring back exactly what the last pour moved gives
         // the grandparent's state, and a whole tube into an empty one gives the parent's.
-        if ((i == parentRecord.to && j == parentRecord.from && moved == parentRecord.count && parentRecord.parent != kNone) ||
+        if ((i == parentRecord.to && j == parentRecord.from && moved == parentRecord.count &&
+             parentRecord.parent != kNone) ||
             (targetCount == 0 && moved == s.count)) {
             return;
         }
@@ -639,7 +661,8 @@ private:
             return;
         }
         const std::uint64_t hash = hashes_[parent] - mixes_[static_cast<std::size_t>(i)] -
-                                   mixes_[static_cast<std::size_t>(j)] + mixWord(newSource) + mixWord(newTarget);
+                                   mixes_[static_cast<std::size_t>(j)] + mixWord(newSource) +
+                                   mixWord(newTarget);
         // The candidate is the parent's row with the two tubes replaced, in place while it is
         // looked up; only a new state gets a row of its own.
         words[i] = newSource;
@@ -669,10 +692,11 @@ private:
         child.from = i;
         child.to = j;
         child.count = moved;
-        child.score = parentRecord.score - segmentWeight(s.segments) - segmentWeight(targetSegments) +
-                      segmentWeight(sourceRuns) + segmentWeight(targetRuns);
-        child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (targetWasDone ? 0 : 1) + (sourceDone ? 0 : 1) +
-                        (targetDone ? 0 : 1);
+        child.score = parentRecord.score - segmentWeight(s.segments) -
+                      segmentWeight(targetSegments) + segmentWeight(sourceRuns) +
+                      segmentWeight(targetRuns);
+        child.notDone = parentRecord.notDone - (s.done ? 0 : 1) - (targetWasDone ? 0 : 1) +
+                        (sourceDone ? 0 : 1) + (targetDone ? 0 : 1);
         nodes_[index] = child;
         hashes_[index] = hash;
         ++nodeCount_;
@@ -821,7 +845,7 @@ private:
     std::uint64_t room_ = 0;
     std::uint32_t tubesNode_ = kNone;
     std::uint32_t nodeCount_ = 0;
-    Word* base_ = nullptr;      // rows_.data()
+    Word* base_ = nullptr;  // rows_.data()
     // The workspace's arrays, as sized now.
     TubeInfo* infos_ = nullptr;
     std::uint64_t* mixes_ = nullptr;
@@ -850,18 +874,20 @@ SolveResult runWith(const Board& board, int budget, const ColourIds& idOf) {
     const std::int64_t maxScore = 100 * units;
     Workspace& ws = workspace();
     if (maxScore <= BucketQueue::kMaxScore && board.size() <= 64) {
-        Search<Codec, BucketQueue, true> search(ws, codec, ws.buckets, board.size(), board.capacity);
+        Search<Codec, BucketQueue, true> search(ws, codec, ws.buckets, board.size(),
+                                                board.capacity);
         return search.run(rootWords, maxScore, budget);
     }
     if (maxScore <= BucketQueue::kMaxScore) {
-        Search<Codec, BucketQueue, false> search(ws, codec, ws.buckets, board.size(), board.capacity);
+        Search<Codec, BucketQueue, false> search(ws, codec, ws.buckets, board.size(),
+                                                 board.capacity);
         return search.run(rootWords, maxScore, budget);
     }
     Search<Codec, HeapQueue, false> search(ws, codec, ws.heap, board.size(), board.capacity);
     return search.run(rootWords, maxScore, budget);
 }
 
-} // namespace
+}  // namespace
 
 SolveResult packedSearch(const Board& board, int budget, bool forceInterned) {
     ColourIds idOf{};
@@ -888,4 +914,4 @@ SolveResult packedSearch(const Board& board, int budget, bool forceInterned) {
     return runWith<InternedCodec>(board, budget, idOf);
 }
 
-} // namespace tt::core
+}  // namespace tt::core

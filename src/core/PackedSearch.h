@@ -10,4 +10,4 @@ namespace tt::core {
 // nibble one (tests compare both encodings).
 SolveResult packedSearch(const Board& board, int budget, bool forceInterned = false);
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -14,4 +14,4 @@ struct PourMove {
     friend bool operator==(const PourMove&, const PourMove&) = default;
 };
 
-} // namespace tt::core
+}  // namespace tt::core

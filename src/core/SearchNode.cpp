@@ -4,9 +4,12 @@
 
 namespace tt::core {
 
-SearchNode::SearchNode(const Board& board) : tubes(board) { UpdateValue(); }
+SearchNode::SearchNode(const Board& board) : tubes(board) {
+    UpdateValue();
+}
 
-SearchNode::SearchNode(const SearchNode& parentNode, PourMove pour) : parent(&parentNode), tubes(parentNode.tubes) {
+SearchNode::SearchNode(const SearchNode& parentNode, PourMove pour)
+    : parent(&parentNode), tubes(parentNode.tubes) {
     pour.count = tubes[pour.from].Pour(tubes[pour.to]);
     move = pour;
     UpdateValue();
@@ -39,9 +42,10 @@ std::vector<std::unique_ptr<SearchNode>> SearchNode::Expand() const {
                 continue;
             }
             auto child = std::make_unique<SearchNode>(*this, PourMove{i, j, 0});
-            const bool repeated = child->key == key || std::any_of(children.begin(), children.end(), [&](const auto& kept) {
-                                      return kept->key == child->key;
-                                  });
+            const bool repeated =
+                child->key == key ||
+                std::any_of(children.begin(), children.end(),
+                            [&](const auto& kept) { return kept->key == child->key; });
             if (!repeated) {
                 children.push_back(std::move(child));
             }
@@ -50,4 +54,4 @@ std::vector<std::unique_ptr<SearchNode>> SearchNode::Expand() const {
     return children;
 }
 
-} // namespace tt::core
+}  // namespace tt::core

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/BeakerModel.h"
-#include "core/Board.h"
-#include "core/PourMove.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/BeakerModel.h"
+#include "core/Board.h"
+#include "core/PourMove.h"
 
 namespace tt::core {
 
@@ -42,4 +42,4 @@ inline std::int32_t segmentWeight(int segmentCount) {
     return segmentCount <= 1 ? segmentCount : segmentCount * 100;
 }
 
-} // namespace tt::core
+}  // namespace tt::core

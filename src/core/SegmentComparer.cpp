@@ -12,4 +12,4 @@ std::int32_t SegmentComparer::Compare(const SearchNode& x, const SearchNode& y) 
     return 1;
 }
 
-} // namespace tt::core
+}  // namespace tt::core

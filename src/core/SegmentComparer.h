@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/SearchNode.h"
-
 #include <cstdint>
+
+#include "core/SearchNode.h"
 
 namespace tt::core {
 
@@ -14,4 +14,4 @@ public:
     std::int32_t Compare(const SearchNode& x, const SearchNode& y) const;
 };
 
-} // namespace tt::core
+}  // namespace tt::core

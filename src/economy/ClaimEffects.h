@@ -3,9 +3,9 @@
 // The reward effects played on the claim overlay. The screens provide them; the economy only
 // asks for them to play, and never waits on them to credit anything.
 
-#include "economy/EconomyTypes.h"
-
 #include <functional>
+
+#include "economy/EconomyTypes.h"
 
 namespace tt::economy {
 
@@ -22,4 +22,4 @@ public:
     virtual void PlayCoinClaim(int amount, Position3 pos, std::function<void()> onCoinsArrived) = 0;
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

@@ -45,4 +45,4 @@ bool CoinCountUp::advance(float unscaledSeconds) {
     return shownValue != before;
 }
 
-} // namespace tt::economy
+}  // namespace tt::economy

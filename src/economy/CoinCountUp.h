@@ -31,4 +31,4 @@ private:
     bool isRunning = false;
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

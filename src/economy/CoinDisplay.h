@@ -15,7 +15,7 @@ namespace detail {
 struct CoinDisplayList {
     std::vector<CoinDisplay*> displays;
 };
-} // namespace detail
+}  // namespace detail
 
 class CoinDisplay {
 public:
@@ -36,4 +36,4 @@ private:
     std::weak_ptr<detail::CoinDisplayList> registeredIn;
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

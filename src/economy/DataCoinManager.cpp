@@ -14,7 +14,9 @@ DataCoinManager::~DataCoinManager() {
     for (CoinDisplay* display : displays->displays) display->registeredIn.reset();
 }
 
-int DataCoinManager::COIN_IN_GAME() const { return store.getInt(kCoinKey, 0); }
+int DataCoinManager::COIN_IN_GAME() const {
+    return store.getInt(kCoinKey, 0);
+}
 
 void DataCoinManager::COIN_IN_GAME(int value) {
     store.setInt(kCoinKey, value);
@@ -31,7 +33,9 @@ void DataCoinManager::COIN_IN_GAME(int value) {
 
 void DataCoinManager::credit(int numberCoin, EarnSourceFrom earnCoinFrom) {
     int before = COIN_IN_GAME();
-    if (resourceLog) resourceLog({std::string(nameOf(earnCoinFrom)), "coin", numberCoin, before, before + numberCoin});
+    if (resourceLog)
+        resourceLog(
+            {std::string(nameOf(earnCoinFrom)), "coin", numberCoin, before, before + numberCoin});
     COIN_IN_GAME(before + numberCoin);
 }
 
@@ -58,20 +62,23 @@ void DataCoinManager::AddCoinCountUp(int numberCoin, EarnSourceFrom earnCoinFrom
     refreshDisplays();
 }
 
-bool DataCoinManager::SubCoin(std::function<void()> callback, int value, EarnSourceFrom earnCoinFrom) {
+bool DataCoinManager::SubCoin(std::function<void()> callback, int value,
+                              EarnSourceFrom earnCoinFrom) {
     int balance = COIN_IN_GAME();
     if (balance < value) {
         if (openNotEnoughCoin) openNotEnoughCoin();
         return false;
     }
-    if (resourceLog) resourceLog({std::string(nameOf(earnCoinFrom)), "coin", -value, balance, balance - value});
+    if (resourceLog)
+        resourceLog({std::string(nameOf(earnCoinFrom)), "coin", -value, balance, balance - value});
     COIN_IN_GAME(balance - value);
     if (callback) callback();
     return true;
 }
 
 void DataCoinManager::reveal(std::uint64_t id) {
-    auto it = std::find_if(held.begin(), held.end(), [id](const Held& entry) { return entry.id == id; });
+    auto it =
+        std::find_if(held.begin(), held.end(), [id](const Held& entry) { return entry.id == id; });
     if (it == held.end()) return;
     held.erase(it);
     countUp.countTo(displayTarget());
@@ -89,10 +96,13 @@ void DataCoinManager::Update(float unscaledSeconds) {
 }
 
 int DataCoinManager::heldTotal() const {
-    return std::accumulate(held.begin(), held.end(), 0, [](int sum, const Held& entry) { return sum + entry.amount; });
+    return std::accumulate(held.begin(), held.end(), 0,
+                           [](int sum, const Held& entry) { return sum + entry.amount; });
 }
 
-int DataCoinManager::displayTarget() const { return COIN_IN_GAME() - heldTotal(); }
+int DataCoinManager::displayTarget() const {
+    return COIN_IN_GAME() - heldTotal();
+}
 
 void DataCoinManager::RegisterCoinDisplay(CoinDisplay& display) {
     auto& list = displays->displays;
@@ -112,10 +122,11 @@ void DataCoinManager::refreshDisplays() {
     // A display may go away while others are drawn: walk a copy and skip the removed ones.
     auto snapshot = displays->displays;
     for (CoinDisplay* display : snapshot) {
-        if (std::find(displays->displays.begin(), displays->displays.end(), display) == displays->displays.end())
+        if (std::find(displays->displays.begin(), displays->displays.end(), display) ==
+            displays->displays.end())
             continue;
         display->ShowCoin(countUp.shown());
     }
 }
 
-} // namespace tt::economy
+}  // namespace tt::economy

@@ -4,6 +4,12 @@
 // credit or spend, at that moment; the count-up the player sees animates only the displayed
 // number. One instance, made by the app at start-up; tests make fresh ones. Main thread only.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "economy/ClaimEffects.h"
 #include "economy/CoinCountUp.h"
 #include "economy/CoinDisplay.h"
@@ -12,12 +18,6 @@
 #include "platform/foundation/store/KeyValueStore.h"
 #include "sdk/game/OwnerToken.h"
 #include "sdk/game/SingletonDontDestroy.h"
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string_view>
-#include <vector>
 
 namespace tt::economy {
 
@@ -61,7 +61,9 @@ public:
 
     void setResourceLog(ResourceLog sink) { resourceLog = std::move(sink); }
     void setClaimEffects(ClaimEffects* effects) { claimEffects = effects; }
-    void setNotEnoughCoinHandler(std::function<void()> open) { openNotEnoughCoin = std::move(open); }
+    void setNotEnoughCoinHandler(std::function<void()> open) {
+        openNotEnoughCoin = std::move(open);
+    }
 
 private:
     struct Held {
@@ -86,4 +88,4 @@ private:
     sdk::OwnerToken life;  // effects' callbacks check it: the wallet may be gone when they fire
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

@@ -1,15 +1,16 @@
 #include "economy/DataManager.h"
 
+#include <algorithm>
+
 #include "economy/IntList.h"
 #include "sdk/game/GameSignals.h"
-
-#include <algorithm>
 
 namespace tt::economy {
 namespace {
 
 constexpr std::string_view kShowTops = "showTops";
-constexpr std::string_view kLevelUnlock = "LEVEL_UNLOCK";  // campaign progress, owned by the campaign
+constexpr std::string_view kLevelUnlock =
+    "LEVEL_UNLOCK";  // campaign progress, owned by the campaign
 constexpr std::string_view kNumberUndo = "numberUndo";
 constexpr std::string_view kNumberHint = "numberHint";
 constexpr std::string_view kNumberDrain = "numberDrain";
@@ -18,7 +19,7 @@ constexpr std::string_view kNumberAddTube = "numberAddTube";
 // Progression targets are win counts and rating levels are level numbers: both start at 1.
 constexpr int kMinListValue = 1;
 
-} // namespace
+}  // namespace
 
 const std::vector<DataManager::IntSetting>& DataManager::IntSettings() {
     static const std::vector<IntSetting> settings = {
@@ -26,7 +27,7 @@ const std::vector<DataManager::IntSetting>& DataManager::IntSettings() {
         TT_DATA_MANAGER_INT_SETTINGS(TT_ROW)
 #undef TT_ROW
 #define TT_ROW(name, initial) {#name, initial, true, true},
-        TT_DATA_MANAGER_CACHED_SETTINGS(TT_ROW)
+            TT_DATA_MANAGER_CACHED_SETTINGS(TT_ROW)
 #undef TT_ROW
     };
     return settings;
@@ -41,7 +42,8 @@ const std::vector<DataManager::TextSetting>& DataManager::TextSettings() {
     return settings;
 }
 
-DataManager::DataManager(platform::KeyValueStore& kv, sdk::Signal<>* loadConfigSuccess) : store(kv) {
+DataManager::DataManager(platform::KeyValueStore& kv, sdk::Signal<>* loadConfigSuccess)
+    : store(kv) {
     GetListMaxProgressionFromData();
     GetListLevelShowRatePanel();
     if (loadConfigSuccess != nullptr)
@@ -51,30 +53,44 @@ DataManager::DataManager(platform::KeyValueStore& kv, sdk::Signal<>* loadConfigS
 DataManager::~DataManager() = default;
 
 // Plain settings go to the store on every read; they are read when screens open.
-#define TT_DEFINE_INT(name, initial, remote)                                              \
-    int DataManager::name() const { return store.getInt(#name, initial); }               \
-    void DataManager::name(int value) { store.setInt(#name, value); }
+#define TT_DEFINE_INT(name, initial, remote)                                                       \
+    int DataManager::name() const {                                                                \
+        return store.getInt(#name, initial);                                                       \
+    }                                                                                              \
+    void DataManager::name(int value) {                                                            \
+        store.setInt(#name, value);                                                                \
+    }
 TT_DATA_MANAGER_INT_SETTINGS(TT_DEFINE_INT)
 #undef TT_DEFINE_INT
 
-#define TT_DEFINE_CACHED(name, initial)                                                   \
-    int DataManager::name() const { return cachedRead(name##Copy, #name, initial); }     \
-    void DataManager::name(int value) {                                                   \
-        name##Copy = value;                                                               \
-        store.setInt(#name, value);                                                       \
+#define TT_DEFINE_CACHED(name, initial)                                                            \
+    int DataManager::name() const {                                                                \
+        return cachedRead(name##Copy, #name, initial);                                             \
+    }                                                                                              \
+    void DataManager::name(int value) {                                                            \
+        name##Copy = value;                                                                        \
+        store.setInt(#name, value);                                                                \
     }
 TT_DATA_MANAGER_CACHED_SETTINGS(TT_DEFINE_CACHED)
 #undef TT_DEFINE_CACHED
 
-#define TT_DEFINE_TEXT(name, initial)                                                     \
-    std::string DataManager::name() const { return store.getText(#name, initial); }      \
-    void DataManager::name(std::string_view value) { store.setText(#name, value); }
+#define TT_DEFINE_TEXT(name, initial)                                                              \
+    std::string DataManager::name() const {                                                        \
+        return store.getText(#name, initial);                                                      \
+    }                                                                                              \
+    void DataManager::name(std::string_view value) {                                               \
+        store.setText(#name, value);                                                               \
+    }
 TT_DATA_MANAGER_TEXT_SETTINGS(TT_DEFINE_TEXT)
 #undef TT_DEFINE_TEXT
 
-#define TT_DEFINE_COUNTER(name, key)                                                      \
-    int DataManager::name() const { return counterRead(name##Copy, key, 0); }            \
-    void DataManager::name(int value) { counterWrite(name##Copy, key, value); }
+#define TT_DEFINE_COUNTER(name, key)                                                               \
+    int DataManager::name() const {                                                                \
+        return counterRead(name##Copy, key, 0);                                                    \
+    }                                                                                              \
+    void DataManager::name(int value) {                                                            \
+        counterWrite(name##Copy, key, value);                                                      \
+    }
 TT_DATA_MANAGER_COUNTERS(TT_DEFINE_COUNTER)
 #undef TT_DEFINE_COUNTER
 
@@ -96,8 +112,12 @@ void DataManager::counterWrite(int& copy, std::string_view key, int value) {
     store.setInt(key, value);
 }
 
-float DataManager::showTops() const { return store.getFloat(kShowTops, 1.0f); }
-void DataManager::showTops(float value) { store.setFloat(kShowTops, value); }
+float DataManager::showTops() const {
+    return store.getFloat(kShowTops, 1.0f);
+}
+void DataManager::showTops(float value) {
+    store.setFloat(kShowTops, value);
+}
 
 void DataManager::InitDataRemote() {
     GetListMaxProgressionFromData();
@@ -107,13 +127,13 @@ void DataManager::InitDataRemote() {
 void DataManager::GetListMaxProgressionFromData() {
     maxProgressionChest = parseIntList(REMOVE_LIST_MAX_PROGRESSION_CHESS(), "8,10", kMinListValue,
                                        "REMOVE_LIST_MAX_PROGRESSION_CHESS");
-    maxProgressionCard =
-        parseIntList(REMOVE_LIST_MAX_PROGRESSION_CARD(), "3,4", kMinListValue, "REMOVE_LIST_MAX_PROGRESSION_CARD");
+    maxProgressionCard = parseIntList(REMOVE_LIST_MAX_PROGRESSION_CARD(), "3,4", kMinListValue,
+                                      "REMOVE_LIST_MAX_PROGRESSION_CARD");
 }
 
 void DataManager::GetListLevelShowRatePanel() {
-    levelShowRatePanel =
-        parseIntList(REMOVE_LEVEL_SHOW_RATE_PANEL(), "5,20,60,100", kMinListValue, "REMOVE_LEVEL_SHOW_RATE_PANEL");
+    levelShowRatePanel = parseIntList(REMOVE_LEVEL_SHOW_RATE_PANEL(), "5,20,60,100", kMinListValue,
+                                      "REMOVE_LEVEL_SHOW_RATE_PANEL");
 }
 
 int DataManager::GetLevelChallengeCsv(int level, int start, int end) {
@@ -131,45 +151,78 @@ int DataManager::levelPlay() const {
 
 // ---- power-up inventory
 
-int DataManager::numberUndo() const { return counterRead(numberUndoCopy, kNumberUndo, NUMBER_UNDO_DEFAULT()); }
-void DataManager::numberUndo(int value) { counterWrite(numberUndoCopy, kNumberUndo, value); }
-int DataManager::numberHint() const { return counterRead(numberHintCopy, kNumberHint, NUMBER_HINT_DEFAULT()); }
-void DataManager::numberHint(int value) { counterWrite(numberHintCopy, kNumberHint, value); }
-int DataManager::numberDrain() const { return counterRead(numberDrainCopy, kNumberDrain, NUMBER_DRAIN_DEFAULT()); }
-void DataManager::numberDrain(int value) { counterWrite(numberDrainCopy, kNumberDrain, value); }
+int DataManager::numberUndo() const {
+    return counterRead(numberUndoCopy, kNumberUndo, NUMBER_UNDO_DEFAULT());
+}
+void DataManager::numberUndo(int value) {
+    counterWrite(numberUndoCopy, kNumberUndo, value);
+}
+int DataManager::numberHint() const {
+    return counterRead(numberHintCopy, kNumberHint, NUMBER_HINT_DEFAULT());
+}
+void DataManager::numberHint(int value) {
+    counterWrite(numberHintCopy, kNumberHint, value);
+}
+int DataManager::numberDrain() const {
+    return counterRead(numberDrainCopy, kNumberDrain, NUMBER_DRAIN_DEFAULT());
+}
+void DataManager::numberDrain(int value) {
+    counterWrite(numberDrainCopy, kNumberDrain, value);
+}
 int DataManager::numberAddTube() const {
     return counterRead(numberAddTubeCopy, kNumberAddTube, NUMBER_ADD_TUBE_DEFAULT());
 }
-void DataManager::numberAddTube(int value) { counterWrite(numberAddTubeCopy, kNumberAddTube, value); }
+void DataManager::numberAddTube(int value) {
+    counterWrite(numberAddTubeCopy, kNumberAddTube, value);
+}
 
 int DataManager::GetNumberBuff(TypeBuff type) const {
     switch (type) {
-    case TypeBuff::Undo: return numberUndo();
-    case TypeBuff::Hint: return numberHint();
-    case TypeBuff::Drain: return numberDrain();
-    case TypeBuff::AddTube: return numberAddTube();
-    case TypeBuff::None: break;
+    case TypeBuff::Undo:
+        return numberUndo();
+    case TypeBuff::Hint:
+        return numberHint();
+    case TypeBuff::Drain:
+        return numberDrain();
+    case TypeBuff::AddTube:
+        return numberAddTube();
+    case TypeBuff::None:
+        break;
     }
     return 0;
 }
 
 void DataManager::SetNumberBuff(TypeBuff type, int value) {
     switch (type) {
-    case TypeBuff::Undo: numberUndo(value); break;
-    case TypeBuff::Hint: numberHint(value); break;
-    case TypeBuff::Drain: numberDrain(value); break;
-    case TypeBuff::AddTube: numberAddTube(value); break;
-    case TypeBuff::None: break;
+    case TypeBuff::Undo:
+        numberUndo(value);
+        break;
+    case TypeBuff::Hint:
+        numberHint(value);
+        break;
+    case TypeBuff::Drain:
+        numberDrain(value);
+        break;
+    case TypeBuff::AddTube:
+        numberAddTube(value);
+        break;
+    case TypeBuff::None:
+        break;
     }
 }
 
 int DataManager::GetCountUseBuff(TypeBuff type) const {
     switch (type) {
-    case TypeBuff::Undo: return countUseUndo();
-    case TypeBuff::Hint: return countUseHint();
-    case TypeBuff::Drain: return countUseDrain();
-    case TypeBuff::AddTube: return countUseAddTube();
-    case TypeBuff::None: break;
+    case TypeBuff::Undo:
+        return countUseUndo();
+    case TypeBuff::Hint:
+        return countUseHint();
+    case TypeBuff::Drain:
+        return countUseDrain();
+    case TypeBuff::AddTube:
+        return countUseAddTube();
+    case TypeBuff::None:
+        break;
     }
     return 0;
 }
@@ -184,7 +237,8 @@ void DataManager::AddBuff(TypeBuff typebuff, int numberBuff, EarnSourceFrom earn
     logResource(nameOf(earnSourceFrom), nameOf(typebuff), numberBuff, before, before + numberBuff);
 }
 
-void DataManager::CallClaimBuff(TypeBuff typeBuff, int numberBuff, Position3 posStart, EarnSourceFrom earnSourceFrom) {
+void DataManager::CallClaimBuff(TypeBuff typeBuff, int numberBuff, Position3 posStart,
+                                EarnSourceFrom earnSourceFrom) {
     if (claimEffects != nullptr) claimEffects->PlayBuffClaim(typeBuff, numberBuff, posStart);
     AddBuff(typeBuff, numberBuff, earnSourceFrom);
 }
@@ -196,11 +250,20 @@ bool DataManager::UseBuff(TypeBuff type) {
     int now = count - 1;
     SetNumberBuff(type, now);
     switch (type) {
-    case TypeBuff::Undo: countUseUndo(countUseUndo() + 1); break;
-    case TypeBuff::Hint: countUseHint(countUseHint() + 1); break;
-    case TypeBuff::Drain: countUseDrain(countUseDrain() + 1); break;
-    case TypeBuff::AddTube: countUseAddTube(countUseAddTube() + 1); break;
-    case TypeBuff::None: break;
+    case TypeBuff::Undo:
+        countUseUndo(countUseUndo() + 1);
+        break;
+    case TypeBuff::Hint:
+        countUseHint(countUseHint() + 1);
+        break;
+    case TypeBuff::Drain:
+        countUseDrain(countUseDrain() + 1);
+        break;
+    case TypeBuff::AddTube:
+        countUseAddTube(countUseAddTube() + 1);
+        break;
+    case TypeBuff::None:
+        break;
     }
     sdk::GameSignals::powerUpsChanged().Invoke();
     logResource(nameOf(EarnSourceFrom::InGameplay), nameOf(type), -1, now + 1, now);
@@ -218,18 +281,26 @@ TypeResource DataManager::GetTypeResourceByString(std::string_view data) {
 
 TypeBuff DataManager::GetTypeBuffByTypeResource(TypeResource data) {
     switch (data) {
-    case TypeResource::Undo: return TypeBuff::Undo;
-    case TypeResource::Hint: return TypeBuff::Hint;
-    case TypeResource::Drain: return TypeBuff::Drain;
-    case TypeResource::AddTube: return TypeBuff::AddTube;
-    default: return TypeBuff::None;
+    case TypeResource::Undo:
+        return TypeBuff::Undo;
+    case TypeResource::Hint:
+        return TypeBuff::Hint;
+    case TypeResource::Drain:
+        return TypeBuff::Drain;
+    case TypeResource::AddTube:
+        return TypeBuff::AddTube;
+    default:
+        return TypeBuff::None;
     }
 }
 
-void DataManager::logResource(std::string_view flow, std::string_view item, int amount, int before, int after) const {
+void DataManager::logResource(std::string_view flow, std::string_view item, int amount, int before,
+                              int after) const {
     if (resourceLog) resourceLog({std::string(flow), std::string(item), amount, before, after});
 }
 
-void DataManager::OnDisable() { store.flush(); }
+void DataManager::OnDisable() {
+    store.flush();
+}
 
-} // namespace tt::economy
+}  // namespace tt::economy

@@ -5,6 +5,11 @@
 // power-up inventory. One instance, made by the app at start-up; tests make fresh ones.
 // Main thread only.
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "economy/ClaimEffects.h"
 #include "economy/EconomyTypes.h"
 #include "economy/ResourceLog.h"
@@ -12,76 +17,71 @@
 #include "sdk/game/Signal.h"
 #include "sdk/game/SingletonDontDestroy.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace tt::economy {
 
 // Integer settings read straight from the store: name (= key), built-in value, written by the
 // remote configuration.
-#define TT_DATA_MANAGER_INT_SETTINGS(X)                  \
-    X(NUMBER_UNDO_DEFAULT, 5, true)                      \
-    X(NUMBER_HINT_DEFAULT, 4, true)                      \
-    X(NUMBER_DRAIN_DEFAULT, 2, true)                     \
-    X(NUMBER_ADD_TUBE_DEFAULT, 2, true)                  \
-    X(LEVEL_SHOW_POWERUP, 5, true)                       \
-    X(LEVEL_TUT_HINT, 5, false)                          \
-    X(LEVEL_TUT_ADD_TUBE, 8, false)                      \
-    X(REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP, 3, true) \
-    X(REMOVE_NUMBER_UNDO_IN_GET_ITEM_PANEL, 8, true)     \
-    X(REMOVE_NUMBER_HINT_IN_GET_ITEM_PANEL, 5, true)     \
-    X(REMOVE_NUMBER_DRAIN_IN_GET_ITEM_PANEL, 2, true)    \
-    X(REMOVE_NUMBER_ADDTUBE_IN_GET_ITEM_PANEL, 1, true)  \
-    X(REMOVE_COIN_BUY_ITEM_IN_GET_ITEM_PANEL, 200, true) \
-    X(LEVEL_SHOW_GIFT_BOX, 6, true)                      \
-    X(DELTA_LEVEL_SHOW_GIFT_BOX, 3, true)                \
-    X(TIME_DELAY_SHOW_GIFT_BOX, 15, true)                \
-    X(TIME_SHOW_GIFT_BOX, 30, true)                      \
-    X(COIN_VICTORY, 0, true)                             \
-    X(X_COIN, 3, true)                                   \
-    X(REMOVE_MIN_COIN_IN_REWARD_CARD, 100, true)         \
-    X(REMOVE_MAX_COIN_IN_REWARD_CARD, 110, true)         \
-    X(REMOVE_STEP_COIN_IN_REWARD_CARD, 5, true)          \
-    X(REMOVE_LEVEL_SHOW_CHEST_CARD_WIN, 3, true)         \
-    X(REMOVE_LEVEL_SHOW_X2_REWARD, 5, true)              \
-    X(REMOVE_SHOW_SPIN_PANEL_IF_HAVE_FREE_SPIN, 1, true) \
-    X(SHOW_LEVEL_BUTTON_PLAY, 0, true)                   \
-    X(LEVEL_UNLOCK_DAILY_CHALLENGE, 12, true)            \
-    X(VIDEO_PLAY_DAILY_CHALLENGE_MISS, 0, true)          \
-    X(LEVEL_CHECK_INTERNET_WIN, 1000000, true)           \
-    X(USE_CARD_LEGACY, 0, true)                          \
-    X(CSV_UNLOCK_ID, 0, true)                            \
-    X(CSV_CHEST_WIN_ID, 0, true)                         \
-    X(VIDEO_GET_SKIN, 1, true)                           \
-    X(LEVEL_UNLOCK_SKIN_FREE, 0, true)                   \
-    X(LEVEL_UNLOCK_THEME_FREE, 0, true)                  \
+#define TT_DATA_MANAGER_INT_SETTINGS(X)                                                            \
+    X(NUMBER_UNDO_DEFAULT, 5, true)                                                                \
+    X(NUMBER_HINT_DEFAULT, 4, true)                                                                \
+    X(NUMBER_DRAIN_DEFAULT, 2, true)                                                               \
+    X(NUMBER_ADD_TUBE_DEFAULT, 2, true)                                                            \
+    X(LEVEL_SHOW_POWERUP, 5, true)                                                                 \
+    X(LEVEL_TUT_HINT, 5, false)                                                                    \
+    X(LEVEL_TUT_ADD_TUBE, 8, false)                                                                \
+    X(REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP, 3, true)                                           \
+    X(REMOVE_NUMBER_UNDO_IN_GET_ITEM_PANEL, 8, true)                                               \
+    X(REMOVE_NUMBER_HINT_IN_GET_ITEM_PANEL, 5, true)                                               \
+    X(REMOVE_NUMBER_DRAIN_IN_GET_ITEM_PANEL, 2, true)                                              \
+    X(REMOVE_NUMBER_ADDTUBE_IN_GET_ITEM_PANEL, 1, true)                                            \
+    X(REMOVE_COIN_BUY_ITEM_IN_GET_ITEM_PANEL, 200, true)                                           \
+    X(LEVEL_SHOW_GIFT_BOX, 6, true)                                                                \
+    X(DELTA_LEVEL_SHOW_GIFT_BOX, 3, true)                                                          \
+    X(TIME_DELAY_SHOW_GIFT_BOX, 15, true)                                                          \
+    X(TIME_SHOW_GIFT_BOX, 30, true)                                                                \
+    X(COIN_VICTORY, 0, true)                                                                       \
+    X(X_COIN, 3, true)                                                                             \
+    X(REMOVE_MIN_COIN_IN_REWARD_CARD, 100, true)                                                   \
+    X(REMOVE_MAX_COIN_IN_REWARD_CARD, 110, true)                                                   \
+    X(REMOVE_STEP_COIN_IN_REWARD_CARD, 5, true)                                                    \
+    X(REMOVE_LEVEL_SHOW_CHEST_CARD_WIN, 3, true)                                                   \
+    X(REMOVE_LEVEL_SHOW_X2_REWARD, 5, true)                                                        \
+    X(REMOVE_SHOW_SPIN_PANEL_IF_HAVE_FREE_SPIN, 1, true)                                           \
+    X(SHOW_LEVEL_BUTTON_PLAY, 0, true)                                                             \
+    X(LEVEL_UNLOCK_DAILY_CHALLENGE, 12, true)                                                      \
+    X(VIDEO_PLAY_DAILY_CHALLENGE_MISS, 0, true)                                                    \
+    X(LEVEL_CHECK_INTERNET_WIN, 1000000, true)                                                     \
+    X(USE_CARD_LEGACY, 0, true)                                                                    \
+    X(CSV_UNLOCK_ID, 0, true)                                                                      \
+    X(CSV_CHEST_WIN_ID, 0, true)                                                                   \
+    X(VIDEO_GET_SKIN, 1, true)                                                                     \
+    X(LEVEL_UNLOCK_SKIN_FREE, 0, true)                                                             \
+    X(LEVEL_UNLOCK_THEME_FREE, 0, true)                                                            \
     X(REMOVE_AB_TEST_BG_DEFAULT, 0, true)
 
 // The challenge settings, which keep an in-memory copy (starting at -1, "not read yet").
-#define TT_DATA_MANAGER_CACHED_SETTINGS(X) \
-    X(COST_UNLOCK_LEVEL_CHALLENGE, 50)     \
-    X(REWARD_LEVEL_CHALLENGE, 100)         \
-    X(TIME_MODE_CHALLENGE, 300)            \
-    X(TIME_BONUS_CHALLENGE, 3)             \
-    X(COUNT_NORMAL_UNLOCK_HARD, 12)        \
+#define TT_DATA_MANAGER_CACHED_SETTINGS(X)                                                         \
+    X(COST_UNLOCK_LEVEL_CHALLENGE, 50)                                                             \
+    X(REWARD_LEVEL_CHALLENGE, 100)                                                                 \
+    X(TIME_MODE_CHALLENGE, 300)                                                                    \
+    X(TIME_BONUS_CHALLENGE, 3)                                                                     \
+    X(COUNT_NORMAL_UNLOCK_HARD, 12)                                                                \
     X(STEP_SHOW_UNLOCK_CHALLENGE, 20)
 
 // Comma-separated list settings, stored as text.
-#define TT_DATA_MANAGER_TEXT_SETTINGS(X)                                    \
-    X(REMOVE_LIST_MAX_PROGRESSION_CHESS, "8,10")                            \
-    X(REMOVE_LIST_MAX_PROGRESSION_CARD, "3,4")                              \
-    X(REMOVE_LEVEL_SHOW_RATE_PANEL, "5,20,60,100")                          \
+#define TT_DATA_MANAGER_TEXT_SETTINGS(X)                                                           \
+    X(REMOVE_LIST_MAX_PROGRESSION_CHESS, "8,10")                                                   \
+    X(REMOVE_LIST_MAX_PROGRESSION_CARD, "3,4")                                                     \
+    X(REMOVE_LEVEL_SHOW_RATE_PANEL, "5,20,60,100")                                                 \
     X(REMOVE_LIST_NUMBER_COIN_REWARD_SPIN, "10,20,50,100,150,200,250,500")
 
 // Power-up counts and counters, each with an in-memory copy starting at -1.
-#define TT_DATA_MANAGER_COUNTERS(X)                  \
-    X(countUseUndo, "countUseUndo")                  \
-    X(countUseHint, "countUseHint")                  \
-    X(countUseDrain, "countUseDrain")                \
-    X(countUseAddTube, "countUseAddTube")            \
-    X(countOpenRewardCard, "countOpenRewardCard")    \
+#define TT_DATA_MANAGER_COUNTERS(X)                                                                \
+    X(countUseUndo, "countUseUndo")                                                                \
+    X(countUseHint, "countUseHint")                                                                \
+    X(countUseDrain, "countUseDrain")                                                              \
+    X(countUseAddTube, "countUseAddTube")                                                          \
+    X(countOpenRewardCard, "countOpenRewardCard")                                                  \
     X(countOpenRewardChest, "countOpenRewardChest")
 
 class DataManager : public sdk::SingletonDontDestroy<DataManager> {
@@ -104,24 +104,25 @@ public:
     static const std::vector<TextSetting>& TextSettings();
 
     // Builds the parsed lists and, when given, listens to the remote-configuration loaded event.
-    explicit DataManager(platform::KeyValueStore& store, sdk::Signal<>* loadConfigSuccess = nullptr);
+    explicit DataManager(platform::KeyValueStore& store,
+                         sdk::Signal<>* loadConfigSuccess = nullptr);
     ~DataManager();
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 
     // Settings: read returns the stored value or the built-in one; write stores it.
-#define TT_DECLARE_INT(name, initial, remote) \
-    int name() const;                         \
+#define TT_DECLARE_INT(name, initial, remote)                                                      \
+    int name() const;                                                                              \
     void name(int value);
     TT_DATA_MANAGER_INT_SETTINGS(TT_DECLARE_INT)
 #undef TT_DECLARE_INT
-#define TT_DECLARE_CACHED(name, initial) \
-    int name() const;                    \
+#define TT_DECLARE_CACHED(name, initial)                                                           \
+    int name() const;                                                                              \
     void name(int value);
     TT_DATA_MANAGER_CACHED_SETTINGS(TT_DECLARE_CACHED)
 #undef TT_DECLARE_CACHED
-#define TT_DECLARE_TEXT(name, initial) \
-    std::string name() const;          \
+#define TT_DECLARE_TEXT(name, initial)                                                             \
+    std::string name() const;                                                                      \
     void name(std::string_view value);
     TT_DATA_MANAGER_TEXT_SETTINGS(TT_DECLARE_TEXT)
 #undef TT_DECLARE_TEXT
@@ -132,9 +133,15 @@ public:
     sdk::Signal<> eventChangeShowTop;
 
     // Parsed list settings, rebuilt at creation and on every remote load.
-    const std::vector<int>& listMaxProgressionChest() const { return maxProgressionChest; }
-    const std::vector<int>& listMaxProgressionCard() const { return maxProgressionCard; }
-    const std::vector<int>& listLevelShowRatePanel() const { return levelShowRatePanel; }
+    const std::vector<int>& listMaxProgressionChest() const {
+        return maxProgressionChest;
+    }
+    const std::vector<int>& listMaxProgressionCard() const {
+        return maxProgressionCard;
+    }
+    const std::vector<int>& listLevelShowRatePanel() const {
+        return levelShowRatePanel;
+    }
     void InitDataRemote();
     void GetListMaxProgressionFromData();
     void GetListLevelShowRatePanel();
@@ -150,7 +157,9 @@ public:
     // The level of the current game mode, or the highest unlocked campaign level when that is
     // 0 or less (or no mode is wired yet).
     int levelPlay() const;
-    void setCurrentModeLevel(std::function<int()> source) { currentModeLevel = std::move(source); }
+    void setCurrentModeLevel(std::function<int()> source) {
+        currentModeLevel = std::move(source);
+    }
 
     // Power-up inventory: counts default to the NUMBER_*_DEFAULT setting at their first read.
     int numberUndo() const;
@@ -161,8 +170,8 @@ public:
     void numberDrain(int value);
     int numberAddTube() const;
     void numberAddTube(int value);
-#define TT_DECLARE_COUNTER(name, key) \
-    int name() const;                 \
+#define TT_DECLARE_COUNTER(name, key)                                                              \
+    int name() const;                                                                              \
     void name(int value);
     TT_DATA_MANAGER_COUNTERS(TT_DECLARE_COUNTER)
 #undef TT_DECLARE_COUNTER
@@ -175,7 +184,8 @@ public:
     // Adds to a count, raises powerUpsChanged and logs "LogResource".
     void AddBuff(TypeBuff typebuff, int numberBuff, EarnSourceFrom earnSourceFrom);
     // The grant of every power-up reward: plays the claim badge and adds at once.
-    void CallClaimBuff(TypeBuff typeBuff, int numberBuff, Position3 posStart, EarnSourceFrom earnSourceFrom);
+    void CallClaimBuff(TypeBuff typeBuff, int numberBuff, Position3 posStart,
+                       EarnSourceFrom earnSourceFrom);
     // Spends one power-up after it has taken effect: count - 1, its use counter + 1, logged as
     // "InGameplay". False (nothing changed) when none is owned: the screen offers more instead.
     bool UseBuff(TypeBuff type);
@@ -183,8 +193,12 @@ public:
     static TypeResource GetTypeResourceByString(std::string_view data);
     static TypeBuff GetTypeBuffByTypeResource(TypeResource data);
 
-    void setResourceLog(ResourceLog sink) { resourceLog = std::move(sink); }
-    void setClaimEffects(ClaimEffects* effects) { claimEffects = effects; }
+    void setResourceLog(ResourceLog sink) {
+        resourceLog = std::move(sink);
+    }
+    void setClaimEffects(ClaimEffects* effects) {
+        claimEffects = effects;
+    }
 
     // At app shutdown: flushes the store.
     void OnDisable();
@@ -194,7 +208,8 @@ private:
     int counterRead(int& copy, std::string_view key, int initial) const;
     void counterWrite(int& copy, std::string_view key, int value);
     int* buffCopy(TypeBuff type) const;
-    void logResource(std::string_view flow, std::string_view item, int amount, int before, int after) const;
+    void logResource(std::string_view flow, std::string_view item, int amount, int before,
+                     int after) const;
 
     platform::KeyValueStore& store;
     sdk::SignalSubscription<> loadConfigSubscription;
@@ -219,4 +234,4 @@ private:
 #undef TT_DECLARE_COUNTER_COPY
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

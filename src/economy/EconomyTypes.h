@@ -9,7 +9,16 @@ namespace tt::economy {
 
 enum class TypeBuff { Undo = 0, Hint = 1, Drain = 2, AddTube = 3, None = 4 };
 
-enum class TypeResource { None = 0, Undo = 1, Hint = 2, Drain = 3, AddTube = 4, Coin = 5, SkinTube = 6, Theme = 7 };
+enum class TypeResource {
+    None = 0,
+    Undo = 1,
+    Hint = 2,
+    Drain = 3,
+    AddTube = 4,
+    Coin = 5,
+    SkinTube = 6,
+    Theme = 7
+};
 
 enum class EarnSourceFrom {
     SpinReward = 0,
@@ -35,4 +44,4 @@ struct Position3 {
     float z = 0.0f;
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

@@ -1,9 +1,9 @@
 #include "economy/IntList.h"
 
-#include "platform/foundation/log/Log.h"
-
 #include <charconv>
 #include <string>
+
+#include "platform/foundation/log/Log.h"
 
 namespace tt::economy {
 namespace {
@@ -16,7 +16,7 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int> parseIntListPieces(std::string_view text, int minValue, int* skipped) {
     std::vector<int> values;
@@ -29,7 +29,8 @@ std::vector<int> parseIntListPieces(std::string_view text, int minValue, int* sk
         if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
         int value = 0;
         auto [ptr, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (!piece.empty() && error == std::errc{} && ptr == piece.data() + piece.size() && value >= minValue)
+        if (!piece.empty() && error == std::errc{} && ptr == piece.data() + piece.size() &&
+            value >= minValue)
             values.push_back(value);
         else
             ++bad;
@@ -40,11 +41,13 @@ std::vector<int> parseIntListPieces(std::string_view text, int minValue, int* sk
     return values;
 }
 
-std::vector<int> parseIntList(std::string_view text, std::string_view fallback, int minValue, std::string_view origin) {
+std::vector<int> parseIntList(std::string_view text, std::string_view fallback, int minValue,
+                              std::string_view origin) {
     int skipped = 0;
     std::vector<int> values = parseIntListPieces(text, minValue, &skipped);
     if (values.empty()) {
-        platform::log().warn("{}: no usable number in \"{}\", using \"{}\"", origin, text, fallback);
+        platform::log().warn("{}: no usable number in \"{}\", using \"{}\"", origin, text,
+                             fallback);
         return parseIntListPieces(fallback, minValue);
     }
     if (skipped > 0)
@@ -52,4 +55,4 @@ std::vector<int> parseIntList(std::string_view text, std::string_view fallback, 
     return values;
 }
 
-} // namespace tt::economy
+}  // namespace tt::economy

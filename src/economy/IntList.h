@@ -11,9 +11,10 @@ namespace tt::economy {
 // Pieces that are empty, not a number, out of range or below minValue are skipped (logged
 // with `origin`); when no piece is left the built-in `fallback` list is used instead, so the
 // result is never empty for a well-formed fallback.
-std::vector<int> parseIntList(std::string_view text, std::string_view fallback, int minValue, std::string_view origin);
+std::vector<int> parseIntList(std::string_view text, std::string_view fallback, int minValue,
+                              std::string_view origin);
 
 // The pieces of text that parse, without fallback or logging.
 std::vector<int> parseIntListPieces(std::string_view text, int minValue, int* skipped = nullptr);
 
-} // namespace tt::economy
+}  // namespace tt::economy

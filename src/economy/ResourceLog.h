@@ -30,4 +30,4 @@ public:
     std::vector<ResourceLogEntry> entries;
 };
 
-} // namespace tt::economy
+}  // namespace tt::economy

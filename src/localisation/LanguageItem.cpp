@@ -7,18 +7,30 @@ namespace tt::localisation {
 
 std::string_view LanguageItem::displayName(Language language) {
     switch (language) {
-    case Language::English: return "English";
-    case Language::Japanese: return "日本語";
-    case Language::Korean: return "한국어";
-    case Language::French: return "Français";
-    case Language::German: return "Deutsch";
-    case Language::ChineseSimplified: return "简体中文";
-    case Language::ChineseTraditional: return "繁體中文";
-    case Language::Spanish: return "Español";
-    case Language::Portuguese: return "Português";
-    case Language::Russian: return "Русский";
-    case Language::Italian: return "Italiano";
-    default: break;
+    case Language::English:
+        return "English";
+    case Language::Japanese:
+        return "日本語";
+    case Language::Korean:
+        return "한국어";
+    case Language::French:
+        return "Français";
+    case Language::German:
+        return "Deutsch";
+    case Language::ChineseSimplified:
+        return "简体中文";
+    case Language::ChineseTraditional:
+        return "繁體中文";
+    case Language::Spanish:
+        return "Español";
+    case Language::Portuguese:
+        return "Português";
+    case Language::Russian:
+        return "Русский";
+    case Language::Italian:
+        return "Italiano";
+    default:
+        break;
     }
     return languageName(language);
 }
@@ -44,9 +56,11 @@ void LanguageItem::awake() {
     LocalizeManager* manager = LocalizeManager::Instance();
     if (manager == nullptr) return;
     const Language device = manager->device();
-    const bool chineseDevice = device == Language::Chinese || device == Language::ChineseSimplified ||
+    const bool chineseDevice = device == Language::Chinese ||
+                               device == Language::ChineseSimplified ||
                                device == Language::ChineseTraditional;
-    const bool chineseItem = language == Language::ChineseSimplified || language == Language::ChineseTraditional;
+    const bool chineseItem =
+        language == Language::ChineseSimplified || language == Language::ChineseTraditional;
     if (language == device || (chineseItem && chineseDevice)) node().setAsFirstSibling();
 }
 
@@ -64,13 +78,17 @@ void LanguageItem::onEnable() {
     LocalizeManager* manager = LocalizeManager::Instance();
     if (manager == nullptr) return;
     showMark(manager->currentLanguge());
-    subscription = manager->changeLanguage.Subscribe([this](Language current) { showMark(current); }, &subscription);
+    subscription = manager->changeLanguage.Subscribe(
+        [this](Language current) { showMark(current); }, &subscription);
 }
 
-void LanguageItem::onDisable() { subscription.Dispose(); }
+void LanguageItem::onDisable() {
+    subscription.Dispose();
+}
 
 void LanguageItem::OnSelectLanguage() {
-    if (LocalizeManager* manager = LocalizeManager::Instance()) manager->setCurrentLanguge(language);
+    if (LocalizeManager* manager = LocalizeManager::Instance())
+        manager->setCurrentLanguge(language);
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -3,14 +3,14 @@
 // One language of the language screen: tapping it sets the language at once; its selection
 // mark shows while its language is the one in use.
 
+#include <string_view>
+
 #include "localisation/Language.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/ui/Button.h"
 #include "sdk/game/Signal.h"
-
-#include <string_view>
 
 namespace tt::localisation {
 
@@ -19,8 +19,12 @@ public:
     LanguageItem() = default;
     explicit LanguageItem(Language language) : language(language) {}
     LanguageItem(const LanguageItem& other)
-        : ClonableComponent(other), language(other.language), select(other.select), button(other.button),
-          text(other.text), image(other.image) {}
+        : ClonableComponent(other),
+          language(other.language),
+          select(other.select),
+          button(other.button),
+          text(other.text),
+          image(other.image) {}
 
     Language language = Language::English;
     // Found on the node when left empty: the child "Select", the node's Button, the Text and
@@ -50,4 +54,4 @@ private:
     int clickListener = 0;
 };
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

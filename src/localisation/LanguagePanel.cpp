@@ -39,13 +39,14 @@ platform::Text& addText(Node& node, std::string value, float size, Colour colour
     return text;
 }
 
-platform::Button& makeButton(Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position, Colour colour) {
+platform::Button& makeButton(Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,
+                             Colour colour) {
     Node& node = uiChild(parent, std::move(name), anchor, size, position);
     node.addComponent<platform::Image>().setColour(colour);
     return node.addComponent<platform::Button>();
 }
 
-} // namespace
+}  // namespace
 
 LanguagePanel& LanguagePanel::build(Node& parent) {
     // Built active so that every item wakes (and the device's language moves to the top) in
@@ -71,10 +72,12 @@ LanguagePanel& LanguagePanel::build(Node& parent) {
     addText(okLabel, {}, 42, Colour::white());
     okLabel.addComponent<LocalizeText>("ok");
 
-    Node& list = uiChild(frame, "List", {0.5f, 1.0f}, {520, kItemHeight * 11}, {0, -120 - kItemHeight * 5.5f});
+    Node& list = uiChild(frame, "List", {0.5f, 1.0f}, {520, kItemHeight * 11},
+                         {0, -120 - kItemHeight * 5.5f});
     LocalizeManager* manager = LocalizeManager::Instance();
     for (Language language : supportedLanguages()) {
-        Node& item = uiChild(list, std::string(languageName(language)), {0.5f, 1.0f}, {500, kItemHeight - 8}, {});
+        Node& item = uiChild(list, std::string(languageName(language)), {0.5f, 1.0f},
+                             {500, kItemHeight - 8}, {});
         item.addComponent<platform::Image>().setColour(kPlank);
         item.addComponent<platform::Button>();
         Node& label = uiChild(item, "Text", {0.5f, 0.5f}, {400, kItemHeight - 8}, {});
@@ -133,8 +136,12 @@ void LanguagePanel::Open() {
     }
 }
 
-void LanguagePanel::Close() { node().setActive(false); }
+void LanguagePanel::Close() {
+    node().setActive(false);
+}
 
-bool LanguagePanel::isOpen() const { return node().activeInHierarchy(); }
+bool LanguagePanel::isOpen() const {
+    return node().activeInHierarchy();
+}
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -20,7 +20,10 @@ public:
     LanguagePanel(platform::Button* x, platform::Button* ok, platform::NodeHandle items)
         : buttonX(x), buttonOk(ok), list(std::move(items)) {}
     LanguagePanel(const LanguagePanel& other)
-        : ClonableComponent(other), buttonX(other.buttonX), buttonOk(other.buttonOk), list(other.list) {}
+        : ClonableComponent(other),
+          buttonX(other.buttonX),
+          buttonOk(other.buttonOk),
+          list(other.list) {}
 
     platform::WeakRef<platform::Button> buttonX;
     platform::WeakRef<platform::Button> buttonOk;
@@ -50,4 +53,4 @@ private:
     int closeOk = 0;
 };
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -7,7 +7,8 @@ namespace tt::localisation {
 
 void LocalizeFontText::awake() {
     if (!text) text = node().getComponent<platform::Text>();
-    if (LocalizeManager* manager = LocalizeManager::Instance()) UpdateFont(manager->currentLanguge());
+    if (LocalizeManager* manager = LocalizeManager::Instance())
+        UpdateFont(manager->currentLanguge());
 }
 
 void LocalizeFontText::UpdateFont(Language language) {
@@ -22,8 +23,8 @@ void LocalizeFontText::onEnable() {
     if (manager == nullptr) return;
     if (systemLanguage != manager->currentLanguge()) UpdateFont(manager->currentLanguge());
     if (listener) {
-        subscription =
-            manager->changeLanguage.Subscribe([this](Language language) { UpdateFont(language); }, &subscription);
+        subscription = manager->changeLanguage.Subscribe(
+            [this](Language language) { UpdateFont(language); }, &subscription);
     }
 }
 
@@ -31,4 +32,4 @@ void LocalizeFontText::onDisable() {
     if (listener) subscription.Dispose();
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -33,4 +33,4 @@ private:
     sdk::SignalSubscription<Language> subscription;
 };
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -17,4 +17,4 @@ std::string LocalizeFormat(std::string_view key, long long argument) {
     return LocalizeFormat(key, std::to_string(argument));
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

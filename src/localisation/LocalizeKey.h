@@ -20,6 +20,8 @@ std::string LocalizeKey(std::string_view key);
 std::string LocalizeFormat(std::string_view key, std::string_view argument);
 std::string LocalizeFormat(std::string_view key, long long argument);
 
-constexpr std::string_view LocalizeKeyName(std::string_view key) { return key; }
+constexpr std::string_view LocalizeKeyName(std::string_view key) {
+    return key;
+}
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

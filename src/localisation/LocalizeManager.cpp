@@ -1,5 +1,8 @@
 #include "localisation/LocalizeManager.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "localisation/FontBinding.h"
 #include "platform/engine/anim/SkeletonData.h"
 #include "platform/engine/render/Text.h"
@@ -7,9 +10,6 @@
 #include "platform/foundation/csv/CsvReader.h"
 #include "platform/foundation/json/Json.h"
 #include "sdk/game/GameLog.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace tt::localisation {
 namespace {
@@ -29,11 +29,16 @@ std::optional<FontFace> faceFromName(std::string_view name) {
 // The group a text drawn with a face belongs to before any switch gave it one.
 std::string_view groupOfFace(FontFace face) {
     switch (face) {
-    case FontFace::Japanese: return "Japan";
-    case FontFace::Korean: return "Korean";
-    case FontFace::SimplifiedChinese: return "ChineseSimplified";
-    case FontFace::TraditionalChinese: return "ChineseTraditional";
-    case FontFace::Latin: break;
+    case FontFace::Japanese:
+        return "Japan";
+    case FontFace::Korean:
+        return "Korean";
+    case FontFace::SimplifiedChinese:
+        return "ChineseSimplified";
+    case FontFace::TraditionalChinese:
+        return "ChineseTraditional";
+    case FontFace::Latin:
+        break;
     }
     return "Latin";
 }
@@ -46,7 +51,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::optional<nlohmann::json> readFontJson(const platform::Resources& resources, std::string_view name) {
+std::optional<nlohmann::json> readFontJson(const platform::Resources& resources,
+                                           std::string_view name) {
     auto path = ResourcePath("Font").child(name);
     if (!path) {
         sdk::GameLog::Warning("Font name refused: " + std::string(name));
@@ -61,7 +67,7 @@ std::optional<nlohmann::json> readFontJson(const platform::Resources& resources,
     return json;
 }
 
-} // namespace
+}  // namespace
 
 std::string formatText(std::string_view pattern, std::string_view argument) {
     std::string out;
@@ -78,7 +84,8 @@ std::string formatText(std::string_view pattern, std::string_view argument) {
     return out;
 }
 
-LocalizeManager::LocalizeManager(platform::KeyValueStore& store, platform::Resources resources, Language device)
+LocalizeManager::LocalizeManager(platform::KeyValueStore& store, platform::Resources resources,
+                                 Language device)
     : store(store), resources(std::move(resources)), deviceLanguage_(device) {
     fontLocalize = {
         {Language::English, "Latin"},
@@ -104,7 +111,8 @@ Language LocalizeManager::currentLanguge() {
         if (auto named = languageFromName(stored)) {
             chosen = *named;
         } else {
-            sdk::GameLog::Warning("Stored language '" + stored + "' is not a language name: English");
+            sdk::GameLog::Warning("Stored language '" + stored +
+                                  "' is not a language name: English");
         }
     } else if (isSupported(deviceLanguage_)) {
         chosen = deviceLanguage_;
@@ -148,9 +156,12 @@ const LocalizeTable& LocalizeManager::table() {
         }
         origin = "Localize/English";
         text = readTable(Language::English);
-        if (!text) sdk::GameLog::Warning("No text table for " + std::string(languageName(language)) + " nor English");
+        if (!text)
+            sdk::GameLog::Warning("No text table for " + std::string(languageName(language)) +
+                                  " nor English");
     }
-    auto [slot, inserted] = langueDict.insert_or_assign(language, text ? parseTable(*text, origin) : LocalizeTable{});
+    auto [slot, inserted] =
+        langueDict.insert_or_assign(language, text ? parseTable(*text, origin) : LocalizeTable{});
     (void)inserted;
     localize = &slot->second;
     return *localize;
@@ -166,7 +177,8 @@ LocalizeTable LocalizeManager::parseTable(std::string_view csv, std::string_view
         }
         std::string text = row.size() >= 2 ? row[1] : std::string();
         if (!out.emplace(row[0], std::move(text)).second) {
-            sdk::GameLog::Warning(std::string(origin) + ": key '" + row[0] + "' occurs again; the first text is kept");
+            sdk::GameLog::Warning(std::string(origin) + ": key '" + row[0] +
+                                  "' occurs again; the first text is kept");
         }
     }
     return out;
@@ -175,11 +187,13 @@ LocalizeTable LocalizeManager::parseTable(std::string_view csv, std::string_view
 std::string LocalizeManager::LocalizeByKey(std::string_view key) {
     const LocalizeTable& current = table();
     if (auto found = current.find(key); found != current.end()) return found->second;
-    sdk::GameLog::Warning("Language " + std::string(languageName(currentLanguge())) + ", Key " + std::string(key));
+    sdk::GameLog::Warning("Language " + std::string(languageName(currentLanguge())) + ", Key " +
+                          std::string(key));
     return "_" + std::string(key) + "_";
 }
 
-std::optional<std::filesystem::path> LocalizeManager::animationFile(std::string_view pathFormat, Language language) const {
+std::optional<std::filesystem::path> LocalizeManager::animationFile(std::string_view pathFormat,
+                                                                    Language language) const {
     const std::string formatted = formatText(pathFormat, languageName(language));
     std::optional<ResourcePath> path = ResourcePath("Skeleton");
     std::size_t from = 0;
@@ -196,7 +210,8 @@ std::optional<std::filesystem::path> LocalizeManager::animationFile(std::string_
     return resources.file(*path, ".json");
 }
 
-std::shared_ptr<const platform::SkeletonData> LocalizeManager::loadAnimation(const std::filesystem::path& file) {
+std::shared_ptr<const platform::SkeletonData>
+LocalizeManager::loadAnimation(const std::filesystem::path& file) {
     if (auto found = animations.find(file); found != animations.end()) return found->second;
     std::shared_ptr<const platform::SkeletonData> data;
     std::string error;
@@ -210,14 +225,15 @@ std::shared_ptr<const platform::SkeletonData> LocalizeManager::loadAnimation(con
     return data;
 }
 
-std::optional<std::filesystem::path> LocalizeManager::LocalizeAnimationFile(std::string_view pathFormat, bool returnMissing) {
+std::optional<std::filesystem::path>
+LocalizeManager::LocalizeAnimationFile(std::string_view pathFormat, bool returnMissing) {
     if (auto found = animationFile(pathFormat, currentLanguge())) return found;
     if (returnMissing) return std::nullopt;
     return animationFile(pathFormat, Language::English);
 }
 
-std::shared_ptr<const platform::SkeletonData> LocalizeManager::LocalizeAnimation(std::string_view pathFormat,
-                                                                                  bool returnMissing) {
+std::shared_ptr<const platform::SkeletonData>
+LocalizeManager::LocalizeAnimation(std::string_view pathFormat, bool returnMissing) {
     if (auto file = animationFile(pathFormat, currentLanguge())) {
         if (auto data = loadAnimation(*file)) return data;
     }
@@ -258,7 +274,9 @@ std::optional<FontMaterial> LocalizeManager::fontMaterial(std::string_view name)
     if (auto found = materials.find(name); found != materials.end()) return found->second;
     std::optional<FontMaterial> material;
     if (auto json = readFontJson(resources, name)) {
-        material = FontMaterial{std::string(name), platform::jsonValue(*json, "bold", false, "Font/" + std::string(name))};
+        material =
+            FontMaterial{std::string(name),
+                         platform::jsonValue(*json, "bold", false, "Font/" + std::string(name))};
     }
     materials.emplace(std::string(name), material);
     return material;
@@ -275,7 +293,8 @@ void LocalizeManager::ChangeFont(Language language, platform::Text* element) {
     const std::string group(fontGroup(language));
     FontBinding* binding = element->node().getComponent<FontBinding>();
     std::string fontName = binding ? binding->fontName : std::string(groupOfFace(element->face));
-    std::string materialName = binding ? binding->materialName : fontName + (element->bold ? "_Bold" : "");
+    std::string materialName =
+        binding ? binding->materialName : fontName + (element->bold ? "_Bold" : "");
     if (fontName.find(group) != std::string::npos) return;
 
     const FontAsset* asset = fontAsset(group);
@@ -285,7 +304,8 @@ void LocalizeManager::ChangeFont(Language language, platform::Text* element) {
     const std::string newMaterial = ReplaceFontName(materialName, group);
     auto material = fontMaterial(newMaterial);
     if (!material) {
-        sdk::GameLog::Warning("Font material " + newMaterial + " is missing; the group's own is used");
+        sdk::GameLog::Warning("Font material " + newMaterial +
+                              " is missing; the group's own is used");
         material = fontMaterial(group);
     }
     element->face = asset->face;
@@ -296,4 +316,4 @@ void LocalizeManager::ChangeFont(Language language, platform::Text* element) {
     binding->materialName = material ? material->name : group;
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -10,13 +10,6 @@
 // Code asks for texts through LocalizeKey / LocalizeFormat (LocalizeKey.h) so the table
 // test can find every key it uses. Main thread only.
 
-#include "localisation/Language.h"
-#include "platform/engine/text/FontFace.h"
-#include "platform/foundation/resources/Resources.h"
-#include "platform/foundation/store/KeyValueStore.h"
-#include "sdk/game/Signal.h"
-#include "sdk/game/SingletonDontDestroy.h"
-
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -26,19 +19,26 @@
 #include <utility>
 #include <vector>
 
+#include "localisation/Language.h"
+#include "platform/engine/text/FontFace.h"
+#include "platform/foundation/resources/Resources.h"
+#include "platform/foundation/store/KeyValueStore.h"
+#include "sdk/game/Signal.h"
+#include "sdk/game/SingletonDontDestroy.h"
+
 namespace tt::platform {
 class Text;
 struct SkeletonData;
-}
+}  // namespace tt::platform
 
 namespace tt::localisation {
 
 // What "Font/<group>" names: the face SDL_ttf opens for the group's script.
 struct FontAsset {
-    std::string name;               // the group ("Latin", "Japan"...)
+    std::string name;  // the group ("Latin", "Japan"...)
     platform::FontFace face = platform::FontFace::Latin;
-    std::filesystem::path file;     // the font file the face opens
-    int faceIndex = 0;              // face inside a collection (.ttc)
+    std::filesystem::path file;  // the font file the face opens
+    int faceIndex = 0;           // face inside a collection (.ttc)
 };
 
 // What "Font/<material>" names: the style the text is drawn with.
@@ -69,9 +69,11 @@ public:
     // The animation data of the language in use for a path like "Title_{0}" under "Skeleton/"
     // (JSON of the engine's skeletal stand-in); when missing or unreadable, null if
     // returnMissing, else the English one. Loaded once per file and shared.
-    std::shared_ptr<const platform::SkeletonData> LocalizeAnimation(std::string_view pathFormat, bool returnMissing);
+    std::shared_ptr<const platform::SkeletonData> LocalizeAnimation(std::string_view pathFormat,
+                                                                    bool returnMissing);
     // The file behind it, by the same rule.
-    std::optional<std::filesystem::path> LocalizeAnimationFile(std::string_view pathFormat, bool returnMissing);
+    std::optional<std::filesystem::path> LocalizeAnimationFile(std::string_view pathFormat,
+                                                               bool returnMissing);
     // Switches the text's face and material to the language's font group.
     void ChangeFont(Language language, platform::Text* element);
     // ChangeFont with the language in use (what a screen's own labels call).
@@ -102,7 +104,8 @@ public:
 
 private:
     std::optional<std::string> readTable(Language language);
-    std::optional<std::filesystem::path> animationFile(std::string_view pathFormat, Language language) const;
+    std::optional<std::filesystem::path> animationFile(std::string_view pathFormat,
+                                                       Language language) const;
     std::shared_ptr<const platform::SkeletonData> loadAnimation(const std::filesystem::path& file);
 
     platform::KeyValueStore& store;
@@ -122,4 +125,4 @@ private:
 // Replaces "{0}" in pattern by argument (every occurrence).
 std::string formatText(std::string_view pattern, std::string_view argument);
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -14,4 +14,4 @@ void LocalizeSkeleton::onEnable() {
     skeleton->initialize();
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

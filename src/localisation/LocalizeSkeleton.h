@@ -3,9 +3,9 @@
 // Gives the skeletal animation on its node the data of the language in use each time it is
 // enabled (a per-language title), then re-initialises it.
 
-#include "platform/engine/scene/Component.h"
-
 #include <string>
+
+#include "platform/engine/scene/Component.h"
 
 namespace tt::localisation {
 
@@ -21,4 +21,4 @@ protected:
     void onEnable() override;
 };
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

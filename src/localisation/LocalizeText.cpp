@@ -23,7 +23,8 @@ void LocalizeText::Update(Language language) {
 void LocalizeText::setKey(std::string value) {
     key = std::move(value);
     if (awoken()) {
-        if (LocalizeManager* manager = LocalizeManager::Instance()) Update(manager->currentLanguge());
+        if (LocalizeManager* manager = LocalizeManager::Instance())
+            Update(manager->currentLanguge());
     }
 }
 
@@ -32,7 +33,8 @@ void LocalizeText::onEnable() {
     if (manager == nullptr) return;
     if (systemLanguage != manager->currentLanguge()) Update(manager->currentLanguge());
     if (listener) {
-        subscription = manager->changeLanguage.Subscribe([this](Language language) { Update(language); }, &subscription);
+        subscription = manager->changeLanguage.Subscribe(
+            [this](Language language) { Update(language); }, &subscription);
     }
 }
 
@@ -40,4 +42,4 @@ void LocalizeText::onDisable() {
     if (listener) subscription.Dispose();
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -4,26 +4,27 @@
 // With listener on it follows language changes while enabled; without, it catches up the
 // next time it is enabled.
 
+#include <string>
+
 #include "localisation/Language.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
 #include "sdk/game/Signal.h"
-
-#include <string>
 
 namespace tt::localisation {
 
 class LocalizeText : public platform::ClonableComponent<LocalizeText> {
 public:
     LocalizeText() = default;
-    explicit LocalizeText(std::string key, bool listener = true) : key(std::move(key)), listener(listener) {}
+    explicit LocalizeText(std::string key, bool listener = true)
+        : key(std::move(key)), listener(listener) {}
     LocalizeText(const LocalizeText& other)
         : ClonableComponent(other), key(other.key), listener(other.listener), text(other.text) {}
 
     std::string key;
     bool listener = true;
     Language systemLanguage = kFirstLanguage;  // the language last applied
-    platform::WeakRef<platform::Text> text;     // the Text of this node unless set
+    platform::WeakRef<platform::Text> text;    // the Text of this node unless set
 
     void Update(Language language);
     // A new key, shown at once when the component is live.
@@ -40,4 +41,4 @@ private:
     sdk::SignalSubscription<Language> subscription;
 };
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -12,7 +12,8 @@ platform::Text* LocalizeTextDynamic::element() {
 
 void LocalizeTextDynamic::awake() {
     if (!text) text = node().getComponent<platform::Text>();
-    if (LocalizeManager* manager = LocalizeManager::Instance()) UpdateFont(manager->currentLanguge());
+    if (LocalizeManager* manager = LocalizeManager::Instance())
+        UpdateFont(manager->currentLanguge());
 }
 
 bool LocalizeTextDynamic::UpdateFont(Language language) {
@@ -27,7 +28,8 @@ bool LocalizeTextDynamic::UpdateFont(Language language) {
 
 void LocalizeTextDynamic::SetLocalize(GetTextLocalize f) {
     getTextLocalize = std::move(f);
-    if (LocalizeManager* manager = LocalizeManager::Instance()) UpdateFont(manager->currentLanguge());
+    if (LocalizeManager* manager = LocalizeManager::Instance())
+        UpdateFont(manager->currentLanguge());
     UpdateText();
 }
 
@@ -57,4 +59,4 @@ void LocalizeTextDynamic::onDisable() {
     if (listener) subscription.Dispose();
 }
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

@@ -3,13 +3,13 @@
 // Shows what a caller's function returns (usually a localised format with a number) and
 // keeps the font right for the language. Callers whose argument changed call UpdateText().
 
+#include <functional>
+#include <string>
+
 #include "localisation/Language.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
 #include "sdk/game/Signal.h"
-
-#include <functional>
-#include <string>
 
 namespace tt::localisation {
 
@@ -50,4 +50,4 @@ private:
     sdk::SignalSubscription<Language> subscription;
 };
 
-} // namespace tt::localisation
+}  // namespace tt::localisation

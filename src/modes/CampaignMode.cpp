@@ -4,17 +4,26 @@
 
 namespace tt::modes {
 
-CampaignMode::CampaignMode(play::PlayAnalytics& analytics, platform::KeyValueStore& store, LevelUnlock& unlock,
-                           const LevelTextSource& texts, VictoryFlow& victory, CampaignHooks hooks)
-    : GameMode(analytics), store(store), unlock(unlock), texts(texts), victory(victory), hooks(std::move(hooks)) {}
+CampaignMode::CampaignMode(play::PlayAnalytics& analytics, platform::KeyValueStore& store,
+                           LevelUnlock& unlock, const LevelTextSource& texts, VictoryFlow& victory,
+                           CampaignHooks hooks)
+    : GameMode(analytics),
+      store(store),
+      unlock(unlock),
+      texts(texts),
+      victory(victory),
+      hooks(std::move(hooks)) {}
 
-int CampaignMode::FallbackLevel(int n) { return ((n % kCycleLength) + kCycleLength) % kCycleLength + kCycleFirstLevel; }
+int CampaignMode::FallbackLevel(int n) {
+    return ((n % kCycleLength) + kCycleLength) % kCycleLength + kCycleFirstLevel;
+}
 
 std::string CampaignMode::LoadCampaignLevelText(int n, const LevelTextSource& texts) {
     if (auto text = texts.CampaignText(n)) return *text;
     int cycled = FallbackLevel(n);
     if (auto text = texts.CampaignText(cycled)) return *text;
-    sdk::GameLog::Error("Missing Level/" + std::to_string(n) + " and its fallback Level/" + std::to_string(cycled));
+    sdk::GameLog::Error("Missing Level/" + std::to_string(n) + " and its fallback Level/" +
+                        std::to_string(cycled));
     return {};
 }
 
@@ -30,10 +39,11 @@ void CampaignMode::ShowVictory(std::function<void()> callback) {
         unlock.set(level + 1);
         analytics.SetUserPropertyLevel(unlock.get());
     }
-    victory.ActiveVictoryPanel(level, [after = hooks.afterWinEffect, callback = std::move(callback)] {
-        if (after) after();
-        if (callback) callback();
-    });
+    victory.ActiveVictoryPanel(level,
+                               [after = hooks.afterWinEffect, callback = std::move(callback)] {
+                                   if (after) after();
+                                   if (callback) callback();
+                               });
 }
 
-} // namespace tt::modes
+}  // namespace tt::modes

@@ -27,8 +27,9 @@ struct CampaignHooks {
 
 class CampaignMode : public GameMode {
 public:
-    CampaignMode(play::PlayAnalytics& analytics, platform::KeyValueStore& store, LevelUnlock& unlock,
-                 const LevelTextSource& texts, VictoryFlow& victory, CampaignHooks hooks = {});
+    CampaignMode(play::PlayAnalytics& analytics, platform::KeyValueStore& store,
+                 LevelUnlock& unlock, const LevelTextSource& texts, VictoryFlow& victory,
+                 CampaignHooks hooks = {});
 
     // "Level/{n}", else "Level/{(n mod 95) + 405}". Empty (logged) when neither exists.
     static std::string LoadCampaignLevelText(int n, const LevelTextSource& texts);
@@ -53,4 +54,4 @@ private:
     CampaignHooks hooks;
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

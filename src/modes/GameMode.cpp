@@ -12,6 +12,8 @@ void GameMode::LogWin(int seconds) {
     analytics.LogLevel(level, seconds, 0, std::string(ModeName(GetMode())), 1);
 }
 
-void GameMode::LogSkip() { analytics.LogLevelSkip(level); }
+void GameMode::LogSkip() {
+    analytics.LogLevelSkip(level);
+}
 
-} // namespace tt::modes
+}  // namespace tt::modes

@@ -38,4 +38,4 @@ protected:
     int level = 0;
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

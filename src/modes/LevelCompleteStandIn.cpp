@@ -10,4 +10,4 @@ void LevelCompleteStandIn::ActiveVictoryPanel(int playedLevel, std::function<voi
     });
 }
 
-} // namespace tt::modes
+}  // namespace tt::modes

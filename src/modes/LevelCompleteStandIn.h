@@ -15,7 +15,8 @@ class LevelCompleteStandIn : public VictoryFlow {
 public:
     static constexpr float kSeconds = 1.2f;
 
-    LevelCompleteStandIn(sdk::DelayRoutines& delays, std::function<void(const std::string&)> showMessage)
+    LevelCompleteStandIn(sdk::DelayRoutines& delays,
+                         std::function<void(const std::string&)> showMessage)
         : delays(delays), showMessage(std::move(showMessage)) {}
 
     void SetNextLevel(std::function<void(int played)> next) { nextLevel = std::move(next); }
@@ -28,4 +29,4 @@ private:
     sdk::OwnerToken life;  // pending steps end with this object
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

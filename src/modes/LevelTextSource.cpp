@@ -6,4 +6,4 @@ std::optional<std::string> ResourceLevelTexts::CampaignText(int n) const {
     return resources.text(platform::ResourcePath("Level") / n);
 }
 
-} // namespace tt::modes
+}  // namespace tt::modes

@@ -25,4 +25,4 @@ private:
     const platform::Resources& resources;
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

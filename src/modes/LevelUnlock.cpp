@@ -8,7 +8,8 @@ int LevelUnlock::get() {
     if (cache < 1) {
         int stored = store.getInt(kLevelUnlockKey, 1);
         if (stored < 1) {
-            sdk::GameLog::Warning("LEVEL_UNLOCK holds " + std::to_string(stored) + ", reading it as 1");
+            sdk::GameLog::Warning("LEVEL_UNLOCK holds " + std::to_string(stored) +
+                                  ", reading it as 1");
             stored = 1;
         }
         cache = stored;
@@ -25,4 +26,4 @@ void LevelUnlock::set(int level) {
     store.setInt(kLevelUnlockKey, level);
 }
 
-} // namespace tt::modes
+}  // namespace tt::modes

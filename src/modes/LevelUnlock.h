@@ -23,4 +23,4 @@ private:
     int cache = -1;
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

@@ -11,18 +11,22 @@ public:
     using GameMode::GameMode;
 };
 
-} // namespace
+}  // namespace
 
-ModeTable::ModeTable(play::GamePlayManager& manager, LevelUnlock& unlock, play::PlayAnalytics& analytics)
+ModeTable::ModeTable(play::GamePlayManager& manager, LevelUnlock& unlock,
+                     play::PlayAnalytics& analytics)
     : manager(manager), unlock(unlock), analytics(analytics) {}
 
-void ModeTable::Register(Mode mode, Factory factory) { factories[mode] = std::move(factory); }
+void ModeTable::Register(Mode mode, Factory factory) {
+    factories[mode] = std::move(factory);
+}
 
 bool ModeTable::SelectMode(Mode mode) {
     auto found = modes.find(mode);
     if (found == modes.end()) {
         auto factory = factories.find(mode);
-        std::unique_ptr<GameMode> made = factory != factories.end() && factory->second ? factory->second() : nullptr;
+        std::unique_ptr<GameMode> made =
+            factory != factories.end() && factory->second ? factory->second() : nullptr;
         if (!made) {
             sdk::GameLog::Error("No game mode " + std::string(ModeName(mode)));
             if (mode != Mode::Campaign) return false;
@@ -55,7 +59,8 @@ bool ModeTable::StartLevel(Mode mode, int level) {
 
 bool ModeTable::PlayCampaignLevel(int level) {
     if (level < 1) {
-        sdk::GameLog::Warning("Campaign level " + std::to_string(level) + " refused, playing level 1");
+        sdk::GameLog::Warning("Campaign level " + std::to_string(level) +
+                              " refused, playing level 1");
         level = 1;
     }
     manager.SetAutoHintDelay(static_cast<float>(manager.settings().AutoHintDelayFor(level)));
@@ -85,7 +90,9 @@ bool ModeTable::SkipLevel() {
     return true;
 }
 
-bool ModeTable::PlayNextCampaignLevel(int played) { return PlayCampaignLevel(played == 1 ? unlock.get() : played + 1); }
+bool ModeTable::PlayNextCampaignLevel(int played) {
+    return PlayCampaignLevel(played == 1 ? unlock.get() : played + 1);
+}
 
 bool ModeTable::StartAtLevel(int level) {
     if (level < 1) return false;
@@ -93,4 +100,4 @@ bool ModeTable::StartAtLevel(int level) {
     return PlayCampaignLevel(level);
 }
 
-} // namespace tt::modes
+}  // namespace tt::modes

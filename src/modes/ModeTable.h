@@ -26,7 +26,9 @@ public:
     // challenge modes when they exist).
     void Register(Mode mode, Factory factory);
     // Stand-in for the data manager's isPlayLastLevelUnlock.
-    void SetPlayLastLevelUnlockHook(std::function<void(bool)> hook) { playLastLevelUnlock = std::move(hook); }
+    void SetPlayLastLevelUnlockHook(std::function<void(bool)> hook) {
+        playLastLevelUnlock = std::move(hook);
+    }
 
     bool SelectMode(Mode mode);
     // The current mode, selecting the campaign when none was chosen yet.
@@ -61,4 +63,4 @@ private:
     std::function<void(bool)> playLastLevelUnlock;
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

@@ -13,4 +13,4 @@ public:
     virtual void ActiveVictoryPanel(int playedLevel, std::function<void()> close) = 0;
 };
 
-} // namespace tt::modes
+}  // namespace tt::modes

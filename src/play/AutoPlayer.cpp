@@ -6,7 +6,9 @@ namespace tt::play {
 
 bool AutoPlayer::Step() {
     stuck = false;
-    if (manager.victoryStarted() || manager.isPaused() || manager.views().empty() || manager.IsSolved()) return false;
+    if (manager.victoryStarted() || manager.isPaused() || manager.views().empty() ||
+        manager.IsSolved())
+        return false;
     if (!manager.AllTubesIdle()) return false;
     if (manager.selected() >= 0) manager.Deselect();
     auto result = core::HintSolver::Search(manager.board());
@@ -21,4 +23,4 @@ bool AutoPlayer::Step() {
     return true;
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -23,4 +23,4 @@ private:
     bool stuck = false;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -6,17 +6,19 @@
 namespace tt::play {
 namespace {
 
-DataBeakerCountConfig makeConfig(std::vector<float> spacing, float margin, float height, int maxTubes) {
+DataBeakerCountConfig makeConfig(std::vector<float> spacing, float margin, float height,
+                                 int maxTubes) {
     DataBeakerCountConfig config;
     config.tubeSpacing = spacing;
     for (std::size_t n = 0; n < spacing.size(); ++n)
-        config.boardWidths.push_back(spacing[n] * static_cast<float>(std::max<std::size_t>(n, 1)) + margin);
+        config.boardWidths.push_back(spacing[n] * static_cast<float>(std::max<std::size_t>(n, 1)) +
+                                     margin);
     config.boardHeight = height;
     config.maxTubes = maxTubes;
     return config;
 }
 
-} // namespace
+}  // namespace
 
 BoardSize DataBeakerCountConfig::GetBoardSize(const RowCounts& rows) const {
     int longest = std::max(0, *std::max_element(rows.begin(), rows.end()));
@@ -35,7 +37,8 @@ const std::vector<DataBeakerCountConfig>& DefaultCountConfigs() {
     return configs;
 }
 
-const DataBeakerCountConfig& ConfigForRows(const std::vector<DataBeakerCountConfig>& configs, int rows) {
+const DataBeakerCountConfig& ConfigForRows(const std::vector<DataBeakerCountConfig>& configs,
+                                           int rows) {
     int last = static_cast<int>(configs.size()) - 1;
     int entry = std::clamp(rows - 1, 0, std::max(last, 0));
     return configs[static_cast<std::size_t>(entry)];
@@ -45,7 +48,8 @@ std::optional<std::vector<float>> LayOutRowX(const DataBeakerCountConfig& config
     if (n <= 0 || n >= static_cast<int>(config.tubeSpacing.size())) return std::nullopt;
     float spacing = config.tubeSpacing[static_cast<std::size_t>(n)];
     std::vector<float> xs;
-    for (int t = 0; t < n; ++t) xs.push_back(spacing * static_cast<float>(t) - spacing * static_cast<float>(n - 1) * 0.5f);
+    for (int t = 0; t < n; ++t)
+        xs.push_back(spacing * static_cast<float>(t) - spacing * static_cast<float>(n - 1) * 0.5f);
     return xs;
 }
 
@@ -55,14 +59,18 @@ std::array<float, kBoardRows> LayOutRowsY(const RowCounts& rows, float rowSpacin
     return {rowSpacing, -rowSpacing, -2.0f * rowSpacing};
 }
 
-float MoveDuration(float distance) { return std::clamp(distance / 30.0f, 0.2f, 0.5f); }
+float MoveDuration(float distance) {
+    return std::clamp(distance / 30.0f, 0.2f, 0.5f);
+}
 
 int PourClipIndex(int count, int clipCount) {
     if (clipCount <= 0) return -1;
     return std::clamp(count - 1, 0, clipCount - 1);
 }
 
-int DrainFillLevel(int unitIndex, int count) { return std::max(unitIndex + 1 - std::abs(count), 0); }
+int DrainFillLevel(int unitIndex, int count) {
+    return std::max(unitIndex + 1 - std::abs(count), 0);
+}
 
 float ComputeCameraSize(BoardSize target, float aspect, bool coverMode) {
     float x = target.width, y = target.height;
@@ -75,7 +83,8 @@ float ComputeCameraSize(BoardSize target, float aspect, bool coverMode) {
     return y / 2.0f;
 }
 
-SmoothStep SmoothDamp(float current, float target, float velocity, float smoothTime, float deltaSeconds) {
+SmoothStep SmoothDamp(float current, float target, float velocity, float smoothTime,
+                      float deltaSeconds) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaSeconds;
@@ -92,12 +101,16 @@ SmoothStep SmoothDamp(float current, float target, float velocity, float smoothT
     return {value, newVelocity};
 }
 
-Scale3 BackgroundScale(float cameraSize, float screenAspect, float spriteWidth, float spriteHeight) {
-    if (spriteWidth <= 0.0f || spriteHeight <= 0.0f || screenAspect <= 0.0f) return {1.0f, 1.0f, 1.0f};
-    return {cameraSize / screenAspect * 2.0f / spriteWidth + 0.001f, 2.0f * cameraSize / spriteHeight, 1.0f};
+Scale3 BackgroundScale(float cameraSize, float screenAspect, float spriteWidth,
+                       float spriteHeight) {
+    if (spriteWidth <= 0.0f || spriteHeight <= 0.0f || screenAspect <= 0.0f)
+        return {1.0f, 1.0f, 1.0f};
+    return {cameraSize / screenAspect * 2.0f / spriteWidth + 0.001f,
+            2.0f * cameraSize / spriteHeight, 1.0f};
 }
 
-CameraAutoScale::CameraAutoScale(int screenWidth, int screenHeight, BoardSize initial, bool coverMode)
+CameraAutoScale::CameraAutoScale(int screenWidth, int screenHeight, BoardSize initial,
+                                 bool coverMode)
     : board(initial), cover(coverMode) {
     readScreen(screenWidth, screenHeight);
     size = target = ComputeCameraSize(board, screenAspect, cover);
@@ -141,4 +154,4 @@ bool CameraAutoScale::Step(float deltaSeconds, int screenWidth, int screenHeight
     return size != before;
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -31,7 +31,8 @@ struct DataBeakerCountConfig {
 // The shipped layout for one, two and three rows.
 const std::vector<DataBeakerCountConfig>& DefaultCountConfigs();
 // countConfigs[min(rows - 1, count - 1)], rows at least 1.
-const DataBeakerCountConfig& ConfigForRows(const std::vector<DataBeakerCountConfig>& configs, int rows);
+const DataBeakerCountConfig& ConfigForRows(const std::vector<DataBeakerCountConfig>& configs,
+                                           int rows);
 
 // Local x of each tube of a row of n, centred; none when n is 0 or past the spacing list
 // (the row is then left as it is).
@@ -55,7 +56,8 @@ struct SmoothStep {
     float value;
     float velocity;
 };
-SmoothStep SmoothDamp(float current, float target, float velocity, float smoothTime, float deltaSeconds);
+SmoothStep SmoothDamp(float current, float target, float velocity, float smoothTime,
+                      float deltaSeconds);
 
 struct Scale3 {
     float x, y, z;
@@ -67,7 +69,8 @@ Scale3 BackgroundScale(float cameraSize, float screenAspect, float spriteWidth, 
 // smoothly after an extra tube, and again whenever the window's shape changes.
 class CameraAutoScale {
 public:
-    CameraAutoScale(int screenWidth, int screenHeight, BoardSize initial = {10.0f, 10.0f}, bool coverMode = true);
+    CameraAutoScale(int screenWidth, int screenHeight, BoardSize initial = {10.0f, 10.0f},
+                    bool coverMode = true);
 
     void FitNow(BoardSize size);
     void FitSmooth(BoardSize size);
@@ -93,4 +96,4 @@ private:
     float velocity = 0.0f;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

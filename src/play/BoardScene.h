@@ -34,4 +34,4 @@ public:
     virtual void FitCamera(BoardSize size, bool smooth) = 0;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

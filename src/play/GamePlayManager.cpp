@@ -61,9 +61,10 @@ std::function<void()> guarded(sdk::OwnerRef owner, std::function<void()> action)
     };
 }
 
-} // namespace
+}  // namespace
 
-GamePlayManager::GamePlayManager(platform::KeyValueStore& store, sdk::DelayRoutines& delays, BoardScene& scene)
+GamePlayManager::GamePlayManager(platform::KeyValueStore& store, sdk::DelayRoutines& delays,
+                                 BoardScene& scene)
     : delays(delays),
       scene(scene),
       playSettings(store),
@@ -73,19 +74,31 @@ GamePlayManager::GamePlayManager(platform::KeyValueStore& store, sdk::DelayRouti
       analytics(&noAnalytics()),
       countConfigs(DefaultCountConfigs()) {}
 
-GamePlayManager::~GamePlayManager() { ClearBoard(); }
+GamePlayManager::~GamePlayManager() {
+    ClearBoard();
+}
 
-void GamePlayManager::SetRules(LevelRules* rules) { currentRules = rules ? rules : &noRules(); }
-void GamePlayManager::SetScreen(GameplayScreen* gameplay) { screen = gameplay ? gameplay : &noScreen(); }
-void GamePlayManager::SetSounds(PlaySounds* players) { sounds = players ? players : &noSounds(); }
-void GamePlayManager::SetAnalytics(PlayAnalytics* sink) { analytics = sink ? sink : &noAnalytics(); }
+void GamePlayManager::SetRules(LevelRules* rules) {
+    currentRules = rules ? rules : &noRules();
+}
+void GamePlayManager::SetScreen(GameplayScreen* gameplay) {
+    screen = gameplay ? gameplay : &noScreen();
+}
+void GamePlayManager::SetSounds(PlaySounds* players) {
+    sounds = players ? players : &noSounds();
+}
+void GamePlayManager::SetAnalytics(PlayAnalytics* sink) {
+    analytics = sink ? sink : &noAnalytics();
+}
 
 void GamePlayManager::SetCountConfigs(std::vector<DataBeakerCountConfig> configs) {
     countConfigs = configs.empty() ? DefaultCountConfigs() : std::move(configs);
     countConfigIndex = std::min(countConfigIndex, countConfigs.size() - 1);
 }
 
-const DataBeakerCountConfig& GamePlayManager::countConfig() const { return countConfigs[countConfigIndex]; }
+const DataBeakerCountConfig& GamePlayManager::countConfig() const {
+    return countConfigs[countConfigIndex];
+}
 
 // ---- level life -------------------------------------------------------------------------
 
@@ -127,10 +140,12 @@ bool GamePlayManager::SetUpLevel() {
     tubes = std::move(loaded.level->board);
     const std::vector<int>& rows = loaded.level->rows;
     levelRowCount = std::max(1, static_cast<int>(rows.size()));
-    countConfigIndex = std::min<std::size_t>(static_cast<std::size_t>(levelRowCount - 1), countConfigs.size() - 1);
+    countConfigIndex =
+        std::min<std::size_t>(static_cast<std::size_t>(levelRowCount - 1), countConfigs.size() - 1);
 
     for (int r = 0; r < static_cast<int>(rows.size()) && r < kBoardRows; ++r) {
-        for (int t = 0; t < rows[static_cast<std::size_t>(r)]; ++t) CreateBeaker(r, (levelRowCount - 1 - r) * 10);
+        for (int t = 0; t < rows[static_cast<std::size_t>(r)]; ++t)
+            CreateBeaker(r, (levelRowCount - 1 - r) * 10);
         LayOutRow(r);
     }
     LayOutRows();
@@ -189,8 +204,12 @@ void GamePlayManager::LayOutRows() {
     for (int r = 0; r < shown; ++r) scene.PlaceRow(r, rowYs[static_cast<std::size_t>(r)]);
 }
 
-float GamePlayManager::TubeX(int tube) const { return tubeXs[static_cast<std::size_t>(tube)]; }
-float GamePlayManager::TubeY(int tube) const { return rowYs[static_cast<std::size_t>(tubeRows[static_cast<std::size_t>(tube)])]; }
+float GamePlayManager::TubeX(int tube) const {
+    return tubeXs[static_cast<std::size_t>(tube)];
+}
+float GamePlayManager::TubeY(int tube) const {
+    return rowYs[static_cast<std::size_t>(tubeRows[static_cast<std::size_t>(tube)])];
+}
 
 void GamePlayManager::UpdateTutorial() {
     if (currentRules->IsFirstTutorialLevel() && !tubeViews.empty()) {
@@ -207,7 +226,8 @@ void GamePlayManager::Restart() {
     if (hooks.onRestart) hooks.onRestart();
     int depth = static_cast<int>(moves.size());
     int seconds = static_cast<int>(realClock - levelStartTime);
-    GetStuckStateCurrentLevel([&](const std::string& stuck) { currentRules->LogReplay(depth, stuck, seconds); }, "");
+    GetStuckStateCurrentLevel(
+        [&](const std::string& stuck) { currentRules->LogReplay(depth, stuck, seconds); }, "");
     SetUpLevel();
 }
 
@@ -236,7 +256,8 @@ void GamePlayManager::StartVictory() {
     StopAutoHint();
     currentRules->LogWin(static_cast<int>(playSeconds));
     LevelRules* rules = currentRules;
-    delays.DelayByRealTime(1.0f, levelLife.ref(), [this, rules] { rules->ShowVictory([this] { CloseBoard(); }); });
+    delays.DelayByRealTime(1.0f, levelLife.ref(),
+                           [this, rules] { rules->ShowVictory([this] { CloseBoard(); }); });
 }
 
 void GamePlayManager::BlockButtons(bool on) {
@@ -246,17 +267,20 @@ void GamePlayManager::BlockButtons(bool on) {
 
 void GamePlayManager::Update(float gameDeltaSeconds, float realDeltaSeconds) {
     if (std::isfinite(realDeltaSeconds) && realDeltaSeconds > 0) realClock += realDeltaSeconds;
-    if (!paused && std::isfinite(gameDeltaSeconds) && gameDeltaSeconds > 0) playSeconds += gameDeltaSeconds;
+    if (!paused && std::isfinite(gameDeltaSeconds) && gameDeltaSeconds > 0)
+        playSeconds += gameDeltaSeconds;
     // A receiving tube settles a frame after its last pourer left it; catch a win that
     // no view's rest callback saw.
-    if (!victoryBegun && solvedByMove && !tubeViews.empty() && IsSolved() && AllTubesIdle()) StartVictory();
+    if (!victoryBegun && solvedByMove && !tubeViews.empty() && IsSolved() && AllTubesIdle())
+        StartVictory();
 }
 
 // ---- input ------------------------------------------------------------------------------
 
 bool GamePlayManager::CurrentView(const TubeView& view) const {
     int i = view.index();
-    return i >= 0 && i < static_cast<int>(tubeViews.size()) && tubeViews[static_cast<std::size_t>(i)] == &view;
+    return i >= 0 && i < static_cast<int>(tubeViews.size()) &&
+           tubeViews[static_cast<std::size_t>(i)] == &view;
 }
 
 void GamePlayManager::ClearMarks(TubeView& view) {
@@ -408,7 +432,9 @@ bool GamePlayManager::AllTubesIdle() const {
                        [](const TubeView* view) { return view->state() == BeakerViewState::Idle; });
 }
 
-bool GamePlayManager::IsSolved() const { return core::AllDone(tubes); }
+bool GamePlayManager::IsSolved() const {
+    return core::AllDone(tubes);
+}
 
 // ---- power-ups --------------------------------------------------------------------------
 
@@ -462,7 +488,8 @@ void GamePlayManager::Hint(Callback onSuccess, Callback onFail) {
 void GamePlayManager::PlayHintMove() {
     Deselect();
     for (TubeView* view : tubeViews) {
-        if (!view->IsSelectable() || view->pourProgress() > 0.0f || view->state() != BeakerViewState::Idle) {
+        if (!view->IsSelectable() || view->pourProgress() > 0.0f ||
+            view->state() != BeakerViewState::Idle) {
             view->ResetToModel();
             sdk::GameLog::Debug("Reset tube " + std::to_string(view->index()));
         }
@@ -531,7 +558,8 @@ void GamePlayManager::StopAutoHint() {
 
 void GamePlayManager::RestartAutoHint() {
     StopAutoHint();
-    if (autoHintDelay > 0.0f) delays.DelayByTime(autoHintDelay, autoHintLife.ref(), [this] { WairtAutoHint(); });
+    if (autoHintDelay > 0.0f)
+        delays.DelayByTime(autoHintDelay, autoHintLife.ref(), [this] { WairtAutoHint(); });
 }
 
 void GamePlayManager::WairtAutoHint() {
@@ -571,7 +599,8 @@ void GamePlayManager::SuggestPowerupOnFail() {
     if (suggestions.useSuggestPowerup) screen->SuggestPowerupWhenFail();
 }
 
-void GamePlayManager::GetStuckStateCurrentLevel(const std::function<void(const std::string&)>& callback, std::string stuck) {
+void GamePlayManager::GetStuckStateCurrentLevel(
+    const std::function<void(const std::string&)>& callback, std::string stuck) {
     core::Board walk = tubes;
     std::vector<PourRecord> back = moves;
     // One step per recorded move at most: each goes one pour further back.
@@ -592,4 +621,4 @@ void GamePlayManager::GetStuckStateCurrentLevel(const std::function<void(const s
     }
 }
 
-} // namespace tt::play
+}  // namespace tt::play

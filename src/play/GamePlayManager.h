@@ -14,6 +14,7 @@
 
 #include "core/Board.h"
 #include "core/PourMove.h"
+#include "platform/foundation/store/KeyValueStore.h"
 #include "play/BoardLayout.h"
 #include "play/BoardScene.h"
 #include "play/GameplayScreen.h"
@@ -23,7 +24,6 @@
 #include "play/PlaySounds.h"
 #include "play/PourRecord.h"
 #include "play/TubeView.h"
-#include "platform/foundation/store/KeyValueStore.h"
 #include "sdk/game/DelayRoutines.h"
 #include "sdk/game/OwnerToken.h"
 #include "sdk/game/SingletonDontDestroy.h"
@@ -95,7 +95,8 @@ public:
     void SuggestPowerupOnFail();
     // The key of the first state from which the level could not be solved any more, or
     // `stuck` when the board is still solvable. Works on copies; the board is untouched.
-    void GetStuckStateCurrentLevel(const std::function<void(const std::string&)>& callback, std::string stuck);
+    void GetStuckStateCurrentLevel(const std::function<void(const std::string&)>& callback,
+                                   std::string stuck);
 
     // State, for the screens, the autoplay and tests.
     const core::Board& board() const { return tubes; }
@@ -173,4 +174,4 @@ private:
     sdk::OwnerToken autoHintLife;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

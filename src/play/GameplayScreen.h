@@ -25,4 +25,4 @@ public:
     virtual void HideAlpha() {}
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -17,11 +17,13 @@ public:
     virtual bool ShowMoveTargets() const { return false; }
     virtual bool IsFirstTutorialLevel() const { return false; }
     virtual bool IsSecondTutorialLevel() const { return false; }
-    virtual void LogReplay(int depth, const std::string& stuck, int seconds) { (void)depth, (void)stuck, (void)seconds; }
+    virtual void LogReplay(int depth, const std::string& stuck, int seconds) {
+        (void)depth, (void)stuck, (void)seconds;
+    }
     virtual void LogWin(int seconds) { (void)seconds; }
     virtual void ShowVictory(std::function<void()> callback) {
         if (callback) callback();
     }
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -49,4 +49,4 @@ private:
     std::optional<std::map<int, int>> autoHintLevels;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -6,12 +6,18 @@ std::optional<PlayAction> ShortcutFor(char key, bool ctrl) {
     char k = (key >= 'A' && key <= 'Z') ? static_cast<char>(key - 'A' + 'a') : key;
     if (ctrl) return k == 'z' ? std::optional(PlayAction::Undo) : std::nullopt;
     switch (k) {
-        case 'h': return PlayAction::Hint;
-        case 'd': return PlayAction::Drain;
-        case 't': return PlayAction::AddTube;
-        case 'r': return PlayAction::Restart;
-        case 's': return PlayAction::Skip;
-        default: return std::nullopt;
+    case 'h':
+        return PlayAction::Hint;
+    case 'd':
+        return PlayAction::Drain;
+    case 't':
+        return PlayAction::AddTube;
+    case 'r':
+        return PlayAction::Restart;
+    case 's':
+        return PlayAction::Skip;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -23,20 +29,24 @@ bool PlayShortcuts::OnKey(char key, bool ctrl) {
 bool PlayShortcuts::Perform(PlayAction action) {
     if (manager.buttonsBlocked() || manager.isPaused() || manager.views().empty()) return false;
     switch (action) {
-        case PlayAction::Undo: return PowerUp(TypeBuff::Undo);
-        case PlayAction::Hint: return PowerUp(TypeBuff::Hint);
-        case PlayAction::Drain: return PowerUp(TypeBuff::Drain);
-        case PlayAction::AddTube: return PowerUp(TypeBuff::AddTube);
-        case PlayAction::Restart:
-            if (restart)
-                restart();
-            else
-                manager.Restart();
-            return true;
-        case PlayAction::Skip:
-            if (!skip) return false;
-            skip();
-            return true;
+    case PlayAction::Undo:
+        return PowerUp(TypeBuff::Undo);
+    case PlayAction::Hint:
+        return PowerUp(TypeBuff::Hint);
+    case PlayAction::Drain:
+        return PowerUp(TypeBuff::Drain);
+    case PlayAction::AddTube:
+        return PowerUp(TypeBuff::AddTube);
+    case PlayAction::Restart:
+        if (restart)
+            restart();
+        else
+            manager.Restart();
+        return true;
+    case PlayAction::Skip:
+        if (!skip) return false;
+        skip();
+        return true;
     }
     return false;
 }
@@ -51,13 +61,23 @@ bool PlayShortcuts::PowerUp(TypeBuff buff) {
     }
     auto spend = [this, buff] { stock->Take(buff); };
     switch (buff) {
-        case TypeBuff::Undo: manager.Undo(spend); break;
-        case TypeBuff::Hint: manager.Hint(spend); break;
-        case TypeBuff::Drain: manager.ToggleDrain(disarm ? GamePlayManager::Callback{} : GamePlayManager::Callback{spend}); break;
-        case TypeBuff::AddTube: manager.AddTube(spend); break;
-        case TypeBuff::None: return false;
+    case TypeBuff::Undo:
+        manager.Undo(spend);
+        break;
+    case TypeBuff::Hint:
+        manager.Hint(spend);
+        break;
+    case TypeBuff::Drain:
+        manager.ToggleDrain(disarm ? GamePlayManager::Callback{}
+                                   : GamePlayManager::Callback{spend});
+        break;
+    case TypeBuff::AddTube:
+        manager.AddTube(spend);
+        break;
+    case TypeBuff::None:
+        return false;
     }
     return true;
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -19,7 +19,8 @@ std::optional<PlayAction> ShortcutFor(char key, bool ctrl);
 
 class PlayShortcuts {
 public:
-    PlayShortcuts(GamePlayManager& manager, PowerUpStock& stock) : manager(manager), stock(&stock) {}
+    PlayShortcuts(GamePlayManager& manager, PowerUpStock& stock)
+        : manager(manager), stock(&stock) {}
 
     // The game hands in the stored inventory once its screens exist, so keys and buttons spend the same stock.
     void SetStock(PowerUpStock& inventory) { stock = &inventory; }
@@ -41,4 +42,4 @@ private:
     std::function<void()> restart;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

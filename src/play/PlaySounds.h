@@ -14,4 +14,4 @@ public:
     virtual void PlayUndo() {}
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -12,4 +12,4 @@ struct PourRecord {
     friend bool operator==(const PourRecord&, const PourRecord&) = default;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -37,4 +37,4 @@ private:
     std::array<int, 4> counts{};
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -34,8 +34,8 @@ class TubeView;
 // Set by the controller; a view drops them when it goes back to the pool.
 struct TubeViewHooks {
     std::function<void(TubeView&)> onPourFinished;  // back at rest after pouring or draining
-    std::function<void(TubeView&)> onTapped;         // its touch area was pressed
-    std::function<void(int count)> playPourSound;    // liquid starts to flow
+    std::function<void(TubeView&)> onTapped;        // its touch area was pressed
+    std::function<void(int count)> playPourSound;   // liquid starts to flow
 };
 
 class TubeView {
@@ -68,4 +68,4 @@ public:
     virtual float pourProgress() const = 0;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -55,4 +55,4 @@ private:
     std::deque<T> items;
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

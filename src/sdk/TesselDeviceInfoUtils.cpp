@@ -1,10 +1,10 @@
 #include "sdk/TesselDeviceInfoUtils.h"
 
-#include "sdk/TesselPrefUtils.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <random>
+
+#include "sdk/TesselPrefUtils.h"
 
 namespace tt::sdk {
 
@@ -18,9 +18,10 @@ std::string TesselDeviceInfoUtils::NewRandomId() {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);
     char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    std::snprintf(text, sizeof text,
+                  "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
+                  bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return text;
 }
 
@@ -42,4 +43,4 @@ std::string TesselDeviceInfoUtils::GetDeviceId() {
     return fresh;
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -13,4 +13,4 @@ public:
     static std::string NewRandomId();
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -1,10 +1,10 @@
 #include "sdk/TesselHostUtils.h"
 
+#include <thread>
+
 #include "sdk/TesselLogUtils.h"
 #include "sdk/TesselRuntime.h"
 #include "sdk/detail/Dispatcher.h"
-
-#include <thread>
 
 namespace tt::sdk {
 
@@ -18,13 +18,12 @@ void refuse(const ErrorCallBack& onError) {
         try {
             onError(failure);
             return;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     TesselLogUtils::Error(failure.message);
 }
 
-} // namespace
+}  // namespace
 
 void TesselHostUtils::Trigger(Action action, ErrorCallBack onError) {
     TesselRuntime* runtime = TesselRuntime::current();
@@ -47,7 +46,8 @@ TesselStatus TesselHostUtils::TriggerSync(Action action, ErrorCallBack onError) 
 
 void TesselHostUtils::DoRoutine(Routine routine) {
     Trigger([routine = std::move(routine)]() mutable {
-        if (TesselRuntime* runtime = TesselRuntime::current()) runtime->dispatcher().addRoutine(std::move(routine));
+        if (TesselRuntime* runtime = TesselRuntime::current())
+            runtime->dispatcher().addRoutine(std::move(routine));
     });
 }
 
@@ -59,12 +59,14 @@ bool TesselHostUtils::IsMainThread() {
 
 bool TesselHostUtils::OnGameStop(std::string_view ownerKey, int priority, Action action) {
     TesselRuntime* runtime = TesselRuntime::current();
-    return runtime && runtime->dispatcher().registerListener(true, ownerKey, priority, std::move(action));
+    return runtime &&
+           runtime->dispatcher().registerListener(true, ownerKey, priority, std::move(action));
 }
 
 bool TesselHostUtils::OnGameContinue(std::string_view ownerKey, int priority, Action action) {
     TesselRuntime* runtime = TesselRuntime::current();
-    return runtime && runtime->dispatcher().registerListener(false, ownerKey, priority, std::move(action));
+    return runtime &&
+           runtime->dispatcher().registerListener(false, ownerKey, priority, std::move(action));
 }
 
 bool TesselHostUtils::IsGameStopped() {
@@ -72,4 +74,4 @@ bool TesselHostUtils::IsGameStopped() {
     return runtime && runtime->gameStopped();
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

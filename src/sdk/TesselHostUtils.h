@@ -4,9 +4,9 @@
 // per frame (TesselRuntime::update); app stop/continue is reported to registered listeners.
 // State lives in the TesselRuntime; these are the SDK-wide entry points.
 
-#include "sdk/TesselTypes.h"
-
 #include <string_view>
+
+#include "sdk/TesselTypes.h"
 
 namespace tt::sdk {
 
@@ -43,4 +43,4 @@ public:
     static bool IsGameStopped();
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

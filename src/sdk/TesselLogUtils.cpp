@@ -50,7 +50,7 @@ void emitNested(const std::exception& failure, std::string_view colour) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string TesselLogUtils::Format(std::string_view message, std::string_view colour) {
     std::string line = "<color=";
@@ -61,17 +61,27 @@ std::string TesselLogUtils::Format(std::string_view message, std::string_view co
     return line;
 }
 
-void TesselLogUtils::Info(std::string_view message, std::string_view colour) { emit(Level::Info, message, colour); }
-void TesselLogUtils::Warning(std::string_view message, std::string_view colour) { emit(Level::Warning, message, colour); }
-void TesselLogUtils::Error(std::string_view message, std::string_view colour) { emit(Level::Error, message, colour); }
+void TesselLogUtils::Info(std::string_view message, std::string_view colour) {
+    emit(Level::Info, message, colour);
+}
+void TesselLogUtils::Warning(std::string_view message, std::string_view colour) {
+    emit(Level::Warning, message, colour);
+}
+void TesselLogUtils::Error(std::string_view message, std::string_view colour) {
+    emit(Level::Error, message, colour);
+}
 
 void TesselLogUtils::Error(const std::exception& failure, std::string_view colour) {
     if (!logEnabled.load()) return;
     emitNested(failure, colour);
 }
 
-void TesselLogUtils::SetEnableLog(bool enabled) { logEnabled = enabled; }
-bool TesselLogUtils::EnableLog() { return logEnabled.load(); }
+void TesselLogUtils::SetEnableLog(bool enabled) {
+    logEnabled = enabled;
+}
+bool TesselLogUtils::EnableLog() {
+    return logEnabled.load();
+}
 
 void TesselLogUtils::SetSink(Sink sink) {
     auto shared = std::make_shared<Sink>(std::move(sink));
@@ -84,4 +94,4 @@ void TesselLogUtils::ResetSink() {
     currentSink.reset();
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -36,4 +36,4 @@ public:
     static std::string Format(std::string_view message, std::string_view colour);
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

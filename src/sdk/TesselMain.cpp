@@ -33,4 +33,4 @@ bool TesselMain::InitComplete() {
     return runtime && runtime->startUp().complete();
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -33,4 +33,4 @@ public:
     static bool InitComplete();
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -1,15 +1,15 @@
 #include "sdk/TesselNetUtils.h"
 
-#include "sdk/TesselLogUtils.h"
-
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+
+#include <curl/curl.h>
+
+#include "sdk/TesselLogUtils.h"
 
 namespace tt::sdk {
 
@@ -41,7 +41,9 @@ struct SharedClient {
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
         static_cast<SharedClient*>(self)->locks[data].lock();
     }
-    static void unlock(CURL*, curl_lock_data data, void* self) { static_cast<SharedClient*>(self)->locks[data].unlock(); }
+    static void unlock(CURL*, curl_lock_data data, void* self) {
+        static_cast<SharedClient*>(self)->locks[data].unlock();
+    }
 };
 
 CURLSH* sharedClient() {
@@ -50,7 +52,8 @@ CURLSH* sharedClient() {
 }
 
 bool blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 bool startsWithHttps(std::string_view url) {
@@ -86,66 +89,122 @@ TesselHttpResult failure(TesselHttpResult::Outcome outcome, std::string message)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 std::string TesselNetUtils::StatusName(long status) {
     switch (status) {
-    case 100: return "Continue";
-    case 101: return "SwitchingProtocols";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 203: return "NonAuthoritativeInformation";
-    case 204: return "NoContent";
-    case 205: return "ResetContent";
-    case 206: return "PartialContent";
-    case 300: return "MultipleChoices";
-    case 301: return "MovedPermanently";
-    case 302: return "Found";
-    case 303: return "SeeOther";
-    case 304: return "NotModified";
-    case 305: return "UseProxy";
-    case 307: return "TemporaryRedirect";
-    case 308: return "PermanentRedirect";
-    case 400: return "BadRequest";
-    case 401: return "Unauthorized";
-    case 402: return "PaymentRequired";
-    case 403: return "Forbidden";
-    case 404: return "NotFound";
-    case 405: return "MethodNotAllowed";
-    case 406: return "NotAcceptable";
-    case 407: return "ProxyAuthenticationRequired";
-    case 408: return "RequestTimeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 411: return "LengthRequired";
-    case 412: return "PreconditionFailed";
-    case 413: return "RequestEntityTooLarge";
-    case 414: return "RequestUriTooLong";
-    case 415: return "UnsupportedMediaType";
-    case 416: return "RequestedRangeNotSatisfiable";
-    case 417: return "ExpectationFailed";
-    case 421: return "MisdirectedRequest";
-    case 422: return "UnprocessableEntity";
-    case 423: return "Locked";
-    case 424: return "FailedDependency";
-    case 426: return "UpgradeRequired";
-    case 428: return "PreconditionRequired";
-    case 429: return "TooManyRequests";
-    case 431: return "RequestHeaderFieldsTooLarge";
-    case 451: return "UnavailableForLegalReasons";
-    case 500: return "InternalServerError";
-    case 501: return "NotImplemented";
-    case 502: return "BadGateway";
-    case 503: return "ServiceUnavailable";
-    case 504: return "GatewayTimeout";
-    case 505: return "HttpVersionNotSupported";
-    case 506: return "VariantAlsoNegotiates";
-    case 507: return "InsufficientStorage";
-    case 508: return "LoopDetected";
-    case 510: return "NotExtended";
-    case 511: return "NetworkAuthenticationRequired";
-    default: return std::to_string(status);
+    case 100:
+        return "Continue";
+    case 101:
+        return "SwitchingProtocols";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 203:
+        return "NonAuthoritativeInformation";
+    case 204:
+        return "NoContent";
+    case 205:
+        return "ResetContent";
+    case 206:
+        return "PartialContent";
+    case 300:
+        return "MultipleChoices";
+    case 301:
+        return "MovedPermanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "SeeOther";
+    case 304:
+        return "NotModified";
+    case 305:
+        return "UseProxy";
+    case 307:
+        return "TemporaryRedirect";
+    case 308:
+        return "PermanentRedirect";
+    case 400:
+        return "BadRequest";
+    case 401:
+        return "Unauthorized";
+    case 402:
+        return "PaymentRequired";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "NotFound";
+    case 405:
+        return "MethodNotAllowed";
+    case 406:
+        return "NotAcceptable";
+    case 407:
+        return "ProxyAuthenticationRequired";
+    case 408:
+        return "RequestTimeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 411:
+        return "LengthRequired";
+    case 412:
+        return "PreconditionFailed";
+    case 413:
+        return "RequestEntityTooLarge";
+    case 414:
+        return "RequestUriTooLong";
+    case 415:
+        return "UnsupportedMediaType";
+    case 416:
+        return "RequestedRangeNotSatisfiable";
+    case 417:
+        return "ExpectationFailed";
+    case 421:
+        return "MisdirectedRequest";
+    case 422:
+        return "UnprocessableEntity";
+    case 423:
+        return "Locked";
+    case 424:
+        return "FailedDependency";
+    case 426:
+        return "UpgradeRequired";
+    case 428:
+        return "PreconditionRequired";
+    case 429:
+        return "TooManyRequests";
+    case 431:
+        return "RequestHeaderFieldsTooLarge";
+    case 451:
+        return "UnavailableForLegalReasons";
+    case 500:
+        return "InternalServerError";
+    case 501:
+        return "NotImplemented";
+    case 502:
+        return "BadGateway";
+    case 503:
+        return "ServiceUnavailable";
+    case 504:
+        return "GatewayTimeout";
+    case 505:
+        return "HttpVersionNotSupported";
+    case 506:
+        return "VariantAlsoNegotiates";
+    case 507:
+        return "InsufficientStorage";
+    case 508:
+        return "LoopDetected";
+    case 510:
+        return "NotExtended";
+    case 511:
+        return "NetworkAuthenticationRequired";
+    default:
+        return std::to_string(status);
     }
 }
 
@@ -164,7 +223,9 @@ void TesselNetUtils::CancelAll() {
     ++cancelEpoch;
 }
 
-void TesselNetUtils::AllowRequests() { refusing = false; }
+void TesselNetUtils::AllowRequests() {
+    refusing = false;
+}
 
 TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_view url,
                                            const std::optional<std::string>& jsonBody,
@@ -172,7 +233,8 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     return DoRequest(method, url, Headers{}, jsonBody, timeout);
 }
 
-TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_view url, const Headers& headers,
+TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_view url,
+                                           const Headers& headers,
                                            const std::optional<std::string>& jsonBody,
                                            std::chrono::milliseconds timeout) {
     using Outcome = TesselHttpResult::Outcome;
@@ -190,7 +252,8 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     std::string ca = CaFile();
     std::string responseBody;
     char errorText[CURL_ERROR_SIZE] = {};
-    long timeoutMs = timeout.count() > 0 ? static_cast<long>(timeout.count()) : static_cast<long>(kDefaultTimeout.count());
+    long timeoutMs = timeout.count() > 0 ? static_cast<long>(timeout.count())
+                                         : static_cast<long>(kDefaultTimeout.count());
 
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     if (share) curl_easy_setopt(handle, CURLOPT_SHARE, share);
@@ -224,7 +287,8 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
                          static_cast<curl_off_t>(withBody ? jsonBody->size() : 0));
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, verb.c_str());
         // libcurl's default form content type is dropped; JSON only with a body.
-        rawList = curl_slist_append(rawList, withBody ? "Content-Type: application/json; charset=utf-8" : "Content-Type:");
+        rawList = curl_slist_append(
+            rawList, withBody ? "Content-Type: application/json; charset=utf-8" : "Content-Type:");
     }
     for (const auto& [name, value] : headers) {
         std::string line = name + ": " + value;
@@ -237,10 +301,14 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     if (code != CURLE_OK) {
         std::string text = errorText[0] ? errorText : curl_easy_strerror(code);
         switch (code) {
-        case CURLE_OPERATION_TIMEDOUT: return failure(Outcome::TimedOut, "Request timed out: " + text);
-        case CURLE_ABORTED_BY_CALLBACK: return failure(Outcome::Cancelled, "Request cancelled");
-        case CURLE_UNSUPPORTED_PROTOCOL: return failure(Outcome::Refused, text);
-        default: return failure(Outcome::Network, text);
+        case CURLE_OPERATION_TIMEDOUT:
+            return failure(Outcome::TimedOut, "Request timed out: " + text);
+        case CURLE_ABORTED_BY_CALLBACK:
+            return failure(Outcome::Cancelled, "Request cancelled");
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return failure(Outcome::Refused, text);
+        default:
+            return failure(Outcome::Network, text);
         }
     }
 
@@ -256,4 +324,4 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     return result;
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

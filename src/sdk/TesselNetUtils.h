@@ -17,10 +17,10 @@ struct TesselHttpResult {
     enum class Outcome {
         Ok,          // 2xx; body is the response text
         HttpStatus,  // another status; message = status name + body, e.g. "InternalServerError" + body
-        TimedOut,    // the timeout ran out
-        Cancelled,   // cancelled at quit (TesselNetUtils::CancelAll)
-        Refused,     // not an https address, or a redirect to another scheme
-        Network,     // anything else libcurl reported; message is libcurl's text
+        TimedOut,   // the timeout ran out
+        Cancelled,  // cancelled at quit (TesselNetUtils::CancelAll)
+        Refused,    // not an https address, or a redirect to another scheme
+        Network,    // anything else libcurl reported; message is libcurl's text
     };
     Outcome outcome = Outcome::Network;
     long status = 0;
@@ -29,7 +29,9 @@ struct TesselHttpResult {
 
     bool ok() const { return outcome == Outcome::Ok; }
     // The time-out and quit cases, which the warehouse client retries later.
-    bool isCancellation() const { return outcome == Outcome::TimedOut || outcome == Outcome::Cancelled; }
+    bool isCancellation() const {
+        return outcome == Outcome::TimedOut || outcome == Outcome::Cancelled;
+    }
 };
 
 class TesselNetUtils {
@@ -39,7 +41,8 @@ public:
 
     // The body is sent (UTF-8, "application/json") only when present and not blank after
     // trimming. A zero timeout means 100 s.
-    static TesselHttpResult DoRequest(std::string_view method, std::string_view url, const Headers& headers,
+    static TesselHttpResult DoRequest(std::string_view method, std::string_view url,
+                                      const Headers& headers,
                                       const std::optional<std::string>& jsonBody,
                                       std::chrono::milliseconds timeout);
     static TesselHttpResult DoRequest(std::string_view method, std::string_view url,
@@ -58,4 +61,4 @@ public:
     static std::string StatusName(long status);
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

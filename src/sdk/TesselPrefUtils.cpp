@@ -10,9 +10,12 @@ TesselPrefUtils::Known TesselPrefUtils::lookup(std::string_view key, std::string
     TesselRuntime* runtime = TesselRuntime::current();
     if (!runtime) return Known::Unknown;
     switch (runtime->prefs().lookup(key, text)) {
-    case detail::PrefStore::Known::Present: return Known::Present;
-    case detail::PrefStore::Known::Absent: return Known::Absent;
-    case detail::PrefStore::Known::Unknown: break;
+    case detail::PrefStore::Known::Present:
+        return Known::Present;
+    case detail::PrefStore::Known::Absent:
+        return Known::Absent;
+    case detail::PrefStore::Known::Unknown:
+        break;
     }
     return Known::Unknown;
 }
@@ -27,7 +30,8 @@ bool TesselPrefUtils::Delete(std::string_view key) {
     return runtime && runtime->prefs().remove(key);
 }
 
-void TesselPrefUtils::logBadValue(std::string_view key, std::string_view text, std::string_view why) {
+void TesselPrefUtils::logBadValue(std::string_view key, std::string_view text,
+                                  std::string_view why) {
     std::string line = "Unreadable value under ";
     line += kPrefix;
     line += key;
@@ -38,4 +42,4 @@ void TesselPrefUtils::logBadValue(std::string_view key, std::string_view text, s
     TesselLogUtils::Error(line);
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

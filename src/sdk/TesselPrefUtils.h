@@ -13,15 +13,15 @@
 // A stored text that cannot be read as T is logged once and removed (GetOrSet writes its value
 // over it), so one bad entry never blocks a caller twice.
 
-#include "sdk/TesselTimeUtils.h"
-
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/TesselTimeUtils.h"
 
 namespace tt::sdk {
 
@@ -95,7 +95,9 @@ public:
     static bool Delete(std::string_view key);
 
     // Raw access for callers that keep their own JSON text.
-    static bool SaveText(std::string_view key, std::string_view jsonText) { return saveText(key, jsonText); }
+    static bool SaveText(std::string_view key, std::string_view jsonText) {
+        return saveText(key, jsonText);
+    }
 
 private:
     enum class Known { Present, Absent, Unknown };
@@ -119,7 +121,7 @@ private:
     }
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk
 
 // Date-times are stored as quoted ISO 8601 text with an offset.
 namespace nlohmann {
@@ -134,4 +136,4 @@ struct adl_serializer<std::chrono::system_clock::time_point> {
         time = *parsed;
     }
 };
-} // namespace nlohmann
+}  // namespace nlohmann

@@ -13,17 +13,20 @@ namespace tt::sdk {
 
 namespace {
 std::atomic<TesselRuntime*> currentRuntime{nullptr};
-} // namespace
+}  // namespace
 
 TesselRuntime::TesselRuntime(platform::KeyValueStore& store) : TesselRuntime(store, Options{}) {}
 
 TesselRuntime::TesselRuntime(platform::KeyValueStore& store, Options opts)
     : keyValueStore(store), options(std::move(opts)), mainThread(std::this_thread::get_id()) {
-    if (!options.clockMillis) options.clockMillis = [] { return TesselTimeUtils::CurrentTimeMillis(); };
-    dispatcherPart = std::make_unique<detail::Dispatcher>(std::chrono::milliseconds(options.mainThreadWaitMs));
+    if (!options.clockMillis)
+        options.clockMillis = [] { return TesselTimeUtils::CurrentTimeMillis(); };
+    dispatcherPart =
+        std::make_unique<detail::Dispatcher>(std::chrono::milliseconds(options.mainThreadWaitMs));
     workerPart = std::make_unique<detail::WorkerPool>(options.clockMillis);
-    prefPart = std::make_unique<detail::PrefStore>(store, mainThread, options.stopDrainDelayMs,
-                                                   std::chrono::milliseconds(options.mainThreadWaitMs));
+    prefPart =
+        std::make_unique<detail::PrefStore>(store, mainThread, options.stopDrainDelayMs,
+                                            std::chrono::milliseconds(options.mainThreadWaitMs));
     startUpPart = std::make_unique<detail::StartUp>();
 
     TesselRuntime* expected = nullptr;
@@ -58,11 +61,17 @@ TesselRuntime::~TesselRuntime() {
     currentRuntime.compare_exchange_strong(expected, nullptr);
 }
 
-TesselRuntime* TesselRuntime::current() { return currentRuntime.load(); }
+TesselRuntime* TesselRuntime::current() {
+    return currentRuntime.load();
+}
 
-bool TesselRuntime::applicationRunning() const { return running.load(); }
+bool TesselRuntime::applicationRunning() const {
+    return running.load();
+}
 
-std::int64_t TesselRuntime::nowMillis() const { return options.clockMillis(); }
+std::int64_t TesselRuntime::nowMillis() const {
+    return options.clockMillis();
+}
 
 void TesselRuntime::update(double deltaGameTime) {
     if (!running) return;
@@ -85,7 +94,7 @@ void reportContinue(std::atomic<bool>& gameStopped, detail::Dispatcher& dispatch
     dispatcher.runListeners(false);
 }
 
-} // namespace
+}  // namespace
 
 void TesselRuntime::onPause(bool paused) {
     if (!running) return;
@@ -96,7 +105,9 @@ void TesselRuntime::onPause(bool paused) {
     }
 }
 
-void TesselRuntime::onFocus(bool hasFocus) { onPause(!hasFocus); }
+void TesselRuntime::onFocus(bool hasFocus) {
+    onPause(!hasFocus);
+}
 
 void TesselRuntime::onQuit() {
     if (quitDone) return;
@@ -111,4 +122,4 @@ void TesselRuntime::onQuit() {
     prefPart->drain();
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -28,13 +28,13 @@
 // Every other thread must be finished with the SDK before the runtime is destroyed (its own
 // workers are joined by onQuit).
 
-#include "platform/foundation/store/KeyValueStore.h"
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
+
+#include "platform/foundation/store/KeyValueStore.h"
 
 namespace tt::sdk {
 
@@ -43,7 +43,7 @@ class Dispatcher;
 class WorkerPool;
 class PrefStore;
 class StartUp;
-} // namespace detail
+}  // namespace detail
 
 class TesselRuntime {
 public:
@@ -98,4 +98,4 @@ private:
     std::unique_ptr<detail::StartUp> startUpPart;
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

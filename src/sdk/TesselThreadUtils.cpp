@@ -65,7 +65,8 @@ ActionWarpPtr TesselThreadUtils::Execute(Action action) {
     return runtime->workers().execute(std::move(action));
 }
 
-bool TesselThreadUtils::Schedule(std::string_view key, Action action, std::chrono::milliseconds period) {
+bool TesselThreadUtils::Schedule(std::string_view key, Action action,
+                                 std::chrono::milliseconds period) {
     TesselRuntime* runtime = TesselRuntime::current();
     if (!runtime) {
         TesselLogUtils::Warning("Schedule fail");
@@ -99,4 +100,4 @@ std::int64_t TesselThreadUtils::LastResponseTime() {
     return runtime ? runtime->workers().lastResponse() : 0;
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

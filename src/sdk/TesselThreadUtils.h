@@ -11,8 +11,6 @@
 // Actions run on worker threads: they must not touch game objects directly (use
 // TesselHostUtils::Trigger / TriggerSync for that).
 
-#include "sdk/TesselTypes.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -21,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "sdk/TesselTypes.h"
 
 namespace tt::sdk {
 
@@ -54,8 +54,8 @@ using ActionWarpPtr = std::shared_ptr<ActionWarp>;
 
 class TesselThreadUtils {
 public:
-    static constexpr int kIdleWorkerLimit = 4;      // idle workers beyond this leave
-    static constexpr int kWorkerCeiling = 16;       // never more threads than this
+    static constexpr int kIdleWorkerLimit = 4;  // idle workers beyond this leave
+    static constexpr int kWorkerCeiling = 16;   // never more threads than this
     static constexpr std::int64_t kStallMillis = 2000;
 
     // Any thread. Queues the action for a worker and returns its warp. Without a running runtime
@@ -76,4 +76,4 @@ public:
     static std::int64_t LastResponseTime();
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -32,10 +32,12 @@ std::string TesselTimeUtils::ToIso8601(TimePoint time) {
     year_month_day date{day};
     hh_mm_ss clock{ms - day};
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d+00:00", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d+00:00",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()),
+                  static_cast<int>(clock.subseconds().count()));
     return text;
 }
 
@@ -51,13 +53,14 @@ bool digits(std::string_view text, std::size_t at, std::size_t count, int& out) 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<TesselTimeUtils::TimePoint> TesselTimeUtils::FromIso8601(std::string_view text) {
     int y, mo, d, h, mi, s;
-    if (!digits(text, 0, 4, y) || text.size() < 19 || text[4] != '-' || !digits(text, 5, 2, mo) || text[7] != '-' ||
-        !digits(text, 8, 2, d) || (text[10] != 'T' && text[10] != ' ') || !digits(text, 11, 2, h) || text[13] != ':' ||
-        !digits(text, 14, 2, mi) || text[16] != ':' || !digits(text, 17, 2, s)) {
+    if (!digits(text, 0, 4, y) || text.size() < 19 || text[4] != '-' || !digits(text, 5, 2, mo) ||
+        text[7] != '-' || !digits(text, 8, 2, d) || (text[10] != 'T' && text[10] != ' ') ||
+        !digits(text, 11, 2, h) || text[13] != ':' || !digits(text, 14, 2, mi) || text[16] != ':' ||
+        !digits(text, 17, 2, s)) {
         return std::nullopt;
     }
     year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
@@ -82,7 +85,8 @@ std::optional<TesselTimeUtils::TimePoint> TesselTimeUtils::FromIso8601(std::stri
     } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
         int oh, om;
         bool colon = at + 3 < text.size() && text[at + 3] == ':';
-        if (!digits(text, at + 1, 2, oh) || !digits(text, at + (colon ? 4 : 3), 2, om) || oh > 23 || om > 59) {
+        if (!digits(text, at + 1, 2, oh) || !digits(text, at + (colon ? 4 : 3), 2, om) || oh > 23 ||
+            om > 59) {
             return std::nullopt;
         }
         offset = hours(oh) + minutes(om);
@@ -96,4 +100,4 @@ std::optional<TesselTimeUtils::TimePoint> TesselTimeUtils::FromIso8601(std::stri
     return time_point_cast<system_clock::duration>(local - offset);
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -28,4 +28,4 @@ public:
     static std::optional<TimePoint> FromIso8601(std::string_view text);
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -46,4 +46,4 @@ using ErrorCallBack = std::function<void(const TesselFailure&)>;
 // (already scaled by the time scale). Returns false when finished.
 using Routine = std::function<bool(double deltaGameTime)>;
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -1,8 +1,8 @@
 #include "ui/ChallengeClock.h"
 
-#include "platform/engine/time/Time.h"
-
 #include <cmath>
+
+#include "platform/engine/time/Time.h"
 
 namespace tt::ui {
 
@@ -46,4 +46,4 @@ void ChallengeClock::show() {
     if (platform::Text* t = text.get()) t->setText(Format(secondsLeft));
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -4,11 +4,11 @@
 // time (so it stands still while time is frozen) it counts down and shows m:ss, and when the
 // remaining time goes below zero it calls the action once.
 
-#include "platform/engine/render/Text.h"
-#include "platform/engine/scene/Component.h"
-
 #include <functional>
 #include <string>
+
+#include "platform/engine/render/Text.h"
+#include "platform/engine/scene/Component.h"
 
 namespace tt::ui {
 
@@ -38,4 +38,4 @@ private:
     bool running = false;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -16,10 +16,14 @@ namespace tt::ui {
 using namespace platform;
 
 namespace {
-economy::TypeBuff toEconomy(play::TypeBuff type) { return static_cast<economy::TypeBuff>(static_cast<int>(type)); }
-} // namespace
+economy::TypeBuff toEconomy(play::TypeBuff type) {
+    return static_cast<economy::TypeBuff>(static_cast<int>(type));
+}
+}  // namespace
 
-int InventoryStock::Count(play::TypeBuff buff) const { return data.GetNumberBuff(toEconomy(buff)); }
+int InventoryStock::Count(play::TypeBuff buff) const {
+    return data.GetNumberBuff(toEconomy(buff));
+}
 
 void InventoryStock::Take(play::TypeBuff buff) {
     data.UseBuff(toEconomy(buff));
@@ -35,7 +39,8 @@ void InventoryStock::OnMissing(play::TypeBuff buff) {
 GameScreens::~GameScreens() {
     if (ui) {
         if (play::GamePlayManager* play = ui->services().play) play->SetScreen(nullptr);
-        if (economy::DataCoinManager* wallet = ui->services().wallet) wallet->setNotEnoughCoinHandler({});
+        if (economy::DataCoinManager* wallet = ui->services().wallet)
+            wallet->setNotEnoughCoinHandler({});
     }
     Scene* scene = nullptr;
     for (NodeHandle* handle : {&uiRoot, &adsRoot}) {
@@ -47,8 +52,8 @@ GameScreens::~GameScreens() {
     if (scene) scene->flushDestroyed();
 }
 
-std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textures, ScreenServices services,
-                                               float videoSeconds) {
+std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textures,
+                                               ScreenServices services, float videoSeconds) {
     auto screens = std::make_unique<GameScreens>();
     play::GamePlayManager* play = services.play;
     Time* clock = &scene.time();
@@ -62,7 +67,9 @@ std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textu
     Node& adsRoot = scene.createNode("Ads");
     adsRoot.addComponent<Canvas>().setSortingOrder(100);
     screens->video = &ads::RewardedVideoStandIn::Create(scene, adsRoot, textures, videoSeconds);
-    screens->video->caption = [](int seconds) { return LocalizeFormat("video_reward_in", seconds); };
+    screens->video->caption = [](int seconds) {
+        return LocalizeFormat("video_reward_in", seconds);
+    };
     screens->video->applyFont = [](Text& text) { ApplyFont(text); };
     services.video = screens->video;
     if (!services.restartLevel && play) services.restartLevel = [play] { play->Restart(); };
@@ -75,8 +82,9 @@ std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textu
     if (economy::DataCoinManager* wallet = ui->services().wallet) {
         wallet->setNotEnoughCoinHandler([ui] { ui->ActiveNotEnoughCoinPanel(); });
     }
-    if (economy::DataManager* data = ui->services().data) screens->stock = std::make_unique<InventoryStock>(*data, *ui);
+    if (economy::DataManager* data = ui->services().data)
+        screens->stock = std::make_unique<InventoryStock>(*data, *ui);
     return screens;
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

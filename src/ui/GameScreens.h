@@ -5,6 +5,8 @@
 // The game's bootstrap calls AttachGameScreens once after it made the managers; keep the
 // result alive as long as the scene.
 
+#include <memory>
+
 #include "ads/RewardedVideoStandIn.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "play/PowerUpStock.h"
@@ -12,12 +14,10 @@
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
-#include <memory>
-
 namespace tt::platform {
 class Scene;
 class TextureCache;
-}
+}  // namespace tt::platform
 
 namespace tt::ui {
 
@@ -52,7 +52,8 @@ struct GameScreens {
 
 // services.play, .data and .wallet should be set; pause and video are filled in here.
 // Start-up runs on the first frame (UIManager::Start).
-std::unique_ptr<GameScreens> AttachGameScreens(platform::Scene& scene, platform::TextureCache* textures,
+std::unique_ptr<GameScreens> AttachGameScreens(platform::Scene& scene,
+                                               platform::TextureCache* textures,
                                                ScreenServices services, float videoSeconds = 5.0f);
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -25,49 +25,65 @@ constexpr float kBarSlideIn = 0.5f;
 constexpr float kBarSlideOut = 1.0f;
 constexpr float kBarHiddenOffset = -320.0f;
 constexpr float kNotiShowSeconds = 1.6f;
-constexpr std::array<TypeBuff, 4> kBuffs{TypeBuff::Undo, TypeBuff::Hint, TypeBuff::Drain, TypeBuff::AddTube};
+constexpr std::array<TypeBuff, 4> kBuffs{TypeBuff::Undo, TypeBuff::Hint, TypeBuff::Drain,
+                                         TypeBuff::AddTube};
 
-economy::TypeBuff toEconomy(TypeBuff type) { return static_cast<economy::TypeBuff>(static_cast<int>(type)); }
+economy::TypeBuff toEconomy(TypeBuff type) {
+    return static_cast<economy::TypeBuff>(static_cast<int>(type));
+}
 
 art::Icon iconOf(TypeBuff type) {
     switch (type) {
-        case TypeBuff::Undo: return art::Icon::Undo;
-        case TypeBuff::Hint: return art::Icon::Hint;
-        case TypeBuff::Drain: return art::Icon::Drain;
-        default: return art::Icon::AddTube;
+    case TypeBuff::Undo:
+        return art::Icon::Undo;
+    case TypeBuff::Hint:
+        return art::Icon::Hint;
+    case TypeBuff::Drain:
+        return art::Icon::Drain;
+    default:
+        return art::Icon::AddTube;
     }
 }
 
 std::string nameKeyOf(TypeBuff type) {
     switch (type) {
-        case TypeBuff::Undo: return "powerup_undo";
-        case TypeBuff::Hint: return "powerup_hint";
-        case TypeBuff::Drain: return "powerup_drain";
-        default: return "powerup_tube";
+    case TypeBuff::Undo:
+        return "powerup_undo";
+    case TypeBuff::Hint:
+        return "powerup_hint";
+    case TypeBuff::Drain:
+        return "powerup_drain";
+    default:
+        return "powerup_tube";
     }
 }
 
 // The power-up names, written out so the table test sees the keys.
 std::string powerUpName(TypeBuff type) {
     switch (type) {
-        case TypeBuff::Undo: return LocalizeKey("powerup_undo");
-        case TypeBuff::Hint: return LocalizeKey("powerup_hint");
-        case TypeBuff::Drain: return LocalizeKey("powerup_drain");
-        default: return LocalizeKey("powerup_tube");
+    case TypeBuff::Undo:
+        return LocalizeKey("powerup_undo");
+    case TypeBuff::Hint:
+        return LocalizeKey("powerup_hint");
+    case TypeBuff::Drain:
+        return LocalizeKey("powerup_drain");
+    default:
+        return LocalizeKey("powerup_tube");
     }
 }
 
-Node& roundButton(const UiKit& kit, Node& parent, const char* name, Vec2 anchor, Vec2 at, art::Icon icon,
-                  std::function<void()> onClick) {
+Node& roundButton(const UiKit& kit, Node& parent, const char* name, Vec2 anchor, Vec2 at,
+                  art::Icon icon, std::function<void()> onClick) {
     Node& n = kit.node(parent, name, anchor, {104, 104}, at);
-    kit.picture(n, std::string("ui-round-wood-104"), art::round(104, art::ButtonTone::Wood), 104, 104, true);
+    kit.picture(n, std::string("ui-round-wood-104"), art::round(104, art::ButtonTone::Wood), 104,
+                104, true);
     Node& glyph = kit.node(n, "Icon", {0.5f, 0.5f}, {62, 62}, {0, 2});
     kit.picture(glyph, std::string("ui-icon-") + name, art::icon(icon, 62), 62, 62);
     kit.button(n, std::move(onClick));
     return n;
 }
 
-} // namespace
+}  // namespace
 
 GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     const UiKit& kit = ui.kit();
@@ -75,16 +91,18 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
 
     // Top bar: pause, level plaque, restart; under them the clock and the skip button.
     Node& top = kit.fill(root, "Top");
-    panel.buttonPause = roundButton(kit, top, "ButtonPause", {0.0f, 1.0f}, {76, -86}, art::Icon::Pause,
-                                    [&panel] { panel.PressPause(); })
-                            .handle();
-    panel.buttonRestart = roundButton(kit, top, "ButtonRestart", {1.0f, 1.0f}, {-76, -86}, art::Icon::Restart,
-                                      [&panel] { panel.PressRestart(); })
+    panel.buttonPause =
+        roundButton(kit, top, "ButtonPause", {0.0f, 1.0f}, {76, -86}, art::Icon::Pause, [&panel] {
+            panel.PressPause();
+        }).handle();
+    panel.buttonRestart = roundButton(kit, top, "ButtonRestart", {1.0f, 1.0f}, {-76, -86},
+                                      art::Icon::Restart, [&panel] { panel.PressRestart(); })
                               .handle();
     Node& plaque = kit.node(top, "LevelPlaque", {0.5f, 1.0f}, {320, 104}, {0, -86});
     kit.picture(plaque, "ui-plaque-320", art::board(320, 104), 320, 104);
     Text& level = kit.shadowedText(plaque, "TextLevel", {300, 80}, {0, 4}, 46.0f);
-    kit.localize(level, "level_x", [&panel] { return LocalizeFormat("level_x", panel.ui.services().level()); });
+    kit.localize(level, "level_x",
+                 [&panel] { return LocalizeFormat("level_x", panel.ui.services().level()); });
     panel.textLevel = &level;
     panel.levelPlaque = plaque.handle();
 
@@ -99,7 +117,8 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     panel.clockNode = clock.handle();
 
     Node& skip = kit.node(top, "ButtonSkip", {1.0f, 1.0f}, {196, 76}, {-112, -196});
-    kit.picture(skip, "ui-pill-amber-196", art::pill(196, 76, art::ButtonTone::Amber), 196, 76, true);
+    kit.picture(skip, "ui-pill-amber-196", art::pill(196, 76, art::ButtonTone::Amber), 196, 76,
+                true);
     Node& skipIcon = kit.node(skip, "Icon", {0.0f, 0.5f}, {40, 40}, {36, 3});
     kit.picture(skipIcon, "ui-icon-skip-40", art::icon(art::Icon::Skip, 40), 40, 40);
     Node& skipText = kit.node(skip, "Text", {0.5f, 0.5f}, {124, 56}, {24, 3});
@@ -137,12 +156,14 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
         const TypeBuff type = kBuffs[i];
         Node& slot = kit.node(slots, "Slot" + std::to_string(i), {0.5f, 0.5f}, {150, 210},
                               {-255.0f + 170.0f * static_cast<float>(i), 0});
-        Node& tile = kit.node(slot, std::string(play::TypeBuffName(type)), {0.5f, 0.5f}, {150, 210}, {0, 0});
+        Node& tile =
+            kit.node(slot, std::string(play::TypeBuffName(type)), {0.5f, 0.5f}, {150, 210}, {0, 0});
         Node& face = kit.node(tile, "Face", {0.5f, 0.5f}, {136, 136}, {0, 22});
         kit.picture(face, "ui-tile-136", art::tile(136, 136), 136, 136, true);
         Node& glow = kit.node(tile, "Suggestion", {0.5f, 0.5f}, {164, 164}, {0, 22});
         kit.picture(glow, "ui-glow-164",
-                    "<svg xmlns='http://www.w3.org/2000/svg' width='164' height='164'><defs><radialGradient id='g'>"
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='164' "
+                    "height='164'><defs><radialGradient id='g'>"
                     "<stop offset='0.55' stop-color='#fff3a0' stop-opacity='0.9'/><stop offset='1' "
                     "stop-color='#ffb020' stop-opacity='0'/></radialGradient></defs>"
                     "<rect width='164' height='164' rx='40' fill='url(#g)'/></svg>",
@@ -150,8 +171,8 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
         glow.setSiblingIndex(0);
         glow.setActive(false);
         Node& icon = kit.node(tile, "IconPowerUp", {0.5f, 0.5f}, {92, 92}, {0, 26});
-        kit.picture(icon, "ui-icon-buff-" + std::string(play::TypeBuffName(type)), art::icon(iconOf(type), 92), 92,
-                    92);
+        kit.picture(icon, "ui-icon-buff-" + std::string(play::TypeBuffName(type)),
+                    art::icon(iconOf(type), 92), 92, 92);
         Node& name = kit.node(tile, "Name", {0.5f, 0.5f}, {160, 40}, {0, -72});
         kit.localize(kit.text(name, 26.0f, colours::kCream), nameKeyOf(type),
                      [type] { return powerUpName(type); });
@@ -172,10 +193,10 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
         button.suggetion = glow.handle();
         button.iconAddNumber = plus.handle();
         button.iconPowerUp = icon.handle();
-        (type == TypeBuff::Undo      ? panel.undoPowerUp
-         : type == TypeBuff::Hint    ? panel.hintPowerUp
-         : type == TypeBuff::Drain   ? panel.drainPowerUp
-                                     : panel.addTubePowerUp) = &button;
+        (type == TypeBuff::Undo    ? panel.undoPowerUp
+         : type == TypeBuff::Hint  ? panel.hintPowerUp
+         : type == TypeBuff::Drain ? panel.drainPowerUp
+                                   : panel.addTubePowerUp) = &button;
     }
 
     // The power-up tutorial: a dimming overlay that catches touches, a pointing hand and a line.
@@ -205,7 +226,8 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
 
 void GameplayPanel::onEnable() {
     ScreenServices& s = ui.services();
-    disposableResource = sdk::GameSignals::powerUpsChanged().Subscribe([this] { UpdateResource(); });
+    disposableResource =
+        sdk::GameSignals::powerUpsChanged().Subscribe([this] { UpdateResource(); });
     languageChanged = TextsChanged().Subscribe([this] { Relocalize(); });
     ActiveIgnorUI(false);
     if (s.pause) s.pause->Apply();
@@ -223,9 +245,11 @@ void GameplayPanel::onEnable() {
         barTween.kill();
         Vec3 p = bar->localPosition();
         bar->setLocalPosition({p.x, rootYListButton + kBarHiddenOffset, p.z});
-        barTween = scene()->tweens().localMoveY(*bar, rootYListButton, kBarSlideIn).unscaled().onComplete([this] {
-            CheckTutorialPowerUp();
-        });
+        barTween = scene()
+                       ->tweens()
+                       .localMoveY(*bar, rootYListButton, kBarSlideIn)
+                       .unscaled()
+                       .onComplete([this] { CheckTutorialPowerUp(); });
     }
     if (Node* companion = listButtonHide.get()) companion->setActive(powerUpsShown());
 
@@ -300,7 +324,8 @@ void GameplayPanel::Relocalize() {
     redo(textNoti.get(), notiKey);
     redo(textTutorial.get(), tutorialKey);
     if (tutorialShown()) {
-        redo(tutText.get(), tutorialBuff == TypeBuff::Hint ? std::string("tut_powerup_hint") : "tut_powerup_tube");
+        redo(tutText.get(),
+             tutorialBuff == TypeBuff::Hint ? std::string("tut_powerup_hint") : "tut_powerup_tube");
     }
 }
 
@@ -317,7 +342,8 @@ void GameplayPanel::CheckShowSkip() {
         if (Node* row = powerUpRow.get()) row->setActive(powerUpsShown());
         if (Node* companion = listButtonHide.get()) companion->setActive(powerUpsShown());
     }
-    const bool show = s.data && s.data->numberRestartCache >= s.data->REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP();
+    const bool show =
+        s.data && s.data->numberRestartCache >= s.data->REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP();
     if (Node* n = skipButton.get()) n->setActive(show);
 }
 
@@ -338,7 +364,9 @@ void GameplayPanel::HideTutorial() {
     if (Node* n = tutorialBar.get()) n->setActive(false);
 }
 
-void GameplayPanel::CancelSuggestHint() { suggestRoutine.kill(); }
+void GameplayPanel::CancelSuggestHint() {
+    suggestRoutine.kill();
+}
 
 void GameplayPanel::SuggestHintDelay(int seconds) {
     suggestRoutine.kill();
@@ -371,7 +399,8 @@ void GameplayPanel::Highlight(PowerUpButton* button) {
 void GameplayPanel::UnActiveUIToWin() {
     if (Node* bar = listButton.get()) {
         barTween.kill();
-        barTween = scene()->tweens().localMoveY(*bar, rootYListButton - 50.0f, kBarSlideOut).unscaled();
+        barTween =
+            scene()->tweens().localMoveY(*bar, rootYListButton - 50.0f, kBarSlideOut).unscaled();
     }
     if (Node* companion = listButtonHide.get()) companion->setActive(false);
     if (Node* row = powerUpRow.get()) row->setActive(false);
@@ -397,11 +426,16 @@ economy::Position3 GameplayPanel::GetPosTypeBuff(TypeBuff type) const {
 
 PowerUpButton* GameplayPanel::powerUp(TypeBuff type) const {
     switch (type) {
-        case TypeBuff::Undo: return undoPowerUp;
-        case TypeBuff::Hint: return hintPowerUp;
-        case TypeBuff::Drain: return drainPowerUp;
-        case TypeBuff::AddTube: return addTubePowerUp;
-        case TypeBuff::None: break;
+    case TypeBuff::Undo:
+        return undoPowerUp;
+    case TypeBuff::Hint:
+        return hintPowerUp;
+    case TypeBuff::Drain:
+        return drainPowerUp;
+    case TypeBuff::AddTube:
+        return addTubePowerUp;
+    case TypeBuff::None:
+        break;
     }
     return nullptr;
 }
@@ -412,14 +446,16 @@ void GameplayPanel::UpdateResource() {
 
 void GameplayPanel::UpdateNumber(TypeBuff type) {
     const ScreenServices& s = ui.services();
-    if (PowerUpButton* b = powerUp(type)) b->SetCount(s.data ? s.data->GetNumberBuff(toEconomy(type)) : 0);
+    if (PowerUpButton* b = powerUp(type))
+        b->SetCount(s.data ? s.data->GetNumberBuff(toEconomy(type)) : 0);
 }
 
 void GameplayPanel::PressPowerUp(TypeBuff type) {
     ScreenServices& s = ui.services();
     if (!s.data || !s.play || type == TypeBuff::None) return;
     if (Node* blocker = ignorButton.get(); blocker && blocker->activeSelf()) return;
-    if ((type == TypeBuff::Hint || type == TypeBuff::AddTube) && tutorialShown()) CloseTutorialPowerUp();
+    if ((type == TypeBuff::Hint || type == TypeBuff::AddTube) && tutorialShown())
+        CloseTutorialPowerUp();
     if (s.data->GetNumberBuff(toEconomy(type)) <= 0) {
         ui.ActiveGetItemPanel(type, [this, type] { UpdateNumber(type); });
         return;
@@ -432,11 +468,20 @@ void GameplayPanel::PressPowerUp(TypeBuff type) {
         UpdateNumber(type);
     };
     switch (type) {
-        case TypeBuff::Undo: s.play->Undo(spend); break;
-        case TypeBuff::Hint: s.play->Hint(spend); break;
-        case TypeBuff::Drain: s.play->ToggleDrain(spend); break;
-        case TypeBuff::AddTube: s.play->AddTube(spend); break;
-        case TypeBuff::None: break;
+    case TypeBuff::Undo:
+        s.play->Undo(spend);
+        break;
+    case TypeBuff::Hint:
+        s.play->Hint(spend);
+        break;
+    case TypeBuff::Drain:
+        s.play->ToggleDrain(spend);
+        break;
+    case TypeBuff::AddTube:
+        s.play->AddTube(spend);
+        break;
+    case TypeBuff::None:
+        break;
     }
 }
 
@@ -463,7 +508,9 @@ void GameplayPanel::PressRestart() {
     if (s.challenge() && s.data) timeCountDown->SetTime(s.data->TIME_MODE_CHALLENGE());
 }
 
-void GameplayPanel::PressPause() { ui.ActiveSettingPanel(false); }
+void GameplayPanel::PressPause() {
+    ui.ActiveSettingPanel(false);
+}
 
 bool GameplayPanel::tutorialShown() const {
     Node* t = tutPanel.get();
@@ -492,7 +539,8 @@ void GameplayPanel::ShowTutorialPowerUp(TypeBuff type) {
         scene()->tweens().fade(*shade, targetAlpha, 1.0f).unscaled();
     }
     if (Text* t = tutText.get()) {
-        t->setText(type == TypeBuff::Hint ? LocalizeKey("tut_powerup_hint") : LocalizeKey("tut_powerup_tube"));
+        t->setText(type == TypeBuff::Hint ? LocalizeKey("tut_powerup_hint")
+                                          : LocalizeKey("tut_powerup_tube"));
         ApplyFont(*t);
     }
     // The button goes onto the overlay so that it stays pressable above the dimming.
@@ -504,7 +552,12 @@ void GameplayPanel::ShowTutorialPowerUp(TypeBuff type) {
         hand->setWorldPosition({p.x + 40.0f, p.y + 120.0f, p.z});
         scene()->tweens().killTweensOf(*hand);
         const Vec3 local = hand->localPosition();
-        scene()->tweens().localMoveY(*hand, local.y - 30.0f, 0.5f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo).unscaled();
+        scene()
+            ->tweens()
+            .localMoveY(*hand, local.y - 30.0f, 0.5f)
+            .ease(Ease::InOutSine)
+            .loops(-1, LoopType::Yoyo)
+            .unscaled();
     }
     if (ui.services().pause) ui.services().pause->Hold(this, false);
 }
@@ -531,4 +584,4 @@ void GameplayPanel::CloseTutorialPowerUp() {
     if (ui.services().pause) ui.services().pause->Release(this);
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

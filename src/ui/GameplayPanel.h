@@ -4,6 +4,9 @@
 // buttons with their counts, skip, restart and pause, the challenge clock, the message line,
 // the tutorial line and the power-up tutorial. It is also the level controller's screen.
 
+#include <array>
+#include <string>
+
 #include "economy/EconomyTypes.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
@@ -15,9 +18,6 @@
 #include "sdk/game/Signal.h"
 #include "ui/ChallengeClock.h"
 #include "ui/PowerUpButton.h"
-
-#include <array>
-#include <string>
 
 namespace tt::platform {
 class Node;
@@ -68,7 +68,8 @@ public:
     play::TypeBuff tutorialFor() const { return tutorialBuff; }
 
     PowerUpButton* powerUp(play::TypeBuff type) const;
-    PowerUpButton *undoPowerUp = nullptr, *hintPowerUp = nullptr, *drainPowerUp = nullptr, *addTubePowerUp = nullptr;
+    PowerUpButton *undoPowerUp = nullptr, *hintPowerUp = nullptr, *drainPowerUp = nullptr,
+                  *addTubePowerUp = nullptr;
     platform::NodeHandle skipButton, buttonPause, buttonRestart;
     platform::NodeHandle listButton, listButtonHide;
     float rootYListButton = 0.0f;
@@ -107,4 +108,4 @@ private:
     play::TypeBuff tutorialBuff = play::TypeBuff::None;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -3,16 +3,16 @@
 // "Get more" of one power-up: a free video or a purchase with coins, each granting the
 // offered amount through the claim effect, then the caller's success callback.
 
+#include <array>
+#include <functional>
+#include <string_view>
+
 #include "economy/EconomyTypes.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "play/TypeBuff.h"
 #include "sdk/game/Signal.h"
 #include "ui/Popup.h"
-
-#include <array>
-#include <functional>
-#include <string_view>
 
 namespace tt::ui {
 
@@ -55,4 +55,4 @@ private:
     sdk::SignalSubscription<> languageChanged;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

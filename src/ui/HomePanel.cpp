@@ -14,8 +14,10 @@ namespace tt::ui {
 using namespace platform;
 
 namespace {
-int playableLevel(const ScreenServices& s) { return s.levelUnlock ? std::max(1, s.levelUnlock()) : 1; }
-} // namespace
+int playableLevel(const ScreenServices& s) {
+    return s.levelUnlock ? std::max(1, s.levelUnlock()) : 1;
+}
+}  // namespace
 
 HomePanel& HomePanel::Build(UIManager& ui, Node& root) {
     const UiKit& kit = ui.kit();
@@ -33,10 +35,12 @@ HomePanel& HomePanel::Build(UIManager& ui, Node& root) {
     kit.shadowedText(sign, "Title", {570, 110}, {0, 8}, 76.0f).setText("Timber Tubes");
     Node& level = kit.node(page, "TextLevel", {0.5f, 0.5f}, {500, 80}, {0, 40});
     Text& levelText = kit.text(level, 54.0f, colours::kCream);
-    kit.localize(levelText, "level_x", [&home] { return LocalizeFormat("level_x", playableLevel(home.ui.services())); });
+    kit.localize(levelText, "level_x",
+                 [&home] { return LocalizeFormat("level_x", playableLevel(home.ui.services())); });
     home.textLevel = &levelText;
     Node& play = kit.node(page, "ButtonPlay", {0.5f, 0.0f}, {360, 120}, {0, 180});
-    kit.picture(play, "ui-pill-amber-360x120", art::pill(360, 120, art::ButtonTone::Amber), 360, 120, true);
+    kit.picture(play, "ui-pill-amber-360x120", art::pill(360, 120, art::ButtonTone::Amber), 360,
+                120, true);
     Node& playText = kit.node(play, "Text", {0.5f, 0.5f}, {320, 90}, {0, 5});
     kit.localize(kit.text(playText, 52.0f, colours::kInk), "play");
     kit.button(play, [&home] { home.PressPlay(); });
@@ -66,4 +70,4 @@ void HomePanel::PressPlay() {
     });
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

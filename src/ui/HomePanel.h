@@ -29,4 +29,4 @@ private:
     UIManager& ui;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -31,4 +31,4 @@ NotEnoughCoinPanel& NotEnoughCoinPanel::Build(UIManager& ui, Node& root) {
     return panel;
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

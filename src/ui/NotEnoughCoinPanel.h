@@ -16,4 +16,4 @@ protected:
     void onEnable() override { OpenPopup(); }
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -27,11 +27,13 @@ OutOfTimePanel& OutOfTimePanel::Build(UIManager& ui, Node& root) {
     kit.picture(clock, "ui-icon-clock-170", art::icon(art::Icon::Clock, 170), 170, 170);
     Node& time = kit.node(content, "TextTime", {0.5f, 0.5f}, {520, 70}, {0, -20});
     Text& timeText = kit.text(time, 46.0f, colours::kInk);
-    kit.localize(timeText, "x_minutes", [&panel] { return LocalizeFormat("x_minutes", panel.minutes); });
+    kit.localize(timeText, "x_minutes",
+                 [&panel] { return LocalizeFormat("x_minutes", panel.minutes); });
     panel.textTime = &timeText;
 
     Node& add = kit.node(content, "ButtonAddTime", {0.5f, 0.5f}, {420, 100}, {0, -130});
-    kit.picture(add, "ui-pill-green-420", art::pill(420, 100, art::ButtonTone::Green), 420, 100, true);
+    kit.picture(add, "ui-pill-green-420", art::pill(420, 100, art::ButtonTone::Green), 420, 100,
+                true);
     Node& addIcon = kit.node(add, "Icon", {0.0f, 0.5f}, {64, 64}, {74, 4});
     kit.picture(addIcon, "ui-offer-icon-video", art::icon(art::Icon::Video, 64), 64, 64);
     Node& addText = kit.node(add, "Text", {0.5f, 0.5f}, {280, 70}, {36, 4});
@@ -73,8 +75,9 @@ void OutOfTimePanel::PressAddTime() {
         OutOfTimePanel* panel = self.get();
         if (!panel) return;
         panel->ClosePopup();
-        if (GameplayPanel* gameplay = panel->ui.GameplayPanelUI()) gameplay->timeCountDown->SetTime(panel->minutes * 60);
+        if (GameplayPanel* gameplay = panel->ui.GameplayPanelUI())
+            gameplay->timeCountDown->SetTime(panel->minutes * 60);
     });
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -30,4 +30,4 @@ private:
     UIManager& ui;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

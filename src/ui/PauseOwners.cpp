@@ -18,4 +18,4 @@ void PauseOwners::Apply() const {
     if (setTimeScale) setTimeScale(frozen() ? 0.0f : 1.0f);
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -31,4 +31,4 @@ private:
     std::set<const void*> freezers;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -18,7 +18,8 @@ constexpr Vec2 kSwitchSize{200, 84};
 
 Node& switchFace(const UiKit& kit, Node& parent, const char* name, art::ButtonTone tone, bool on) {
     Node& face = kit.node(parent, name, {0.5f, 0.5f}, kSwitchSize, {});
-    kit.picture(face, on ? "ui-pill-green-200" : "ui-pill-wood-200", art::pill(200, 84, tone), 200, 84);
+    kit.picture(face, on ? "ui-pill-green-200" : "ui-pill-wood-200", art::pill(200, 84, tone), 200,
+                84);
     Node& text = kit.node(face, "Text", {0.5f, 0.5f}, {176, 64}, {0, 4});
     Text& label = kit.text(text, 36.0f, Colour::white());
     if (on) {
@@ -47,15 +48,15 @@ PauseSwitch switchRow(const UiKit& kit, Node& content, const char* name, float y
     return result;
 }
 
-Node& pillButton(const UiKit& kit, Node& content, const char* name, float y, art::ButtonTone tone, const char* art,
-                 std::function<void()> onClick) {
+Node& pillButton(const UiKit& kit, Node& content, const char* name, float y, art::ButtonTone tone,
+                 const char* art, std::function<void()> onClick) {
     Node& button = kit.node(content, name, {0.5f, 0.5f}, {360, 100}, {0, y});
     kit.picture(button, art, art::pill(360, 100, tone), 360, 100, true);
     kit.button(button, std::move(onClick));
     return button;
 }
 
-} // namespace
+}  // namespace
 
 void PauseSwitch::Show(bool isOn) const {
     if (Node* n = on.get()) n->setActive(isOn);
@@ -88,15 +89,16 @@ PausePanel& PausePanel::Build(UIManager& ui, Node& root) {
     });
     kit.localize(*caption, "vibration");
 
-    Node& language = pillButton(kit, content, "ButtonLanguage", -150, art::ButtonTone::Amber, "ui-pill-amber-360",
-                                [self] {
+    Node& language = pillButton(kit, content, "ButtonLanguage", -150, art::ButtonTone::Amber,
+                                "ui-pill-amber-360", [self] {
                                     if (PausePanel* p = self.get()) p->OpenLanguage();
                                 });
     Node& languageText = kit.node(language, "Text", {0.5f, 0.5f}, {320, 70}, {0, 4});
     kit.localize(kit.text(languageText, 42.0f, Colour::white()), "language");
     languageText.addComponent<ShrinkToFit>(42.0f);
 
-    Node& resume = pillButton(kit, content, "ButtonResume", -270, art::ButtonTone::Green, "ui-pill-green-360", close);
+    Node& resume = pillButton(kit, content, "ButtonResume", -270, art::ButtonTone::Green,
+                              "ui-pill-green-360", close);
     Node& text = kit.node(resume, "Text", {0.5f, 0.5f}, {320, 70}, {0, 4});
     kit.localize(kit.text(text, 42.0f, Colour::white()), "resume");
     text.addComponent<ShrinkToFit>(42.0f);
@@ -139,4 +141,4 @@ void PausePanel::OpenLanguage() {
     if (auto* language = ui.Panel<localisation::LanguagePanel>("LanguagePanel")) language->Open();
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -4,10 +4,10 @@
 // player's switches (music, sound, vibration, kept by the audio manager), the language
 // screen and a Resume button.
 
+#include <string_view>
+
 #include "platform/engine/scene/NodeHandle.h"
 #include "ui/Popup.h"
-
-#include <string_view>
 
 namespace tt::ui {
 
@@ -47,4 +47,4 @@ private:
     UIManager& ui;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -25,4 +25,4 @@ private:
     PauseOwners* owners;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

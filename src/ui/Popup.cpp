@@ -46,4 +46,4 @@ void Popup::ClosePopup() {
     }
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -20,7 +20,7 @@ public:
     void ClosePopup();
     bool closing() const { return isClosing; }
 
-    platform::NodeHandle popup;                 // the content that scales
+    platform::NodeHandle popup;                  // the content that scales
     platform::WeakRef<platform::Image> bgBlack;  // the dimming image
 
 protected:
@@ -30,4 +30,4 @@ private:
     bool isClosing = false;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -1,10 +1,10 @@
 #include "ui/PopupFrame.h"
 
+#include <string>
+
 #include "platform/engine/scene/Node.h"
 #include "ui/Popup.h"
 #include "ui/UiKit.h"
-
-#include <string>
 
 namespace tt::ui {
 
@@ -20,7 +20,8 @@ PopupFrame buildPopupFrame(const UiKit& kit, Node& root, Popup& popup, Vec2 boar
     const int w = static_cast<int>(boardSize.x);
     const int h = static_cast<int>(boardSize.y);
     Node& content = kit.node(root, "Popup", {0.5f, 0.5f}, boardSize, {0, 20});
-    kit.picture(content, "ui-board-" + std::to_string(w) + "x" + std::to_string(h), art::board(w, h), w, h, true);
+    kit.picture(content, "ui-board-" + std::to_string(w) + "x" + std::to_string(h),
+                art::board(w, h), w, h, true);
     popup.popup = content.handle();
     frame.content = &content;
 
@@ -36,4 +37,4 @@ PopupFrame buildPopupFrame(const UiKit& kit, Node& root, Popup& popup, Vec2 boar
     return frame;
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

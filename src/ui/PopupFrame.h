@@ -3,11 +3,11 @@
 // The common frame of the wooden pop-ups: a full-screen dimming image that catches touches, a
 // board that scales in and out, and a title plaque on it.
 
+#include <functional>
+
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Math.h"
-
-#include <functional>
 
 namespace tt::platform {
 class Node;
@@ -26,7 +26,7 @@ struct PopupFrame {
 
 // Builds the frame under root and points the pop-up's fields at it. closeButton adds the red
 // round close button in the board's corner, calling onClose.
-PopupFrame buildPopupFrame(const UiKit& kit, platform::Node& root, Popup& popup, platform::Vec2 boardSize,
-                           const std::function<void()>& onClose);
+PopupFrame buildPopupFrame(const UiKit& kit, platform::Node& root, Popup& popup,
+                           platform::Vec2 boardSize, const std::function<void()>& onClose);
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -23,18 +23,24 @@ void PowerUpButton::Suggest(bool on) {
     if (on) {
         if (glow) {
             glow->setActive(true);
-            if (auto* image = glow->getComponent<Image>()) image->setColour(image->colour().withAlpha(0.9f));
+            if (auto* image = glow->getComponent<Image>())
+                image->setColour(image->colour().withAlpha(0.9f));
         }
         if (icon && scene()) {
-            animationSuggest = scene()->tweens().scale(*icon, 1.15f, 0.45f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+            animationSuggest = scene()
+                                   ->tweens()
+                                   .scale(*icon, 1.15f, 0.45f)
+                                   .ease(Ease::InOutSine)
+                                   .loops(-1, LoopType::Yoyo);
         }
         return;
     }
     if (glow) {
-        if (auto* image = glow->getComponent<Image>()) image->setColour(image->colour().withAlpha(0.0f));
+        if (auto* image = glow->getComponent<Image>())
+            image->setColour(image->colour().withAlpha(0.0f));
         glow->setActive(false);
     }
     if (icon) icon->setLocalScale(1.0f);
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -34,4 +34,4 @@ private:
     bool suggested = false;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

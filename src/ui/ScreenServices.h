@@ -8,7 +8,7 @@
 namespace tt::economy {
 class DataManager;
 class DataCoinManager;
-}
+}  // namespace tt::economy
 namespace tt::play {
 class GamePlayManager;
 }
@@ -50,8 +50,10 @@ struct ScreenServices {
     std::function<void()> openChallengeModeScreen;
 
     int mode() const { return currentMode ? currentMode() : kModeCampaign; }
-    bool challenge() const { return mode() == kModeChallenegeNormal || mode() == kModeChallenegeHard; }
+    bool challenge() const {
+        return mode() == kModeChallenegeNormal || mode() == kModeChallenegeHard;
+    }
     int level() const { return currentLevel ? currentLevel() : 1; }
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

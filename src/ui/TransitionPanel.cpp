@@ -34,4 +34,4 @@ void TransitionPanel::onEnable() {
         .unscaled();
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -3,10 +3,10 @@
 // The full-screen fade between scenes of play: the screen goes black, the stored action runs
 // (screens swap, the next level loads), a short wait, and the black fades away again.
 
+#include <functional>
+
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Component.h"
-
-#include <functional>
 
 namespace tt::ui {
 
@@ -25,4 +25,4 @@ protected:
     void onEnable() override;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

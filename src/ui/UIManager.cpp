@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include <array>
+
 #include "device/audio/AudioManager.h"
 #include "economy/DataManager.h"
 #include "localisation/LanguagePanel.h"
@@ -14,8 +16,6 @@
 #include "ui/OutOfTimePanel.h"
 #include "ui/PausePanel.h"
 #include "ui/TransitionPanel.h"
-
-#include <array>
 
 namespace tt::ui {
 
@@ -64,13 +64,16 @@ private:
     UIManager& ui;
 };
 
-} // namespace
+}  // namespace
 
-std::span<const std::string_view> UIManager::HolderOrder() { return kHolders; }
+std::span<const std::string_view> UIManager::HolderOrder() {
+    return kHolders;
+}
 
 UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices services)
     : scene(scene), uiKit(scene, textures), screenServices(std::move(services)) {
-    if (device::AudioManager* audio = screenServices.audio) uiKit.clickSound = [audio] { audio->PlayAudioClick(); };
+    if (device::AudioManager* audio = screenServices.audio)
+        uiKit.clickSound = [audio] { audio->PlayAudioClick(); };
     rootNode = &scene.createNode("UIManager");
     auto& canvas = rootNode->addComponent<Canvas>();
     canvas.setSortingOrder(10);
@@ -79,13 +82,21 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
         holder.addComponent<RectTransform>().stretchToParent();
         entries[std::string(name)].holder = holder.handle();
     }
-    RegisterPanel("HomePanel", [](UIManager& ui, Node& n) -> Component* { return &HomePanel::Build(ui, n); });
-    RegisterPanel("GameplayPanel", [](UIManager& ui, Node& n) -> Component* { return &GameplayPanel::Build(ui, n); });
-    RegisterPanel("GetItemPanel", [](UIManager& ui, Node& n) -> Component* { return &GetItemPanel::Build(ui, n); });
-    RegisterPanel("OutOfTimePanel", [](UIManager& ui, Node& n) -> Component* { return &OutOfTimePanel::Build(ui, n); });
-    RegisterPanel("NotEnoughCoinPanel",
-                  [](UIManager& ui, Node& n) -> Component* { return &NotEnoughCoinPanel::Build(ui, n); });
-    RegisterPanel("SettingsPanel", [](UIManager& ui, Node& n) -> Component* { return &PausePanel::Build(ui, n); });
+    RegisterPanel("HomePanel",
+                  [](UIManager& ui, Node& n) -> Component* { return &HomePanel::Build(ui, n); });
+    RegisterPanel("GameplayPanel", [](UIManager& ui, Node& n) -> Component* {
+        return &GameplayPanel::Build(ui, n);
+    });
+    RegisterPanel("GetItemPanel",
+                  [](UIManager& ui, Node& n) -> Component* { return &GetItemPanel::Build(ui, n); });
+    RegisterPanel("OutOfTimePanel", [](UIManager& ui, Node& n) -> Component* {
+        return &OutOfTimePanel::Build(ui, n);
+    });
+    RegisterPanel("NotEnoughCoinPanel", [](UIManager& ui, Node& n) -> Component* {
+        return &NotEnoughCoinPanel::Build(ui, n);
+    });
+    RegisterPanel("SettingsPanel",
+                  [](UIManager& ui, Node& n) -> Component* { return &PausePanel::Build(ui, n); });
     RegisterPanel("LanguagePanel", [](UIManager&, Node& n) -> Component* {
         // The language screen hides and shows its own node (Open/Close) under this one.
         n.setActive(true);
@@ -107,7 +118,8 @@ void UIManager::RegisterPanel(std::string name, PanelBuilder builder) {
         // A panel outside the usual list draws above the others, below the fade.
         Node& holder = scene.createNode(name, rootNode);
         holder.addComponent<RectTransform>().stretchToParent();
-        if (Node* fade = rootNode->find("TransitionPanel")) holder.setSiblingIndex(fade->siblingIndex());
+        if (Node* fade = rootNode->find("TransitionPanel"))
+            holder.setSiblingIndex(fade->siblingIndex());
         e.holder = holder.handle();
     }
     e.builder = std::move(builder);
@@ -164,18 +176,40 @@ void UIManager::show(std::string_view name, bool active) {
     if (Component* panel = GetPanel(name)) panel->node().setActive(true);
 }
 
-GameplayPanel* UIManager::GameplayPanelUI() { return Panel<GameplayPanel>("GameplayPanel"); }
-HomePanel* UIManager::HomePanelUI() { return Panel<HomePanel>("HomePanel"); }
-TransitionPanel* UIManager::TransitionPanelUI() { return Panel<TransitionPanel>("TransitionPanel"); }
-GetItemPanel* UIManager::GetItemPanelUI() { return Panel<GetItemPanel>("GetItemPanel"); }
-NotEnoughCoinPanel* UIManager::NotEnoughCoinPanelUI() { return Panel<NotEnoughCoinPanel>("NotEnoughCoinPanel"); }
-OutOfTimePanel* UIManager::OutOfTimePanelUI() { return Panel<OutOfTimePanel>("OutOfTimePanel"); }
-PausePanel* UIManager::SettingsPanelUI() { return Panel<PausePanel>("SettingsPanel"); }
+GameplayPanel* UIManager::GameplayPanelUI() {
+    return Panel<GameplayPanel>("GameplayPanel");
+}
+HomePanel* UIManager::HomePanelUI() {
+    return Panel<HomePanel>("HomePanel");
+}
+TransitionPanel* UIManager::TransitionPanelUI() {
+    return Panel<TransitionPanel>("TransitionPanel");
+}
+GetItemPanel* UIManager::GetItemPanelUI() {
+    return Panel<GetItemPanel>("GetItemPanel");
+}
+NotEnoughCoinPanel* UIManager::NotEnoughCoinPanelUI() {
+    return Panel<NotEnoughCoinPanel>("NotEnoughCoinPanel");
+}
+OutOfTimePanel* UIManager::OutOfTimePanelUI() {
+    return Panel<OutOfTimePanel>("OutOfTimePanel");
+}
+PausePanel* UIManager::SettingsPanelUI() {
+    return Panel<PausePanel>("SettingsPanel");
+}
 
-void UIManager::ActiveHomePanel(bool active) { show("HomePanel", active); }
-void UIManager::ActiveGameplayPanel(bool active) { show("GameplayPanel", active); }
-void UIManager::ActiveOutOfTimePanel(bool active) { show("OutOfTimePanel", active); }
-void UIManager::ActiveNotEnoughCoinPanel() { show("NotEnoughCoinPanel", true); }
+void UIManager::ActiveHomePanel(bool active) {
+    show("HomePanel", active);
+}
+void UIManager::ActiveGameplayPanel(bool active) {
+    show("GameplayPanel", active);
+}
+void UIManager::ActiveOutOfTimePanel(bool active) {
+    show("OutOfTimePanel", active);
+}
+void UIManager::ActiveNotEnoughCoinPanel() {
+    show("NotEnoughCoinPanel", true);
+}
 
 void UIManager::ActiveSettingPanel(bool isSettings) {
     show("SettingsPanel", true);
@@ -191,7 +225,8 @@ void UIManager::ActiveUIGameplay() {
 }
 
 void UIManager::ActiveTransitionPanel(std::function<void()> callBack) {
-    if (TransitionPanel* panel = TransitionPanelUI()) panel->CallTransitionPanel(std::move(callBack));
+    if (TransitionPanel* panel = TransitionPanelUI())
+        panel->CallTransitionPanel(std::move(callBack));
 }
 
 void UIManager::ActiveVictoryPanel(std::function<void()> callbackCloseUI) {
@@ -215,7 +250,7 @@ void UIManager::Start() {
     ActiveHomePanel(false);
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui
 
 namespace tt::ui {
 
@@ -225,4 +260,4 @@ void UIManager::StartPlaying() {
     ActiveGameplayPanel(true);
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

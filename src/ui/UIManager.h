@@ -9,13 +9,6 @@
 // Owns: its root node's subtree (in the scene). Borrows: the scene, the texture cache and
 // everything in ScreenServices. Main thread only.
 
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/NodeHandle.h"
-#include "play/TypeBuff.h"
-#include "sdk/game/SingletonDontDestroy.h"
-#include "ui/ScreenServices.h"
-#include "ui/UiKit.h"
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,11 +16,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/NodeHandle.h"
+#include "play/TypeBuff.h"
+#include "sdk/game/SingletonDontDestroy.h"
+#include "ui/ScreenServices.h"
+#include "ui/UiKit.h"
+
 namespace tt::platform {
 class Node;
 class Scene;
 class TextureCache;
-}
+}  // namespace tt::platform
 
 namespace tt::ui {
 
@@ -115,4 +115,4 @@ private:
     bool hasStarted = false;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

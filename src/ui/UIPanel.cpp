@@ -47,8 +47,8 @@ UIPanel& UIPanel::Build(const UiKit& kit, Node& root, std::array<Node*, 4>& page
     scroll.content = content.handle();
     pager.parrentContent = content.handle();
     for (int i = 0; i < pageCount; ++i) {
-        Node& page = kit.scene.createNode(i == 0 || i == pageCount - 1 ? "Filler" : "Page" + std::to_string(i - 1),
-                                          &content);
+        Node& page = kit.scene.createNode(
+            i == 0 || i == pageCount - 1 ? "Filler" : "Page" + std::to_string(i - 1), &content);
         auto& rect = page.addComponent<RectTransform>();
         rect.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
         rect.setPivot({0.0f, 0.5f});
@@ -60,8 +60,10 @@ UIPanel& UIPanel::Build(const UiKit& kit, Node& root, std::array<Node*, 4>& page
 
     // The tab bar.
     Node& bar = kit.node(root, "Tabs", {0.5f, 0.0f}, {720, kTabBar}, {0, kTabBar / 2.0f});
-    kit.picture(bar, "ui-tabbar-720", art::shelf(720, static_cast<int>(kTabBar)), 720, static_cast<int>(kTabBar));
-    const std::array<art::Icon, 4> icons{art::Icon::Hint, art::Icon::Clock, art::Icon::Coin, art::Icon::AddTube};
+    kit.picture(bar, "ui-tabbar-720", art::shelf(720, static_cast<int>(kTabBar)), 720,
+                static_cast<int>(kTabBar));
+    const std::array<art::Icon, 4> icons{art::Icon::Hint, art::Icon::Clock, art::Icon::Coin,
+                                         art::Icon::AddTube};
     for (int i = 0; i < 4; ++i) {
         Node& tab = kit.node(bar, "Tab" + std::to_string(i), {0.5f, 0.5f}, {170, 130},
                              {-270.0f + 180.0f * static_cast<float>(i), 0});
@@ -69,7 +71,8 @@ UIPanel& UIPanel::Build(const UiKit& kit, Node& root, std::array<Node*, 4>& page
         Node& bg = kit.node(tab, "BgActive", {0.5f, 0.5f}, {160, 124}, {0, 0});
         kit.picture(bg, "ui-tile-160x124", art::tile(160, 124), 160, 124);
         Node& on = kit.node(tab, "IconActive", {0.5f, 0.5f}, {70, 70}, {0, 18});
-        kit.picture(on, "ui-tab-icon-" + std::to_string(i), art::icon(icons[static_cast<std::size_t>(i)], 70), 70, 70);
+        kit.picture(on, "ui-tab-icon-" + std::to_string(i),
+                    art::icon(icons[static_cast<std::size_t>(i)], 70), 70, 70);
         Node& off = kit.node(tab, "IconUnActive", {0.5f, 0.5f}, {60, 60}, {0, 4});
         auto& offImage = kit.picture(off, "ui-tab-icon-" + std::to_string(i) + "-off",
                                      art::icon(icons[static_cast<std::size_t>(i)], 60), 60, 60);
@@ -77,10 +80,18 @@ UIPanel& UIPanel::Build(const UiKit& kit, Node& root, std::array<Node*, 4>& page
         Node& label = kit.node(tab, "Text", {0.5f, 0.5f}, {170, 36}, {0, -38});
         Text& labelText = kit.text(label, 24.0f, colours::kInk);
         switch (i) {
-            case 0: kit.localize(labelText, "tab_home"); break;
-            case 1: kit.localize(labelText, "tab_daily"); break;
-            case 2: kit.localize(labelText, "tab_collection"); break;
-            default: kit.localize(labelText, "tab_skin"); break;
+        case 0:
+            kit.localize(labelText, "tab_home");
+            break;
+        case 1:
+            kit.localize(labelText, "tab_daily");
+            break;
+        case 2:
+            kit.localize(labelText, "tab_collection");
+            break;
+        default:
+            kit.localize(labelText, "tab_skin");
+            break;
         }
         auto& look = tab.addComponent<ButtonInMainList>();
         look.bgActive = bg.handle();
@@ -94,11 +105,14 @@ UIPanel& UIPanel::Build(const UiKit& kit, Node& root, std::array<Node*, 4>& page
     return pager;
 }
 
-void UIPanel::awake() { SetActivePanel(TypePanel::homePanel); }
+void UIPanel::awake() {
+    SetActivePanel(TypePanel::homePanel);
+}
 
 void UIPanel::SetActivePanel(TypePanel type) {
     const int index = static_cast<int>(type);
-    target = numberContent > 1 ? static_cast<float>(index) / static_cast<float>(numberContent - 1) : 0.0f;
+    target = numberContent > 1 ? static_cast<float>(index) / static_cast<float>(numberContent - 1)
+                               : 0.0f;
     currentPanelActive = type;
     move.kill();
     if (ScrollView* scroll = scrollRect.get()) {
@@ -117,4 +131,4 @@ void UIPanel::SetActivePanel(TypePanel type) {
     }
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -3,6 +3,9 @@
 // The main menu's tab pager: four tab buttons over a horizontal scroll view of pages (with a
 // filler page at each end). A tab moves the pager to its page; pages do not drag by hand.
 
+#include <array>
+#include <vector>
+
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
@@ -10,9 +13,6 @@
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollView.h"
-
-#include <array>
-#include <vector>
 
 namespace tt::ui {
 
@@ -34,7 +34,8 @@ public:
     static constexpr float widthScreen = 720.0f;
 
     // Builds the pager and its tabs under root; pages[i] receives each real page's content.
-    static UIPanel& Build(const UiKit& kit, platform::Node& root, std::array<platform::Node*, 4>& pages);
+    static UIPanel& Build(const UiKit& kit, platform::Node& root,
+                          std::array<platform::Node*, 4>& pages);
 
     void SetActivePanel(TypePanel type);
     TypePanel currentPanelActive = TypePanel::homePanel;
@@ -56,4 +57,4 @@ private:
     float target = 0.0f;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -7,7 +7,21 @@
 
 namespace tt::ui::art {
 
-enum class Icon { Undo, Hint, Drain, AddTube, Pause, Restart, Skip, Coin, Video, Clock, Close, Hand, Plus };
+enum class Icon {
+    Undo,
+    Hint,
+    Drain,
+    AddTube,
+    Pause,
+    Restart,
+    Skip,
+    Coin,
+    Video,
+    Clock,
+    Close,
+    Hand,
+    Plus
+};
 
 enum class ButtonTone { Amber, Green, Wood, Red };
 
@@ -27,4 +41,4 @@ std::string badge(int size, bool green);
 std::string shade(int width, int height);
 std::string icon(Icon which, int size);
 
-} // namespace tt::ui::art
+}  // namespace tt::ui::art

@@ -1,12 +1,12 @@
 #include "ui/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "ui/UiText.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tt::ui {
 
@@ -45,7 +45,9 @@ void LocalizedLabel::onEnable() {
     subscription = TextsChanged().Subscribe([this] { Refresh(); });
 }
 
-void LocalizedLabel::onDisable() { subscription.Dispose(); }
+void LocalizedLabel::onDisable() {
+    subscription.Dispose();
+}
 
 void ShrinkToFit::lateUpdate() {
     Text* t = node().getComponent<Text>();
@@ -64,7 +66,8 @@ void ShrinkToFit::lateUpdate() {
     }
     const float drawn = t->renderedSize().x;
     const float room = rect->size().x;
-    if (drawn > room + 0.5f && drawn > 0.0f) t->fontSize = std::max(10.0f, std::floor(t->fontSize * room / drawn));
+    if (drawn > room + 0.5f && drawn > 0.0f)
+        t->fontSize = std::max(10.0f, std::floor(t->fontSize * room / drawn));
 }
 
 Node& UiKit::node(Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position) const {
@@ -106,13 +109,15 @@ Text& UiKit::text(Node& n, float fontSize, Colour colour, bool bold) const {
 
 Text& UiKit::shadowedText(Node& parent, std::string name, Vec2 size, Vec2 position, float fontSize,
                           Colour colour) const {
-    Node& shadow = node(parent, name + "Shadow", {0.5f, 0.5f}, size, {position.x + 2.0f, position.y - 4.0f});
+    Node& shadow =
+        node(parent, name + "Shadow", {0.5f, 0.5f}, size, {position.x + 2.0f, position.y - 4.0f});
     text(shadow, fontSize, colours::kShadow);
     Node& front = node(parent, std::move(name), {0.5f, 0.5f}, size, position);
     return text(front, fontSize, colour);
 }
 
-LocalizedLabel& UiKit::localize(Text& t, std::string key, std::function<std::string()> build) const {
+LocalizedLabel& UiKit::localize(Text& t, std::string key,
+                                std::function<std::string()> build) const {
     return t.node().addComponent<LocalizedLabel>(std::move(key), std::move(build));
 }
 
@@ -123,4 +128,4 @@ Button& UiKit::button(Node& n, std::function<void()> onClick) const {
     return b;
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui

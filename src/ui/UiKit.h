@@ -3,6 +3,10 @@
 // Small builders the screens use to put their nodes together in code: a node with a rect,
 // a picture from the art, a text, a button, and the localised label that follows the language.
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Colour.h"
@@ -13,15 +17,11 @@
 #include "sdk/game/Signal.h"
 #include "ui/UiArt.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 namespace tt::platform {
 class Node;
 class Scene;
 class TextureCache;
-}
+}  // namespace tt::platform
 
 namespace tt::ui {
 
@@ -30,7 +30,7 @@ inline constexpr platform::Colour kCream = platform::Colour::fromBytes(255, 244,
 inline constexpr platform::Colour kInk = platform::Colour::fromBytes(74, 36, 8);
 inline constexpr platform::Colour kShadow = platform::Colour::fromBytes(60, 28, 8, 190);
 inline constexpr platform::Colour kDim = platform::Colour::fromBytes(16, 8, 2);
-} // namespace colours
+}  // namespace colours
 
 // A text whose content is a localised key (and optional number); it refreshes its text and
 // font when enabled and whenever the language changes while it is enabled.
@@ -70,28 +70,32 @@ private:
 
 class UiKit {
 public:
-    UiKit(platform::Scene& scene, platform::TextureCache* textures) : scene(scene), textures(textures) {}
+    UiKit(platform::Scene& scene, platform::TextureCache* textures)
+        : scene(scene), textures(textures) {}
 
     platform::Scene& scene;
     platform::TextureCache* textures;  // null: pictures draw as flat rectangles (logic tests)
     std::function<void()> clickSound;  // heard on every button's tap, when set
 
     // A node with a RectTransform placed at an anchor of the parent.
-    platform::Node& node(platform::Node& parent, std::string name, platform::Vec2 anchor, platform::Vec2 size,
-                         platform::Vec2 position = {}) const;
+    platform::Node& node(platform::Node& parent, std::string name, platform::Vec2 anchor,
+                         platform::Vec2 size, platform::Vec2 position = {}) const;
     // A node stretched over the whole parent.
     platform::Node& fill(platform::Node& parent, std::string name) const;
     // An Image drawing SVG text made at size (cached under key).
-    platform::Image& picture(platform::Node& node, std::string_view key, const std::string& svg, int width,
-                             int height, bool catchesTouch = false) const;
+    platform::Image& picture(platform::Node& node, std::string_view key, const std::string& svg,
+                             int width, int height, bool catchesTouch = false) const;
     platform::Image& flat(platform::Node& node, platform::Colour colour, bool catchesTouch) const;
-    platform::Text& text(platform::Node& node, float fontSize, platform::Colour colour, bool bold = true) const;
+    platform::Text& text(platform::Node& node, float fontSize, platform::Colour colour,
+                         bool bold = true) const;
     // A text child with a soft drop shadow under it; returns the front text.
-    platform::Text& shadowedText(platform::Node& parent, std::string name, platform::Vec2 size, platform::Vec2 position,
-                                 float fontSize, platform::Colour colour = colours::kCream) const;
+    platform::Text& shadowedText(platform::Node& parent, std::string name, platform::Vec2 size,
+                                 platform::Vec2 position, float fontSize,
+                                 platform::Colour colour = colours::kCream) const;
     // Adds a localised label to a node holding a Text (and to its shadow sibling, if any).
-    LocalizedLabel& localize(platform::Text& text, std::string key, std::function<std::string()> build = {}) const;
+    LocalizedLabel& localize(platform::Text& text, std::string key,
+                             std::function<std::string()> build = {}) const;
     platform::Button& button(platform::Node& node, std::function<void()> onClick) const;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

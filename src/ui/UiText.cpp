@@ -1,9 +1,9 @@
 #include "ui/UiText.h"
 
-#include "platform/engine/render/Text.h"
-
 #include <array>
 #include <map>
+
+#include "platform/engine/render/Text.h"
 
 namespace tt::ui {
 namespace {
@@ -22,7 +22,8 @@ constexpr BuiltIn kBuiltIn[] = {
     {"more_tube", {"More Tubes", "チューブを追加", "Больше пробирок"}},
     {"desc_undo", {"Take your last pour back", "最後の一手を戻します", "Отменяет последний ход"}},
     {"desc_hint", {"Shows the next good pour", "次の一手を教えます", "Показывает следующий ход"}},
-    {"desc_drain", {"Pour out from a tube's bottom", "チューブの底から注ぎます", "Сливает снизу пробирки"}},
+    {"desc_drain",
+     {"Pour out from a tube's bottom", "チューブの底から注ぎます", "Сливает снизу пробирки"}},
     {"desc_tube", {"Adds an empty tube", "空のチューブを追加します", "Добавляет пустую пробирку"}},
     {"x_minutes", {"+{0} minutes", "+{0}分", "+{0} мин."}},
     {"tube_limit", {"No room for another tube", "これ以上追加できません", "Больше не поместится"}},
@@ -39,8 +40,10 @@ constexpr BuiltIn kBuiltIn[] = {
     {"no_thanks", {"No, thanks", "いいえ", "Нет, спасибо"}},
     {"not_enough_coin", {"Not enough coins", "コインが足りません", "Не хватает монет"}},
     {"tap_to_close", {"Tap to close", "タップで閉じる", "Нажмите, чтобы закрыть"}},
-    {"tut_powerup_hint", {"Stuck? Tap the bulb for a hint", "電球をタップしてヒント", "Нажмите на лампочку"}},
-    {"tut_powerup_tube", {"Need room? Add an empty tube", "空のチューブを追加しよう", "Добавьте пустую пробирку"}},
+    {"tut_powerup_hint",
+     {"Stuck? Tap the bulb for a hint", "電球をタップしてヒント", "Нажмите на лампочку"}},
+    {"tut_powerup_tube",
+     {"Need room? Add an empty tube", "空のチューブを追加しよう", "Добавьте пустую пробирку"}},
     {"skip", {"Skip", "スキップ", "Пропуск"}},
     {"paused", {"Paused", "一時停止", "Пауза"}},
     {"resume", {"Resume", "再開", "Продолжить"}},
@@ -66,20 +69,22 @@ State& state() {
 
 std::string builtInLookup(std::string_view key) {
     for (const auto& entry : kBuiltIn) {
-        if (entry.key == key) return std::string(entry.texts[static_cast<std::size_t>(state().builtInColumn)]);
+        if (entry.key == key)
+            return std::string(entry.texts[static_cast<std::size_t>(state().builtInColumn)]);
     }
     return "_" + std::string(key) + "_";
 }
 
 std::string replaceArgument(std::string pattern, std::string_view argument) {
     constexpr std::string_view kSlot = "{0}";
-    for (std::size_t at = pattern.find(kSlot); at != std::string::npos; at = pattern.find(kSlot, at + argument.size())) {
+    for (std::size_t at = pattern.find(kSlot); at != std::string::npos;
+         at = pattern.find(kSlot, at + argument.size())) {
         pattern.replace(at, kSlot.size(), argument);
     }
     return pattern;
 }
 
-} // namespace
+}  // namespace
 
 void InstallTextSource(TextSource source) {
     state().source = std::move(source);
@@ -118,7 +123,7 @@ void ApplyFont(platform::Text& text) {
     text.setLanguage(kCodes[static_cast<std::size_t>(state().builtInColumn)]);
 }
 
-} // namespace tt::ui
+}  // namespace tt::ui
 
 #include "localisation/LocalizeManager.h"
 
@@ -128,13 +133,17 @@ struct LocalizeBridge::Subscription {
     sdk::SignalSubscription<localisation::Language> changed;
 };
 
-LocalizeBridge::LocalizeBridge(localisation::LocalizeManager& manager) : subscription(std::make_unique<Subscription>()) {
+LocalizeBridge::LocalizeBridge(localisation::LocalizeManager& manager)
+    : subscription(std::make_unique<Subscription>()) {
     localisation::LocalizeManager* m = &manager;
     InstallTextSource({[m](std::string_view key) { return m->LocalizeByKey(key); },
                        [m](platform::Text& text) { m->ChangeFont(m->currentLanguge(), &text); }});
-    subscription->changed = manager.changeLanguage.Subscribe([](localisation::Language) { TextsChanged().Invoke(); });
+    subscription->changed =
+        manager.changeLanguage.Subscribe([](localisation::Language) { TextsChanged().Invoke(); });
 }
 
-LocalizeBridge::~LocalizeBridge() { InstallTextSource({}); }
+LocalizeBridge::~LocalizeBridge() {
+    InstallTextSource({});
+}
 
-} // namespace tt::ui
+}  // namespace tt::ui

@@ -5,12 +5,12 @@
 // The app installs the localisation manager's lookup and font switch; until it does (and in
 // tests that want it) a small built-in table answers for English, Japanese and Russian.
 
-#include "sdk/game/Signal.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "sdk/game/Signal.h"
 
 namespace tt::platform {
 class Text;
@@ -38,7 +38,7 @@ std::string LocalizeFormat(std::string_view key, int argument);
 std::string LocalizeFormat(std::string_view key, std::string_view argument);
 void ApplyFont(platform::Text& text);
 
-} // namespace tt::ui
+}  // namespace tt::ui
 
 namespace tt::localisation {
 class LocalizeManager;
@@ -60,4 +60,4 @@ private:
     std::unique_ptr<Subscription> subscription;
 };
 
-} // namespace tt::ui
+}  // namespace tt::ui

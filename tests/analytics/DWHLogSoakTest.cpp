@@ -1,7 +1,7 @@
-#include "WarehouseFixture.h"
-
 #include <map>
 #include <random>
+
+#include "WarehouseFixture.h"
 
 namespace tt::analytics::test {
 namespace {
@@ -11,8 +11,7 @@ using WarehouseSoak = WarehouseFixture;
 // 1,000 records over 20 runs, each run stopped in the middle of its sending, against a
 // warehouse that fails a third of the requests: every retried-until-sent record arrives
 // exactly once, and no record arrives twice.
-TEST_F(WarehouseSoak, RetriedRecordsArriveExactlyOnceAcrossRestarts)
-{
+TEST_F(WarehouseSoak, RetriedRecordsArriveExactlyOnceAcrossRestarts) {
     server.setMode(WarehouseServer::Mode::Random, 20241229);
     std::mt19937 random(7);
     constexpr int kRuns = 20;
@@ -58,8 +57,8 @@ TEST_F(WarehouseSoak, RetriedRecordsArriveExactlyOnceAcrossRestarts)
         return n;
     };
     ASSERT_TRUE(pumpUntil([&] {
-        return count("/session-log") >= std::size_t(sessions) && count("/retention-log") >= std::size_t(retentions)
-               && client->waitingCount() == 0;
+        return count("/session-log") >= std::size_t(sessions) &&
+               count("/retention-log") >= std::size_t(retentions) && client->waitingCount() == 0;
     }));
     pumpFrames(20);
 
@@ -87,5 +86,5 @@ TEST_F(WarehouseSoak, RetriedRecordsArriveExactlyOnceAcrossRestarts)
     EXPECT_GT(server.attemptCount(), server.acceptedCount()) << "the warehouse did fail some";
 }
 
-} // namespace
-} // namespace tt::analytics::test
+}  // namespace
+}  // namespace tt::analytics::test

@@ -1,11 +1,10 @@
-#include "WarehouseFixture.h"
-
-#include "analytics/warehouse/DwhLogCache.h"
-#include "analytics/warehouse/DwhHeaderInit.h"
-#include "sdk/TesselMain.h"
-
 #include <atomic>
 #include <set>
+
+#include "WarehouseFixture.h"
+#include "analytics/warehouse/DwhHeaderInit.h"
+#include "analytics/warehouse/DwhLogCache.h"
+#include "sdk/TesselMain.h"
 
 namespace tt::analytics::test {
 namespace {
@@ -13,18 +12,24 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-json header(int apiId)
-{
-    return {{"gameId", "com.timbertubes.game"}, {"gameName", "timber tubes"}, {"platform", "android"},
-            {"appVersion", "0.1.0"},           {"deviceId", "0f3c9a57-device"}, {"abTestingVariable", ""},
-            {"abTestingValue", ""},            {"accountId", "0f3c9a57-device"}, {"retentionDay", 2},
-            {"sdkVersion", "2.0.4"},           {"installDay", "2024-03-05"},   {"apiId", apiId}};
+json header(int apiId) {
+    return {{"gameId", "com.timbertubes.game"},
+            {"gameName", "timber tubes"},
+            {"platform", "android"},
+            {"appVersion", "0.1.0"},
+            {"deviceId", "0f3c9a57-device"},
+            {"abTestingVariable", ""},
+            {"abTestingValue", ""},
+            {"accountId", "0f3c9a57-device"},
+            {"retentionDay", 2},
+            {"sdkVersion", "2.0.4"},
+            {"installDay", "2024-03-05"},
+            {"apiId", apiId}};
 }
 
 using WarehouseClient = WarehouseFixture;
 
-TEST_F(WarehouseClient, LevelRecordFailingTwiceIsDropped)
-{
+TEST_F(WarehouseClient, LevelRecordFailingTwiceIsDropped) {
     server.setMode(WarehouseServer::Mode::Fail);
     startRun(options());
     client->LevelLog(3, 40, 1, "Easy", LevelStatus::Fail);
@@ -33,7 +38,8 @@ TEST_F(WarehouseClient, LevelRecordFailingTwiceIsDropped)
     const auto seen = server.arrivals();
     ASSERT_EQ(seen.size(), 2u);
     json expected = header(0);
-    expected.update({{"level", 3}, {"duration", 40}, {"wave", 1}, {"difficulty", "Easy"}, {"status", "Fail"}});
+    expected.update(
+        {{"level", 3}, {"duration", 40}, {"wave", 1}, {"difficulty", "Easy"}, {"status", "Fail"}});
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(seen[i].path, "/level-log");
         EXPECT_EQ(seen[i].body["FailCount"], i);
@@ -42,8 +48,7 @@ TEST_F(WarehouseClient, LevelRecordFailingTwiceIsDropped)
     }
 }
 
-TEST_F(WarehouseClient, SessionRecordFailingTenTimesIsStillQueued)
-{
+TEST_F(WarehouseClient, SessionRecordFailingTenTimesIsStillQueued) {
     server.setMode(WarehouseServer::Mode::Fail);
     startRun(options());
     client->SessionLog(30, "Campaign");
@@ -57,12 +62,12 @@ TEST_F(WarehouseClient, SessionRecordFailingTenTimesIsStillQueued)
     const Arrival sent = server.accepted().front();
     EXPECT_GE(sent.body["FailCount"].get<int>(), 10);
     json expected = header(0);
-    expected.update({{"sessionTime", 30}, {"gameMode", "Campaign"}, {"level", 0}, {"sessionId", 1}});
+    expected.update(
+        {{"sessionTime", 30}, {"gameMode", "Campaign"}, {"level", 0}, {"sessionId", 1}});
     EXPECT_EQ(sent.record, expected);
 }
 
-TEST_F(WarehouseClient, ServerDownGivesThreeAttemptsThenUnstable)
-{
+TEST_F(WarehouseClient, ServerDownGivesThreeAttemptsThenUnstable) {
     std::string closed;
     {
         tt::test::HttpsTestServer gone;
@@ -75,14 +80,16 @@ TEST_F(WarehouseClient, ServerDownGivesThreeAttemptsThenUnstable)
     for (int level = 1; level <= 4; ++level) {
         client->LevelLog(level, 10, 1, "Easy", LevelStatus::Fail);
     }
-    ASSERT_TRUE(pumpUntil([&] { return lines.count("The connection to server is unstable") >= 1; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return lines.count("The connection to server is unstable") >= 1; }));
     int attempts = 0;
     for (const auto& [level, text] : lines.all()) {
         if (text.find("The connection to server is unstable") != std::string::npos) {
             EXPECT_EQ(level, sdk::TesselLogUtils::Level::Warning);
             break;
         }
-        if (level == sdk::TesselLogUtils::Level::Error && text.find("#35adcf") != std::string::npos) {
+        if (level == sdk::TesselLogUtils::Level::Error &&
+            text.find("#35adcf") != std::string::npos) {
             ++attempts;
         }
     }
@@ -90,8 +97,7 @@ TEST_F(WarehouseClient, ServerDownGivesThreeAttemptsThenUnstable)
     EXPECT_GE(lines.count("4 requests is waiting in the main execute queue"), 1);
 }
 
-TEST_F(WarehouseClient, OfflineKeeps101AndStopSaves100)
-{
+TEST_F(WarehouseClient, OfflineKeeps101AndStopSaves100) {
     startRun(options(false));
     for (int i = 0; i < 150; ++i) {
         client->AdsLog(5, AdType::Interstitial, "Win");
@@ -111,8 +117,7 @@ TEST_F(WarehouseClient, OfflineKeeps101AndStopSaves100)
     EXPECT_TRUE(lines.count("Unsent requests Save success : 100 requests") == 1);
 }
 
-TEST_F(WarehouseClient, RestartSendsSavedRecordsFirstAndNoneTwice)
-{
+TEST_F(WarehouseClient, RestartSendsSavedRecordsFirstAndNoneTwice) {
     startRun(options(false));
     for (int level = 1; level <= 5; ++level) {
         client->LevelLog(level, 10, 1, "Easy", LevelStatus::Fail);
@@ -146,8 +151,7 @@ TEST_F(WarehouseClient, RestartSendsSavedRecordsFirstAndNoneTwice)
     EXPECT_EQ(apiIds.size(), 10u);
 }
 
-TEST_F(WarehouseClient, RecordsWaitForAnOriginSetLater)
-{
+TEST_F(WarehouseClient, RecordsWaitForAnOriginSetLater) {
     auto chosen = options(false);
     chosen.settingsStore = &store;
     startRun(chosen);
@@ -167,25 +171,28 @@ TEST_F(WarehouseClient, RecordsWaitForAnOriginSetLater)
     EXPECT_EQ(paths, (std::set<std::string>{"/retention-log", "/resource-log"}));
 }
 
-TEST_F(WarehouseClient, NoWaitRecordIsSentOnce)
-{
+TEST_F(WarehouseClient, NoWaitRecordIsSentOnce) {
     server.setMode(WarehouseServer::Mode::Fail);
     startRun(options());
     client->ResourceSummaryLog(4, FlowType::Sink, "Buff", "Hint", "Coin", 3);
-    ASSERT_TRUE(pumpUntil([&] { return server.attemptCount() == 1 && client->noWaitingCount() == 0; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return server.attemptCount() == 1 && client->noWaitingCount() == 0; }));
     pumpFrames(30);
     EXPECT_EQ(server.attemptCount(), 1u);
     const auto record = server.arrivals().front().record;
     json expected = header(0);
-    expected.update({{"flowType", "Sink"}, {"itemType", "Buff"}, {"itemId", "Hint"}, {"currency", "Coin"},
-                     {"amount", 3}, {"level", 4}});
+    expected.update({{"flowType", "Sink"},
+                     {"itemType", "Buff"},
+                     {"itemId", "Hint"},
+                     {"currency", "Coin"},
+                     {"amount", 3},
+                     {"level", 4}});
     EXPECT_EQ(record, expected);
 }
 
-TEST_F(WarehouseClient, HangingServerFailsAtFiveSeconds)
-{
+TEST_F(WarehouseClient, HangingServerFailsAtFiveSeconds) {
     auto chosen = options();
-    chosen.settings.sendTimeout = WarehouseSettings{}.sendTimeout; // the real 5 s
+    chosen.settings.sendTimeout = WarehouseSettings{}.sendTimeout;  // the real 5 s
     ASSERT_EQ(chosen.settings.sendTimeout, 5s);
     server.setHang(6s);
     startRun(chosen);
@@ -200,8 +207,7 @@ TEST_F(WarehouseClient, HangingServerFailsAtFiveSeconds)
     EXPECT_EQ(seen.back().body["FailCount"], 1);
 }
 
-TEST_F(WarehouseClient, CallBeforeStartUpArrivesAfterIt)
-{
+TEST_F(WarehouseClient, CallBeforeStartUpArrivesAfterIt) {
     store.setText(WarehouseSettings::kBaseUrlKey, server.baseUrl());
     store.setInt(WarehouseSettings::kStartDelayKey, 0);
     store.setInt(WarehouseSettings::kFlushPeriodKey, 5);
@@ -240,26 +246,26 @@ TEST_F(WarehouseClient, CallBeforeStartUpArrivesAfterIt)
     DWHLog::Release();
 }
 
-TEST_F(WarehouseClient, CacheLogMasksPurchaseTokens)
-{
+TEST_F(WarehouseClient, CacheLogMasksPurchaseTokens) {
     startRuntime();
     auto cache = DwhLogCache::Create([] { return std::shared_ptr<DWHLog>(); }, 5ms);
     cache->InAppLog(3, "gems", "USD", "4.99", "GPA.7", "token-abcdef-1234", "shop");
-    EXPECT_EQ(lines.count(R"(DwhLogCache => InAppLog [3,"gems","USD","4.99","GPA.7","****1234","shop"])"), 1);
+    EXPECT_EQ(
+        lines.count(R"(DwhLogCache => InAppLog [3,"gems","USD","4.99","GPA.7","****1234","shop"])"),
+        1);
     EXPECT_EQ(lines.count("token-abcdef"), 0);
     EXPECT_EQ(cache->waitingCount(), 1u);
 }
 
 // A call from a worker whose store reads time out (the main thread is busy) is built again on
 // the main thread: one record, one running number, and the level's pass kept.
-TEST_F(WarehouseClient, TimedOutStoreReadRetriesOnTheMainThreadOnce)
-{
+TEST_F(WarehouseClient, TimedOutStoreReadRetriesOnTheMainThreadOnce) {
     startRun(options(false));
     std::thread worker([&] {
         client->AdsLog(1, AdType::Reward, "Win");
         client->LevelLog(7, 10, 1, "Easy", LevelStatus::Pass);
     });
-    worker.join(); // the main thread did not pump meanwhile, so both reads timed out
+    worker.join();  // the main thread did not pump meanwhile, so both reads timed out
     ASSERT_TRUE(pumpUntil([&] { return client->waitingCount() == 2; }));
     pumpFrames(10);
     const auto queued = client->waitingSnapshot();
@@ -272,13 +278,14 @@ TEST_F(WarehouseClient, TimedOutStoreReadRetriesOnTheMainThreadOnce)
     EXPECT_TRUE(store.has("Tessel_SDK_HasPassedLevel7"));
 }
 
-TEST_F(WarehouseClient, ReloadChecksEntriesAndDeletesThem)
-{
-    const std::string level = R"({"data":"{\"apiId\":4,\"level\":2}","URL":"https://old.example.com/level-log","FailCount":1})";
+TEST_F(WarehouseClient, ReloadChecksEntriesAndDeletesThem) {
+    const std::string level =
+        R"({"data":"{\"apiId\":4,\"level\":2}","URL":"https://old.example.com/level-log","FailCount":1})";
     store.setText("Tessel_SDK_Request_Queue_size", "3");
     store.setText("Tessel_SDK_Request_Queue_0", level);
     store.setText("Tessel_SDK_Request_Queue_1", "abc");
-    store.setText("Tessel_SDK_Request_Queue_2", R"({"data":"{}","URL":"https://evil.example/steal","FailCount":0})");
+    store.setText("Tessel_SDK_Request_Queue_2",
+                  R"({"data":"{}","URL":"https://evil.example/steal","FailCount":0})");
     startRun(options(false));
     ASSERT_EQ(client->waitingCount(), 1u);
     for (const char* key : {"size", "0", "1", "2"}) {
@@ -293,11 +300,11 @@ TEST_F(WarehouseClient, ReloadChecksEntriesAndDeletesThem)
     EXPECT_EQ(sent.record, (json{{"apiId", 4}, {"level", 2}}));
 }
 
-TEST_F(WarehouseClient, ReloadedSessionRecordIsStillRetriedUntilSent)
-{
+TEST_F(WarehouseClient, ReloadedSessionRecordIsStillRetriedUntilSent) {
     store.setText("Tessel_SDK_Request_Queue_size", "1");
-    store.setText("Tessel_SDK_Request_Queue_0",
-                  R"({"data":"{\"apiId\":9}","URL":"https://dwh.example.com/session-log","FailCount":7})");
+    store.setText(
+        "Tessel_SDK_Request_Queue_0",
+        R"({"data":"{\"apiId\":9}","URL":"https://dwh.example.com/session-log","FailCount":7})");
     server.setMode(WarehouseServer::Mode::Fail);
     startRun(options());
     ASSERT_TRUE(pumpUntil([&] { return client->finishedSends() >= 3; }));
@@ -306,11 +313,10 @@ TEST_F(WarehouseClient, ReloadedSessionRecordIsStillRetriedUntilSent)
     EXPECT_GE(server.accepted().front().body["FailCount"].get<int>(), 10);
 }
 
-TEST_F(WarehouseClient, MainThreadAndWorkersNeverShareARunningNumber)
-{
+TEST_F(WarehouseClient, MainThreadAndWorkersNeverShareARunningNumber) {
     startRun(options(false));
     constexpr int kThreads = 3;
-    constexpr int kEach = 20; // 80 in all: within the queue's limit
+    constexpr int kEach = 20;  // 80 in all: within the queue's limit
     std::atomic<int> finished{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
@@ -327,7 +333,8 @@ TEST_F(WarehouseClient, MainThreadAndWorkersNeverShareARunningNumber)
             client->RetentionLog(9, "2024-03-05");
             ++onMain;
         }
-        return finished.load() == kThreads && client->waitingCount() == std::size_t((kThreads + 1) * kEach);
+        return finished.load() == kThreads &&
+               client->waitingCount() == std::size_t((kThreads + 1) * kEach);
     }));
     for (auto& thread : threads) {
         thread.join();
@@ -342,8 +349,7 @@ TEST_F(WarehouseClient, MainThreadAndWorkersNeverShareARunningNumber)
     EXPECT_EQ(saved("DwhRetentionLogapp_id"), std::to_string((kThreads + 1) * kEach));
 }
 
-TEST(WarehouseSettingsDefaults, ProductionTimings)
-{
+TEST(WarehouseSettingsDefaults, ProductionTimings) {
     const WarehouseSettings defaults;
     EXPECT_EQ(defaults.startDelay, 3000ms);
     EXPECT_EQ(defaults.flushPeriod, 1000ms);
@@ -354,8 +360,7 @@ TEST(WarehouseSettingsDefaults, ProductionTimings)
     EXPECT_FALSE(defaults.baseUrl.has_value());
 }
 
-TEST(WarehouseSettingsDefaults, OriginMustBeHttps)
-{
+TEST(WarehouseSettingsDefaults, OriginMustBeHttps) {
     struct Case {
         const char* text;
         std::optional<std::string> origin;
@@ -386,5 +391,5 @@ TEST(WarehouseSettingsDefaults, OriginMustBeHttps)
     EXPECT_EQ(loaded.sendTimeout, 5000ms);
 }
 
-} // namespace
-} // namespace tt::analytics::test
+}  // namespace
+}  // namespace tt::analytics::test

@@ -4,17 +4,6 @@
 // run on one key-value store that outlives runs (so a "restart" is a new runtime and client).
 // The test's own thread is the main thread.
 
-#include "analytics/warehouse/DWHLog.h"
-#include "analytics/warehouse/DwhMessageContext.h"
-#include "platform/foundation/store/MemoryStore.h"
-#include "sdk/TesselLogUtils.h"
-#include "sdk/TesselNetUtils.h"
-#include "sdk/TesselRuntime.h"
-#include "support/HttpsTestServer.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -25,13 +14,24 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "analytics/warehouse/DWHLog.h"
+#include "analytics/warehouse/DwhMessageContext.h"
+#include "platform/foundation/store/MemoryStore.h"
+#include "sdk/TesselLogUtils.h"
+#include "sdk/TesselNetUtils.h"
+#include "sdk/TesselRuntime.h"
+#include "support/HttpsTestServer.h"
+
 namespace tt::analytics::test {
 
 // One request as the warehouse saw it.
 struct Arrival {
     std::string path;
-    nlohmann::json body;   // the wrapper: "data", "URL", "FailCount"
-    nlohmann::json record; // "data" parsed
+    nlohmann::json body;    // the wrapper: "data", "URL", "FailCount"
+    nlohmann::json record;  // "data" parsed
     bool accepted = false;
 };
 
@@ -39,14 +39,13 @@ class WarehouseServer {
 public:
     enum class Mode { Succeed, Fail, Hang, Random };
 
-    WarehouseServer()
-    {
-        https.server().Post(R"(/([a-z]+)-log)", [this](const httplib::Request& request, httplib::Response& response) {
-            handle(request, response);
-        });
+    WarehouseServer() {
+        https.server().Post(R"(/([a-z]+)-log)",
+                            [this](const httplib::Request& request, httplib::Response& response) {
+                                handle(request, response);
+                            });
     }
-    ~WarehouseServer()
-    {
+    ~WarehouseServer() {
         releaseHangs();
         https.stop();
     }
@@ -55,20 +54,17 @@ public:
     std::string baseUrl() const { return https.baseUrl(); }
     std::string caFile() const { return https.caFile().string(); }
 
-    void setMode(Mode next, std::uint32_t seed = 0)
-    {
+    void setMode(Mode next, std::uint32_t seed = 0) {
         std::lock_guard lock(mutex);
         mode = next;
         random.seed(seed);
     }
-    void setHang(std::chrono::milliseconds duration)
-    {
+    void setHang(std::chrono::milliseconds duration) {
         std::lock_guard lock(mutex);
         mode = Mode::Hang;
         hangFor = duration;
     }
-    void releaseHangs()
-    {
+    void releaseHangs() {
         {
             std::lock_guard lock(mutex);
             released = true;
@@ -76,13 +72,11 @@ public:
         hangChanged.notify_all();
     }
 
-    std::vector<Arrival> arrivals() const
-    {
+    std::vector<Arrival> arrivals() const {
         std::lock_guard lock(mutex);
         return seen;
     }
-    std::vector<Arrival> accepted() const
-    {
+    std::vector<Arrival> accepted() const {
         std::lock_guard lock(mutex);
         std::vector<Arrival> out;
         for (const auto& arrival : seen) {
@@ -92,26 +86,27 @@ public:
         }
         return out;
     }
-    std::size_t attemptCount() const
-    {
+    std::size_t attemptCount() const {
         std::lock_guard lock(mutex);
         return seen.size();
     }
     std::size_t acceptedCount() const { return accepted().size(); }
 
 private:
-    void handle(const httplib::Request& request, httplib::Response& response)
-    {
+    void handle(const httplib::Request& request, httplib::Response& response) {
         Arrival arrival;
         arrival.path = request.path;
         arrival.body = nlohmann::json::parse(request.body, nullptr, false);
-        if (arrival.body.is_object() && arrival.body.contains("data") && arrival.body["data"].is_string()) {
-            arrival.record = nlohmann::json::parse(arrival.body["data"].get<std::string>(), nullptr, false);
+        if (arrival.body.is_object() && arrival.body.contains("data") &&
+            arrival.body["data"].is_string()) {
+            arrival.record =
+                nlohmann::json::parse(arrival.body["data"].get<std::string>(), nullptr, false);
         }
         std::unique_lock lock(mutex);
         Mode now = mode;
         if (now == Mode::Random) {
-            now = std::uniform_int_distribution<int>(0, 2)(random) == 0 ? Mode::Fail : Mode::Succeed;
+            now =
+                std::uniform_int_distribution<int>(0, 2)(random) == 0 ? Mode::Fail : Mode::Succeed;
         }
         if (now == Mode::Hang) {
             hangChanged.wait_for(lock, hangFor, [this] { return released; });
@@ -140,18 +135,17 @@ private:
 // Every SDK line, from every thread.
 class Lines {
 public:
-    Lines()
-    {
+    Lines() {
         sdk::TesselLogUtils::SetEnableLog(true);
-        sdk::TesselLogUtils::SetSink([this](sdk::TesselLogUtils::Level level, const std::string& line) {
-            std::lock_guard lock(mutex);
-            lines.emplace_back(level, line);
-        });
+        sdk::TesselLogUtils::SetSink(
+            [this](sdk::TesselLogUtils::Level level, const std::string& line) {
+                std::lock_guard lock(mutex);
+                lines.emplace_back(level, line);
+            });
     }
     ~Lines() { sdk::TesselLogUtils::ResetSink(); }
 
-    int count(const std::string& part) const
-    {
+    int count(const std::string& part) const {
         std::lock_guard lock(mutex);
         int n = 0;
         for (const auto& line : lines) {
@@ -159,8 +153,7 @@ public:
         }
         return n;
     }
-    std::vector<std::pair<sdk::TesselLogUtils::Level, std::string>> all() const
-    {
+    std::vector<std::pair<sdk::TesselLogUtils::Level, std::string>> all() const {
         std::lock_guard lock(mutex);
         return lines;
     }
@@ -172,8 +165,7 @@ private:
 
 class WarehouseFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(server.start());
         sdk::TesselNetUtils::SetCaFile(server.caFile());
         DwhHeader header;
@@ -188,16 +180,14 @@ protected:
         DwhMessageContext::setStaticHeader(header);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         endRun();
         sdk::TesselNetUtils::SetCaFile({});
         DwhMessageContext::setStaticHeader(DwhHeader{});
     }
 
     // Quick timings for tests; the production defaults are checked on their own.
-    DWHLog::Options options(bool withOrigin = true)
-    {
+    DWHLog::Options options(bool withOrigin = true) {
         DWHLog::Options chosen;
         if (withOrigin) {
             chosen.settings.baseUrl = server.baseUrl();
@@ -211,15 +201,13 @@ protected:
 
     void startRuntime() { runtime = std::make_unique<sdk::TesselRuntime>(store); }
 
-    void startRun(DWHLog::Options chosen)
-    {
+    void startRun(DWHLog::Options chosen) {
         startRuntime();
         client = DWHLog::Create(std::move(chosen));
     }
 
     // The app going to the background and being closed.
-    void endRun()
-    {
+    void endRun() {
         if (runtime) {
             runtime->onPause(true);
             runtime->onQuit();
@@ -228,8 +216,8 @@ protected:
         runtime.reset();
     }
 
-    bool pumpUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60))
-    {
+    bool pumpUntil(const std::function<bool()>& condition,
+                   std::chrono::seconds limit = std::chrono::seconds(60)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) {
@@ -240,15 +228,16 @@ protected:
         }
         return true;
     }
-    void pumpFrames(int frames)
-    {
+    void pumpFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             runtime->update(1.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
-    std::string saved(const std::string& sdkKey) const { return store.getText("Tessel_SDK_" + sdkKey); }
+    std::string saved(const std::string& sdkKey) const {
+        return store.getText("Tessel_SDK_" + sdkKey);
+    }
 
     Lines lines;
     WarehouseServer server;
@@ -257,4 +246,4 @@ protected:
     std::shared_ptr<DWHLog> client;
 };
 
-} // namespace tt::analytics::test
+}  // namespace tt::analytics::test

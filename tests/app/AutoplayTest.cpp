@@ -1,33 +1,35 @@
 // The game plays its own campaign through the tap path, as a new player's run would go:
 // fresh data folder, levels 1 to 5 won, progress kept in the store for the next start.
 
-#include "support/ProcessRun.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
+
 namespace {
 
 using GameRun = tt::test::ProcessResult;
 
-GameRun run(const std::string& binary, const tt::test::TempDir& scratch, const std::vector<std::string>& args) {
+GameRun run(const std::string& binary, const tt::test::TempDir& scratch,
+            const std::vector<std::string>& args) {
     return tt::test::runProgram(binary, args, scratch.path(), {"SDL_AUDIODRIVER=dummy", ""});
 }
 
 int storedLevelUnlock(const tt::test::TempDir& saves, const tt::test::TempDir& scratch) {
-    GameRun got = run(TT_TUBES_BINARY, scratch, {"store", "get", "LEVEL_UNLOCK", "--data-dir", saves.path().string()});
+    GameRun got = run(TT_TUBES_BINARY, scratch,
+                      {"store", "get", "LEVEL_UNLOCK", "--data-dir", saves.path().string()});
     EXPECT_EQ(0, got.exitCode) << got.err;
     auto doc = nlohmann::json::parse(got.out, nullptr, false);
-    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer()) return doc["value"].get<int>();
+    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())
+        return doc["value"].get<int>();
     if (doc.is_number_integer()) return doc.get<int>();
     ADD_FAILURE() << "unexpected answer: " << got.out;
     return -1;
@@ -35,15 +37,17 @@ int storedLevelUnlock(const tt::test::TempDir& saves, const tt::test::TempDir& s
 
 TEST(Autoplay, WinsTheFirstFiveLevelsAndKeepsTheProgress) {
     tt::test::TempDir saves, scratch;
-    GameRun game = run(TT_GAME_BINARY, scratch,
-                   {"--headless", "--fixed-step", "--data-dir", saves.path().string(), "--autoplay", "5"});
+    GameRun game =
+        run(TT_GAME_BINARY, scratch,
+            {"--headless", "--fixed-step", "--data-dir", saves.path().string(), "--autoplay", "5"});
     ASSERT_EQ(0, game.exitCode) << game.out << game.err;
     EXPECT_NE(std::string::npos, game.out.find("won 5 of 5 levels")) << game.out;
     EXPECT_EQ(6, storedLevelUnlock(saves, scratch));
 
     // The next start continues at the level reached: one more win moves it on by one.
     GameRun again = run(TT_GAME_BINARY, scratch,
-                    {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(), "--autoplay", "1"});
+                        {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
+                         saves.path().string(), "--autoplay", "1"});
     ASSERT_EQ(0, again.exitCode) << again.out << again.err;
     EXPECT_EQ(7, storedLevelUnlock(saves, scratch));
 }
@@ -51,8 +55,8 @@ TEST(Autoplay, WinsTheFirstFiveLevelsAndKeepsTheProgress) {
 TEST(Autoplay, StartsAtTheLevelAskedForAndUnlocksIt) {
     tt::test::TempDir saves, scratch;
     GameRun game = run(TT_GAME_BINARY, scratch,
-                   {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(), "--level",
-                    "12", "--autoplay", "1"});
+                       {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
+                        saves.path().string(), "--level", "12", "--autoplay", "1"});
     ASSERT_EQ(0, game.exitCode) << game.out << game.err;
     EXPECT_EQ(13, storedLevelUnlock(saves, scratch));
 }
@@ -61,9 +65,10 @@ TEST(Autoplay, FixedStepRunsRepeatPictureForPicture) {
     tt::test::TempDir savesA, savesB, scratch;
     auto shot = [&](const tt::test::TempDir& saves, const std::string& name) {
         std::string png = (scratch / name).string();
-        GameRun game = run(TT_GAME_BINARY, scratch,
-                       {"--headless", "--fixed-step", "--size", "180x320", "--data-dir", saves.path().string(),
-                        "--autoplay", "3", "--frames", "400", "--screenshot", png});
+        GameRun game =
+            run(TT_GAME_BINARY, scratch,
+                {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
+                 saves.path().string(), "--autoplay", "3", "--frames", "400", "--screenshot", png});
         EXPECT_NE(-1, game.exitCode) << game.err;
         return tt::test::readFile(png);
     };
@@ -72,4 +77,4 @@ TEST(Autoplay, FixedStepRunsRepeatPictureForPicture) {
     EXPECT_EQ(first, second);
 }
 
-} // namespace
+}  // namespace

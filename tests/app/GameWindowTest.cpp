@@ -1,15 +1,15 @@
-#include "support/ProcessRun.h"
-#include "support/Golden.h"
-#include "support/TempDir.h"
-
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "support/Golden.h"
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -34,16 +34,21 @@ CommandResult runCommand(const std::string& command) {
     return run;
 }
 
-std::string quoted(const std::string& s) { return tt::test::shellQuoted(s); }
+std::string quoted(const std::string& s) {
+    return tt::test::shellQuoted(s);
+}
 
-std::string game() { return quoted(TT_GAME_BINARY); }
+std::string game() {
+    return quoted(TT_GAME_BINARY);
+}
 
 // Distinct colours in a picture, as a cheap "something was drawn" measure.
 std::size_t distinctColours(SDL_Surface* picture) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     std::set<Uint32> colours;
     for (int y = 0; y < s->h; y += 4) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; x += 4) colours.insert(row[x] & 0xffffffu);
     }
     SDL_FreeSurface(s);
@@ -53,15 +58,17 @@ std::size_t distinctColours(SDL_Surface* picture) {
 TEST(GameWindow, HelpListsTheRunOptions) {
     const CommandResult run = runCommand(game() + " --help");
     EXPECT_EQ(0, run.exitCode);
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--script", "--size", "--fixed-step",
-                               "--data-dir", "--demo"}) {
-        EXPECT_NE(std::string::npos, run.output.find(option)) << option << " missing from:\n" << run.output;
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--script", "--size",
+                               "--fixed-step", "--data-dir", "--demo"}) {
+        EXPECT_NE(std::string::npos, run.output.find(option)) << option << " missing from:\n"
+                                                              << run.output;
     }
 }
 
 TEST(GameWindow, BadSizeIsRefused) {
     tt::test::TempDir dir;
-    const CommandResult run = runCommand(game() + " --headless --frames 1 --size 10 --data-dir " + quoted(dir.path().string()));
+    const CommandResult run = runCommand(game() + " --headless --frames 1 --size 10 --data-dir " +
+                                         quoted(dir.path().string()));
     EXPECT_EQ(2, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("--size")) << run.output;
 }
@@ -70,8 +77,10 @@ TEST(GameWindow, BadSizeIsRefused) {
 TEST(GameWindow, HeadlessDemoMatchesTheGolden) {
     tt::test::TempDir dir;
     const std::string shot = (dir / "demo.png").string();
-    const CommandResult run = runCommand("SDL_AUDIODRIVER=dummy " + game() + " --headless --demo --fixed-step --frames 90 --screenshot " +
-                               quoted(shot) + " --data-dir " + quoted((dir / "data").string()));
+    const CommandResult run =
+        runCommand("SDL_AUDIODRIVER=dummy " + game() +
+                   " --headless --demo --fixed-step --frames 90 --screenshot " + quoted(shot) +
+                   " --data-dir " + quoted((dir / "data").string()));
     ASSERT_EQ(0, run.exitCode) << run.output;
     SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_NE(nullptr, picture);
@@ -92,9 +101,11 @@ TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
     std::ofstream(script) << "0.4 tap 210 1196\n1.0 quit\n";
     // The GL driver the window loads keeps allocations past exit in a library it has unloaded
     // by then, which no suppression can name; our own code's leaks are checked headless.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout 120 xvfb-run -a -s '-screen 0 720x1280x24' " +
-                                game() + " --demo --fixed-step --no-vsync --script " + quoted(script) + " --screenshot " +
-                                quoted(shot) + " --data-dir " + quoted((dir / "data").string());
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout 120 "
+        "xvfb-run -a -s '-screen 0 720x1280x24' " +
+        game() + " --demo --fixed-step --no-vsync --script " + quoted(script) + " --screenshot " +
+        quoted(shot) + " --data-dir " + quoted((dir / "data").string());
     const CommandResult run = runCommand(command);
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("button: Play")) << run.output;
@@ -105,4 +116,4 @@ TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
     SDL_FreeSurface(picture);
 }
 
-} // namespace
+}  // namespace

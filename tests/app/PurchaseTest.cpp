@@ -1,16 +1,15 @@
-#include "support/ProcessRun.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
 
 // The get-more panel end to end: the real game, headless with fixed steps, played by a tap
 // script against a saves folder that the designers' tool prepares and reads back.
@@ -21,7 +20,8 @@ struct ProcessRun {
     std::string out;  // stdout, then stderr
 };
 
-ProcessRun run(const std::string& binary, const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+ProcessRun run(const std::string& binary, const std::vector<std::string>& args,
+               const std::filesystem::path& scratch) {
     const tt::test::ProcessResult r = tt::test::runProgram(binary, args, scratch);
     return {r.exitCode, r.out + r.err};
 }
@@ -37,8 +37,10 @@ constexpr const char* kLowerOffer = "180 441";  // its lower one (coins)
 class Purchase : public testing::Test {
 protected:
     void set(const std::string& key, int value) {
-        ProcessRun r = run(TT_TUBES_BINARY, {"store", "set", key, std::to_string(value), "--type", "int", "--data-dir", dir()},
-                    scratch.path());
+        ProcessRun r =
+            run(TT_TUBES_BINARY,
+                {"store", "set", key, std::to_string(value), "--type", "int", "--data-dir", dir()},
+                scratch.path());
         ASSERT_EQ(r.exitCode, 0) << r.out;
     }
     std::string get(const std::string& key) {
@@ -48,8 +50,8 @@ protected:
         const auto file = scratch / "taps.txt";
         std::ofstream(file) << script;
         return run(TT_GAME_BINARY,
-                   {"--headless", "--fixed-step", "--size", "360x640", "--data-dir", dir(), "--script", file.string(), "--screenshot",
-                    (scratch / "last.png").string()},
+                   {"--headless", "--fixed-step", "--size", "360x640", "--data-dir", dir(),
+                    "--script", file.string(), "--screenshot", (scratch / "last.png").string()},
                    scratch.path());
     }
     std::string dir() const { return saves.path().string(); }
@@ -104,7 +106,7 @@ TEST_F(Purchase, TooFewCoinsBuyNothing) {
     EXPECT_EQ(get("numberUndo"), "0\n");
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Purchase, KeyboardPowerUpsSpendTheStoredInventory) {
     set("numberHint", 2);

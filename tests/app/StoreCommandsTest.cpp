@@ -1,23 +1,23 @@
-#include "support/ProcessRun.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
+
 namespace {
 
 using ToolRun = tt::test::ProcessResult;
 
 // Runs the real tubes binary; env is put in front of the command ("NAME=value").
-ToolRun tubes(const tt::test::TempDir& scratch, const std::vector<std::string>& args, const std::string& env = "") {
+ToolRun tubes(const tt::test::TempDir& scratch, const std::vector<std::string>& args,
+              const std::string& env = "") {
     return tt::test::runProgram(TT_TUBES_BINARY, args, scratch.path(), {env, ""});
 }
 
@@ -63,10 +63,14 @@ TEST_F(StoreCommands, AMissingKeyExitsOneWithNothingOnStdout) {
 
 TEST_F(StoreCommands, BadInputIsOneLineOnStderrAndExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"set", "K", "abc", "--type", "int"},   {"set", "K", "1.5", "--type", "int"},
-        {"set", "K", "99999999999", "--type", "int"}, {"set", "K", "nan", "--type", "float"},
-        {"set", "K", "1e999", "--type", "float"}, {"set", "K", "1", "--type", "bool"},
-        {"set", "K", "1"},                       {"set", "", "1", "--type", "int"},
+        {"set", "K", "abc", "--type", "int"},
+        {"set", "K", "1.5", "--type", "int"},
+        {"set", "K", "99999999999", "--type", "int"},
+        {"set", "K", "nan", "--type", "float"},
+        {"set", "K", "1e999", "--type", "float"},
+        {"set", "K", "1", "--type", "bool"},
+        {"set", "K", "1"},
+        {"set", "", "1", "--type", "int"},
         {"get"},
     };
     for (const auto& args : cases) {
@@ -81,7 +85,8 @@ TEST_F(StoreCommands, BadInputIsOneLineOnStderrAndExitTwo) {
 
 TEST_F(StoreCommands, TheEnvironmentPicksTheFolderWithoutDataDir) {
     std::string env = "TIMBERTUBES_DATA_DIR=" + tt::test::shellQuoted(saves.path().string());
-    EXPECT_EQ(tubes(scratch, {"store", "set", "LEVEL_UNLOCK", "7", "--type", "int"}, env).exitCode, 0);
+    EXPECT_EQ(tubes(scratch, {"store", "set", "LEVEL_UNLOCK", "7", "--type", "int"}, env).exitCode,
+              0);
     EXPECT_EQ(store({"get", "LEVEL_UNLOCK"}).out, "7\n");
     EXPECT_TRUE(std::filesystem::exists(saves / "store.db"));
 }
@@ -98,4 +103,4 @@ TEST_F(StoreCommands, ADamagedStoreIsKeptAsideAndReadsEmpty) {
     EXPECT_TRUE(kept);
 }
 
-} // namespace
+}  // namespace

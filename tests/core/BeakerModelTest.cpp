@@ -1,10 +1,11 @@
 #include "core/BeakerModel.h"
-#include "core/Board.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Board.h"
 
 namespace tt::core {
 namespace {
@@ -122,7 +123,8 @@ TEST(BeakerModel, PourAndDrainRules) {
         {Kind::Drain, "1112", "11", true, 2, "12", "1111"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.kind == Kind::Pour ? "pour " : "drain ") + c.source + " -> " + c.target);
+        SCOPED_TRACE(std::string(c.kind == Kind::Pour ? "pour " : "drain ") + c.source + " -> " +
+                     c.target);
         BeakerModel source(c.source, 4);
         BeakerModel target(c.target, 4);
         if (c.kind == Kind::Pour) {
@@ -175,12 +177,9 @@ struct BoardCase {
 TEST(BoardQueries, SolvedStuckAndLegalMoves) {
     const std::vector<BoardCase> cases = {
         {"1111;----", true, 1},  // the one legal pour is whole tube into empty
-        {"1111;2222", true, 0},
-        {"12;21", false, 0},
-        {"12;21;;", false, 4},
-        {"1222;1---", false, 0},  // only a drain would move
-        {"1122;2211;----", false, 2},
-        {"11;1-", false, 1},
+        {"1111;2222", true, 0},       {"12;21", false, 0},
+        {"12;21;;", false, 4},        {"1222;1---", false, 0},  // only a drain would move
+        {"1122;2211;----", false, 2}, {"11;1-", false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -191,5 +190,5 @@ TEST(BoardQueries, SolvedStuckAndLegalMoves) {
     }
 }
 
-} // namespace
-} // namespace tt::core
+}  // namespace
+}  // namespace tt::core

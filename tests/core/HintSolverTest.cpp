@@ -1,17 +1,18 @@
+#include "core/HintSolver.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "core/Board.h"
 #include "core/DebugLog.h"
-#include "core/HintSolver.h"
 #include "core/PackedSearch.h"
 #include "core/SearchNode.h"
 #include "core/SegmentComparer.h"
 #include "reference/RandomBoards.h"
 #include "reference/ReferenceSolver.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
 
 namespace tt::core {
 namespace {
@@ -146,10 +147,10 @@ TEST(HintSolver, AgreesWithReferenceOnOddBoards) {
         ";;",
         "1",
         "ab ; ba ;  ;",
-        "0123456789abcdef;;fedcba9876543210;",              // 16 colours: general encoding
-        "11111111111111112;2;;",                             // capacity 17
+        "0123456789abcdef;;fedcba9876543210;",                 // 16 colours: general encoding
+        "11111111111111112;2;;",                               // capacity 17
         "1212121212121212;2121212121212121;----------------",  // 16 units in a word
-        "x;y;xy;yx;--",                                      // codes outside the colour table
+        "x;y;xy;yx;--",                                        // codes outside the colour table
         "123;231;312;---|---",
     };
     for (const auto& text : texts) {
@@ -165,7 +166,8 @@ TEST(HintSolver, AgreesWithReferenceOnOddBoards) {
 // share a key and the reference merges them. The packed search compares states exactly: renaming
 // the unit changes nothing for it.
 TEST(HintSolver, CommaUnitsDoNotMergeStates) {
-    const std::string withComma = std::string("3|;,11;\377\377j\377\377-\033") + '\0' + "-1122;2210;w---";
+    const std::string withComma =
+        std::string("3|;,11;\377\377j\377\377-\033") + '\0' + "-1122;2210;w---";
     std::string renamed = withComma;
     std::replace(renamed.begin(), renamed.end(), ',', 'Z');
     const SolveResult packed = HintSolver::Search(ParseLevel(withComma), 36);
@@ -184,7 +186,8 @@ TEST(HintSolver, AgreesWithReferenceOnSeededBoards) {
         const auto shape = reference::randomShape(seed);
         const std::string text = reference::randomLevel(seed, shape);
         SCOPED_TRACE(text);
-        const int budget = seed % 50 == 0 ? HintSolver::kDefaultBudget : static_cast<int>(seed % 7) * 60 + 1;
+        const int budget =
+            seed % 50 == 0 ? HintSolver::kDefaultBudget : static_cast<int>(seed % 7) * 60 + 1;
         const Board board = ParseLevel(text);
         const SolveResult expected = reference::referenceSolve(board, budget);
         const SolveResult actual = HintSolver::Search(board, budget);
@@ -203,5 +206,5 @@ TEST(HintSolver, AgreesWithReferenceOnSeededBoards) {
     RecordProperty("failures", failures);
 }
 
-} // namespace
-} // namespace tt::core
+}  // namespace
+}  // namespace tt::core

@@ -1,12 +1,13 @@
-#include "core/ColourCodes.h"
 #include "core/LevelLoader.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/ColourCodes.h"
+#include "support/TempDir.h"
 
 namespace tt::core {
 namespace {
@@ -36,7 +37,8 @@ TEST(LevelLoader, RefusesNamingTheLevelAndTheReason) {
     };
     const std::vector<Case> cases = {
         {"1|2|3|4", "level \"Level/7\": 4 rows, at most 3 allowed"},
-        {"1;" + std::string(256, '1'), "level \"Level/7\": tube 1 is 256 characters long, at most 255 allowed"},
+        {"1;" + std::string(256, '1'),
+         "level \"Level/7\": tube 1 is 256 characters long, at most 255 allowed"},
         {"12;2f", "level \"Level/7\": unknown colour code 'f' in tube 1"},
         {"1 2;21", "level \"Level/7\": unknown colour code byte 0x20 in tube 0"},
         {"12;A1", "level \"Level/7\": unknown colour code 'A' in tube 1"},
@@ -69,5 +71,5 @@ TEST(ColourCodes, FifteenKnownCodes) {
     EXPECT_FALSE(isKnownColourCode('f'));
 }
 
-} // namespace
-} // namespace tt::core
+}  // namespace
+}  // namespace tt::core

@@ -1,15 +1,15 @@
-#include "core/Board.h"
-#include "core/LevelLoader.h"
-#include "core/PourMove.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Board.h"
+#include "core/LevelLoader.h"
+#include "core/PourMove.h"
 
 namespace tt::core {
 namespace {
@@ -43,7 +43,8 @@ std::map<int, ParRow> readPar() {
         std::stringstream moves(cells[6]);
         for (std::string move; moves >> move;) {
             const auto arrow = move.find('>');
-            row.solution.push_back({std::stoi(move.substr(0, arrow)), std::stoi(move.substr(arrow + 1)), 0});
+            row.solution.push_back(
+                {std::stoi(move.substr(0, arrow)), std::stoi(move.substr(arrow + 1)), 0});
         }
         rows[std::stoi(cells[0])] = row;
     }
@@ -57,7 +58,8 @@ TEST(ShippedLevels, EveryLevelLoadsAndIsSolvable) {
     ASSERT_EQ(par.size(), static_cast<std::size_t>(kShipped));
     for (int number = 1; number <= kShipped; ++number) {
         SCOPED_TRACE("Level/" + std::to_string(number));
-        const auto loaded = LoadLevelFile("Level/" + std::to_string(number), kLevels / (std::to_string(number) + ".txt"));
+        const auto loaded = LoadLevelFile("Level/" + std::to_string(number),
+                                          kLevels / (std::to_string(number) + ".txt"));
         ASSERT_TRUE(loaded) << loaded.error;
         EXPECT_LE(loaded.level->rows.size(), 3u);
         Board board = loaded.level->board;
@@ -74,7 +76,8 @@ TEST(ShippedLevels, EveryLevelLoadsAndIsSolvable) {
         const ParRow& row = par.at(number);
         EXPECT_EQ(static_cast<int>(row.solution.size()), row.par);
         for (const auto& move : row.solution) {
-            ASSERT_TRUE(move.from >= 0 && move.from < board.size() && move.to >= 0 && move.to < board.size());
+            ASSERT_TRUE(move.from >= 0 && move.from < board.size() && move.to >= 0 &&
+                        move.to < board.size());
             ASSERT_GT(board[move.from].Pour(board[move.to]), 0);
         }
         EXPECT_TRUE(AllDone(board));
@@ -97,9 +100,10 @@ TEST(ShippedLevels, TutorialLiftsOnlyTubeZero) {
 TEST(ShippedLevels, FallbackRangeIsShipped) {
     for (int n : {500, 501, 594, 595, 10'000}) {
         const int m = n % 95 + 405;
-        EXPECT_TRUE(std::filesystem::exists(kLevels / (std::to_string(m) + ".txt"))) << n << " -> " << m;
+        EXPECT_TRUE(std::filesystem::exists(kLevels / (std::to_string(m) + ".txt")))
+            << n << " -> " << m;
     }
 }
 
-} // namespace
-} // namespace tt::core
+}  // namespace
+}  // namespace tt::core

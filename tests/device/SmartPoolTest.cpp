@@ -1,9 +1,9 @@
 #include "device/pool/SmartPool.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "sdk/game/DelayRoutines.h"
 #include "sdk/game/GameLog.h"
@@ -52,7 +52,8 @@ public:
 class SmartPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sdk::GameLog::SetSink([this](sdk::GameLog::Level, const std::string& line) { lines.push_back(line); });
+        sdk::GameLog::SetSink(
+            [this](sdk::GameLog::Level, const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override { sdk::GameLog::ResetSink(); }
 
@@ -120,5 +121,5 @@ TEST_F(SmartPoolTest, ViewReturnedMidPourNeverCallsBack) {
     EXPECT_EQ(reused->state, 0);
 }
 
-} // namespace
-} // namespace tt::device
+}  // namespace
+}  // namespace tt::device

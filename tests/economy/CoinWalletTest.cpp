@@ -1,13 +1,12 @@
-#include "economy/DataCoinManager.h"
-
-#include "platform/foundation/store/MemoryStore.h"
-#include "platform/foundation/store/SqliteStore.h"
-#include "support/TempDir.h"
+#include <cstdlib>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
+#include "economy/DataCoinManager.h"
+#include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace tt::economy {
 namespace {
@@ -76,7 +75,8 @@ struct SpendCase {
 };
 
 TEST_F(Wallet, SubCoinPaysOnlyWhatTheBalanceCovers) {
-    const SpendCase cases[] = {{200, 200, true, 0}, {199, 200, false, 199}, {0, 0, true, 0}, {500, 50, true, 450}};
+    const SpendCase cases[] = {
+        {200, 200, true, 0}, {199, 200, false, 199}, {0, 0, true, 0}, {500, 50, true, 450}};
     for (const auto& c : cases) {
         coins.COIN_IN_GAME(c.balance);
         log.entries.clear();
@@ -129,7 +129,8 @@ TEST_F(Wallet, DisplayCountsUpWhenTheCoinsArriveOrWhenTheEffectNeverSays) {
     runFor(DataCoinManager::kMaxRevealWaitSeconds);
     EXPECT_EQ(coins.displayedCoin(), 100);
     EXPECT_EQ(display.shown.back(), 100);
-    for (std::size_t i = 1; i < display.shown.size(); ++i) EXPECT_GE(display.shown[i], display.shown[i - 1]);
+    for (std::size_t i = 1; i < display.shown.size(); ++i)
+        EXPECT_GE(display.shown[i], display.shown[i - 1]);
 }
 
 TEST(WalletLifetime, ArrivalAfterTheWalletIsGoneIsIgnored) {
@@ -197,5 +198,5 @@ TEST(WalletCrash, CoinsOfAClaimSurviveAnAbruptExit) {
     EXPECT_EQ(store->getInt("COIN_IN_GAME"), 150);
 }
 
-} // namespace
-} // namespace tt::economy
+}  // namespace
+}  // namespace tt::economy

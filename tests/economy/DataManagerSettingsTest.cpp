@@ -1,12 +1,11 @@
-#include "economy/DataManager.h"
-
-#include "platform/foundation/store/MemoryStore.h"
-#include "platform/foundation/store/SqliteStore.h"
-#include "support/TempDir.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include "economy/DataManager.h"
+#include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace tt::economy {
 namespace {
@@ -24,15 +23,19 @@ TEST(DataManagerSettings, FreshInstallReadsBuiltInValuesAndWritesNothing) {
     EXPECT_EQ(data.listLevelShowRatePanel(), (std::vector<int>{5, 20, 60, 100}));
     EXPECT_EQ(data.listMaxProgressionChest(), (std::vector<int>{8, 10}));
     EXPECT_EQ(data.listMaxProgressionCard(), (std::vector<int>{3, 4}));
-    for (const auto& setting : DataManager::IntSettings()) EXPECT_FALSE(store.has(setting.key)) << setting.key;
-    for (const auto& setting : DataManager::TextSettings()) EXPECT_FALSE(store.has(setting.key)) << setting.key;
+    for (const auto& setting : DataManager::IntSettings())
+        EXPECT_FALSE(store.has(setting.key)) << setting.key;
+    for (const auto& setting : DataManager::TextSettings())
+        EXPECT_FALSE(store.has(setting.key)) << setting.key;
 }
 
 TEST(DataManagerSettings, TableHasEveryKeyOnceAndOnlyTheTutorialLevelsAreLocal) {
     std::set<std::string_view> keys;
     for (const auto& setting : DataManager::IntSettings()) {
         EXPECT_TRUE(keys.insert(setting.key).second) << setting.key;
-        EXPECT_EQ(setting.remote, setting.key != "LEVEL_TUT_HINT" && setting.key != "LEVEL_TUT_ADD_TUBE") << setting.key;
+        EXPECT_EQ(setting.remote,
+                  setting.key != "LEVEL_TUT_HINT" && setting.key != "LEVEL_TUT_ADD_TUBE")
+            << setting.key;
     }
     EXPECT_EQ(keys.size(), 42u);
 }
@@ -77,9 +80,9 @@ struct ChallengeCsvCase {
 
 TEST(DataManagerSettings, GetLevelChallengeCsvLoopsThroughTheLastFiftyFiles) {
     const ChallengeCsvCase cases[] = {
-        {5, 100, 300, 105},   {200, 100, 300, 300}, {201, 100, 300, 251}, {250, 100, 300, 250},
-        {249, 100, 300, 299}, {251, 100, 300, 251}, {344, 100, 600, 394}, {343, 100, 600, 443},
-        {0, 1, 443, 1},
+        {5, 100, 300, 105},   {200, 100, 300, 300}, {201, 100, 300, 251},
+        {250, 100, 300, 250}, {249, 100, 300, 299}, {251, 100, 300, 251},
+        {344, 100, 600, 394}, {343, 100, 600, 443}, {0, 1, 443, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DataManager::GetLevelChallengeCsv(c.level, c.start, c.end), c.file)
@@ -165,5 +168,5 @@ TEST(DataManagerSettings, RunTimeFlagsStartClearedEachLaunch) {
     EXPECT_FALSE(data.isWatchTutorial);
 }
 
-} // namespace
-} // namespace tt::economy
+}  // namespace
+}  // namespace tt::economy

@@ -1,9 +1,8 @@
-#include "economy/DataManager.h"
+#include <gtest/gtest.h>
 
+#include "economy/DataManager.h"
 #include "platform/foundation/store/MemoryStore.h"
 #include "sdk/game/GameSignals.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::economy {
 namespace {
@@ -28,7 +27,8 @@ struct Inventory : ::testing::Test {
     DataManager data{store};
     RecordedResourceLog log;
     int changes = 0;
-    sdk::SignalSubscription<> changed = sdk::GameSignals::powerUpsChanged().Subscribe([this] { ++changes; });
+    sdk::SignalSubscription<> changed =
+        sdk::GameSignals::powerUpsChanged().Subscribe([this] { ++changes; });
     void SetUp() override { data.setResourceLog(log.sink()); }
 };
 
@@ -113,22 +113,24 @@ TEST_F(Inventory, UsingSpendsOneCountsTheUseAndRefusesAtZero) {
 
 TEST(ResourceNames, TextMapsToResourceAndResourceToPowerUp) {
     const std::pair<const char*, TypeResource> texts[] = {
-        {"Undo", TypeResource::Undo},       {"Hint", TypeResource::Hint},    {"Drain", TypeResource::Drain},
-        {"AddTube", TypeResource::AddTube}, {"Addtube", TypeResource::AddTube}, {"addtube", TypeResource::None},
-        {"Coin", TypeResource::Coin},       {"coin", TypeResource::None},    {"SkinTube", TypeResource::None},
-        {"", TypeResource::None},
+        {"Undo", TypeResource::Undo},       {"Hint", TypeResource::Hint},
+        {"Drain", TypeResource::Drain},     {"AddTube", TypeResource::AddTube},
+        {"Addtube", TypeResource::AddTube}, {"addtube", TypeResource::None},
+        {"Coin", TypeResource::Coin},       {"coin", TypeResource::None},
+        {"SkinTube", TypeResource::None},   {"", TypeResource::None},
     };
-    for (const auto& [text, resource] : texts) EXPECT_EQ(DataManager::GetTypeResourceByString(text), resource) << text;
+    for (const auto& [text, resource] : texts)
+        EXPECT_EQ(DataManager::GetTypeResourceByString(text), resource) << text;
 
     const std::pair<TypeResource, TypeBuff> buffs[] = {
-        {TypeResource::Undo, TypeBuff::Undo},       {TypeResource::Hint, TypeBuff::Hint},
-        {TypeResource::Drain, TypeBuff::Drain},     {TypeResource::AddTube, TypeBuff::AddTube},
-        {TypeResource::Coin, TypeBuff::None},       {TypeResource::SkinTube, TypeBuff::None},
-        {TypeResource::Theme, TypeBuff::None},      {TypeResource::None, TypeBuff::None},
+        {TypeResource::Undo, TypeBuff::Undo},   {TypeResource::Hint, TypeBuff::Hint},
+        {TypeResource::Drain, TypeBuff::Drain}, {TypeResource::AddTube, TypeBuff::AddTube},
+        {TypeResource::Coin, TypeBuff::None},   {TypeResource::SkinTube, TypeBuff::None},
+        {TypeResource::Theme, TypeBuff::None},  {TypeResource::None, TypeBuff::None},
     };
     for (const auto& [resource, buff] : buffs)
         EXPECT_EQ(DataManager::GetTypeBuffByTypeResource(resource), buff) << nameOf(resource);
 }
 
-} // namespace
-} // namespace tt::economy
+}  // namespace
+}  // namespace tt::economy

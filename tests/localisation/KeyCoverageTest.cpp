@@ -5,13 +5,13 @@
 // as the key argument of a screen kit's localize(text, "key", ...);
 // layouts under resources/ give "localizeKey": "..." fields.
 
-#include "LocalisationTestSupport.h"
-
-#include <fstream>
 #include <cctype>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
+
+#include "LocalisationTestSupport.h"
 
 namespace tt::localisation::test {
 namespace {
@@ -32,7 +32,8 @@ std::optional<std::string> literalAt(const std::string& text, std::size_t at) {
     const std::size_t close = text.find('"', at + 1);
     if (close == std::string::npos) return std::nullopt;
     std::string literal = text.substr(at + 1, close - at - 1);
-    if (literal.empty() || literal.find('\\') != std::string::npos || literal.find('\n') != std::string::npos) {
+    if (literal.empty() || literal.find('\\') != std::string::npos ||
+        literal.find('\n') != std::string::npos) {
         return std::nullopt;
     }
     return literal;
@@ -44,7 +45,8 @@ std::size_t skipSpaces(const std::string& text, std::size_t at) {
 }
 
 bool wordStart(const std::string& text, std::size_t at) {
-    return at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+    return at == 0 ||
+           !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
 }
 
 // Keys in one source or layout text.
@@ -61,9 +63,11 @@ std::vector<std::string> keysIn(const std::string& text, bool layout) {
         return out;
     }
     // name("key"
-    for (std::string_view name : {"LocalizeKey", "LocalizeFormat", "LocalizeKeyName", "LocalizeText>", "setKey",
-                                  "SetKey", "ShowNoti", "ActiveTutorial"}) {
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    for (std::string_view name :
+         {"LocalizeKey", "LocalizeFormat", "LocalizeKeyName", "LocalizeText>", "setKey", "SetKey",
+          "ShowNoti", "ActiveTutorial"}) {
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + 1)) {
             if (!wordStart(text, at)) continue;
             std::size_t open = skipSpaces(text, at + name.size());
             if (open >= text.size() || text[open] != '(') continue;
@@ -71,7 +75,8 @@ std::vector<std::string> keysIn(const std::string& text, bool layout) {
         }
     }
     // A screen kit's localize(text, "key", ...): the first literal of the call, after a comma.
-    for (std::size_t at = text.find("localize("); at != std::string::npos; at = text.find("localize(", at + 1)) {
+    for (std::size_t at = text.find("localize("); at != std::string::npos;
+         at = text.find("localize(", at + 1)) {
         if (!wordStart(text, at)) continue;
         const std::size_t stop = text.find_first_of(";\"", at + 9);
         if (stop == std::string::npos || text[stop] != '"') continue;
@@ -86,7 +91,8 @@ std::vector<std::string> keysIn(const std::string& text, bool layout) {
 void collect(const fs::path& root, const std::set<std::string>& extensions, bool layout,
              std::map<std::string, std::string>& keys) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || !extensions.contains(entry.path().extension().string())) continue;
+        if (!entry.is_regular_file() || !extensions.contains(entry.path().extension().string()))
+            continue;
         for (auto& key : keysIn(readAll(entry.path()), layout)) {
             keys.emplace(std::move(key), fs::relative(entry.path(), root).string());
         }
@@ -95,10 +101,24 @@ void collect(const fs::path& root, const std::set<std::string>& extensions, bool
 
 // The keys the game asks for by name; the rest come from the code and layouts.
 const std::set<std::string> kGameKeys = {
-    "level_x",   "reach_level_x", "unlock_level_x", "claim_x",    "x_minutes",    "complete_x_unlock",
-    "require_normal_completion",  "more_undo",      "more_hint",  "more_drain",   "more_tube",
-    "video_unavailable",          "tube_limit",     "no_step_back", "hint_fail",  "tut_1.1",
-    "tut_1.2",   "tut_2",
+    "level_x",
+    "reach_level_x",
+    "unlock_level_x",
+    "claim_x",
+    "x_minutes",
+    "complete_x_unlock",
+    "require_normal_completion",
+    "more_undo",
+    "more_hint",
+    "more_drain",
+    "more_tube",
+    "video_unavailable",
+    "tube_limit",
+    "no_step_back",
+    "hint_fail",
+    "tut_1.1",
+    "tut_1.2",
+    "tut_2",
 };
 
 // key -> where it was first seen.
@@ -112,7 +132,8 @@ std::map<std::string, std::string> usedKeys() {
 }
 
 LocalizeTable shippedTable(Language language, LogCapture& log) {
-    const fs::path file = shippedResources() / "Localize" / (std::string(languageName(language)) + ".txt");
+    const fs::path file =
+        shippedResources() / "Localize" / (std::string(languageName(language)) + ".txt");
     EXPECT_TRUE(fs::exists(file)) << file;
     const std::size_t before = log.lines.size();
     LocalizeTable table = LocalizeManager::parseTable(readAll(file), file.string());
@@ -162,12 +183,14 @@ TEST(KeyCoverage, EveryTableHasTheEnglishKeysWithTheSameArguments) {
                 ADD_FAILURE() << languageName(language) << " lacks " << key;
                 continue;
             }
-            EXPECT_EQ(text.find("{0}") != std::string::npos, found->second.find("{0}") != std::string::npos)
+            EXPECT_EQ(text.find("{0}") != std::string::npos,
+                      found->second.find("{0}") != std::string::npos)
                 << languageName(language) << " " << key << ": " << found->second;
-            EXPECT_EQ(std::string::npos, found->second.find("{1}")) << languageName(language) << " " << key;
+            EXPECT_EQ(std::string::npos, found->second.find("{1}"))
+                << languageName(language) << " " << key;
         }
     }
 }
 
-} // namespace
-} // namespace tt::localisation::test
+}  // namespace
+}  // namespace tt::localisation::test

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "localisation/LocalizeManager.h"
-#include "platform/foundation/resources/Resources.h"
-#include "platform/foundation/store/MemoryStore.h"
-#include "sdk/game/GameLog.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "localisation/LocalizeManager.h"
+#include "platform/foundation/resources/Resources.h"
+#include "platform/foundation/store/MemoryStore.h"
+#include "sdk/game/GameLog.h"
+#include "support/TempDir.h"
+
 namespace tt::localisation::test {
 
-inline std::filesystem::path shippedResources() { return std::filesystem::path(TT_SOURCE_DIR) / "resources"; }
+inline std::filesystem::path shippedResources() {
+    return std::filesystem::path(TT_SOURCE_DIR) / "resources";
+}
 
 inline void writeFile(const std::filesystem::path& file, const std::string& content) {
     std::filesystem::create_directories(file.parent_path());
@@ -27,7 +29,8 @@ inline void writeFile(const std::filesystem::path& file, const std::string& cont
 class LogCapture {
 public:
     LogCapture() {
-        sdk::GameLog::SetSink([this](sdk::GameLog::Level, const std::string& line) { lines.push_back(line); });
+        sdk::GameLog::SetSink(
+            [this](sdk::GameLog::Level, const std::string& line) { lines.push_back(line); });
     }
     ~LogCapture() { sdk::GameLog::ResetSink(); }
     bool contains(const std::string& text) const {
@@ -43,7 +46,8 @@ class ManagerFixture : public ::testing::Test {
 protected:
     void make(Language device, std::filesystem::path root = shippedResources()) {
         manager.reset();
-        manager = std::make_unique<LocalizeManager>(store, platform::Resources(std::move(root)), device);
+        manager =
+            std::make_unique<LocalizeManager>(store, platform::Resources(std::move(root)), device);
     }
     void TearDown() override { manager.reset(); }
 
@@ -52,4 +56,4 @@ protected:
     std::unique_ptr<LocalizeManager> manager;
 };
 
-} // namespace tt::localisation::test
+}  // namespace tt::localisation::test

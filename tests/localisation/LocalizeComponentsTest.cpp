@@ -1,5 +1,4 @@
 #include "LocalisationTestSupport.h"
-
 #include "localisation/FontBinding.h"
 #include "localisation/LanguageItem.h"
 #include "localisation/LanguagePanel.h"
@@ -154,7 +153,8 @@ TEST_F(Components, FontOnlyTextsKeepTheirText) {
 TEST_F(Components, SkeletonsLoadTheLanguagesDataEachTimeTheyAreEnabled) {
     tt::test::TempDir dir;
     auto clip = [](const std::string& name) {
-        return R"({"clips":[{"name":")" + name + R"(","duration":1,"timelines":[{"path":"","property":"scaleX","keys":[[0,1],[1,2]]}]}]})";
+        return R"({"clips":[{"name":")" + name +
+               R"(","duration":1,"timelines":[{"path":"","property":"scaleX","keys":[[0,1],[1,2]]}]}]})";
     };
     writeFile(dir / "Skeleton/Title_English.json", clip("english"));
     writeFile(dir / "Skeleton/Title_Korean.json", clip("korean"));
@@ -188,7 +188,8 @@ protected:
     std::vector<Language> order(LanguagePanel& panel) {
         std::vector<Language> out;
         Node* list = panel.list.get();
-        for (std::size_t i = 0; i < list->childCount(); ++i) out.push_back(list->child(i)->getComponent<LanguageItem>()->language);
+        for (std::size_t i = 0; i < list->childCount(); ++i)
+            out.push_back(list->child(i)->getComponent<LanguageItem>()->language);
         return out;
     }
 };
@@ -207,14 +208,15 @@ TEST_P(TopItem, TheDevicesLanguageComesFirst) {
     EXPECT_EQ(GetParam().top, items.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TopItem,
-                         ::testing::Values(TopCase{Language::English, Language::English},
-                                           TopCase{Language::Russian, Language::Russian},
-                                           TopCase{Language::Thai, Language::English},
-                                           // Of the two Chinese items the one processed last ends on top.
-                                           TopCase{Language::Chinese, Language::ChineseTraditional},
-                                           TopCase{Language::ChineseSimplified, Language::ChineseTraditional}),
-                         [](const auto& info) { return std::string(languageName(info.param.device)); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TopItem,
+    ::testing::Values(TopCase{Language::English, Language::English},
+                      TopCase{Language::Russian, Language::Russian},
+                      TopCase{Language::Thai, Language::English},
+                      // Of the two Chinese items the one processed last ends on top.
+                      TopCase{Language::Chinese, Language::ChineseTraditional},
+                      TopCase{Language::ChineseSimplified, Language::ChineseTraditional}),
+    [](const auto& info) { return std::string(languageName(info.param.device)); });
 
 TEST_F(LanguageScreen, TappingAnItemAppliesAtOnceAndTheButtonsClose) {
     LanguagePanel& panel = build(Language::English);
@@ -249,5 +251,5 @@ TEST_F(LanguageScreen, TappingAnItemAppliesAtOnceAndTheButtonsClose) {
     EXPECT_EQ(Language::Japanese, manager->currentLanguge());
 }
 
-} // namespace
-} // namespace tt::localisation::test
+}  // namespace
+}  // namespace tt::localisation::test

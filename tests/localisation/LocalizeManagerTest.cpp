@@ -1,5 +1,4 @@
 #include "LocalisationTestSupport.h"
-
 #include "localisation/LocalizeKey.h"
 #include "platform/engine/anim/SkeletonData.h"
 #include "platform/foundation/store/SqliteStore.h"
@@ -29,17 +28,19 @@ TEST_P(ResolveLanguage, StoredChoiceThenDeviceThenEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResolveLanguage,
-    ::testing::Values(ResolveCase{"FrenchDevice", Language::French, nullptr, Language::French},
-                      ResolveCase{"ThaiDevice", Language::Thai, nullptr, Language::English},
-                      ResolveCase{"GenericChinese", Language::Chinese, nullptr, Language::ChineseSimplified},
-                      ResolveCase{"TraditionalDevice", Language::ChineseTraditional, nullptr, Language::ChineseTraditional},
-                      ResolveCase{"UnknownDevice", Language::Unknown, nullptr, Language::English},
-                      ResolveCase{"StoredGerman", Language::English, "German", Language::German},
-                      ResolveCase{"StoredWinsOverDevice", Language::Japanese, "Russian", Language::Russian},
-                      ResolveCase{"StoredLowerCase", Language::French, "german", Language::English},
-                      ResolveCase{"StoredPath", Language::French, "../../etc/passwd", Language::English},
-                      ResolveCase{"StoredEmpty", Language::Korean, "", Language::English},
-                      ResolveCase{"StoredUnsupportedName", Language::English, "Thai", Language::Thai}),
+    ::testing::Values(
+        ResolveCase{"FrenchDevice", Language::French, nullptr, Language::French},
+        ResolveCase{"ThaiDevice", Language::Thai, nullptr, Language::English},
+        ResolveCase{"GenericChinese", Language::Chinese, nullptr, Language::ChineseSimplified},
+        ResolveCase{"TraditionalDevice", Language::ChineseTraditional, nullptr,
+                    Language::ChineseTraditional},
+        ResolveCase{"UnknownDevice", Language::Unknown, nullptr, Language::English},
+        ResolveCase{"StoredGerman", Language::English, "German", Language::German},
+        ResolveCase{"StoredWinsOverDevice", Language::Japanese, "Russian", Language::Russian},
+        ResolveCase{"StoredLowerCase", Language::French, "german", Language::English},
+        ResolveCase{"StoredPath", Language::French, "../../etc/passwd", Language::English},
+        ResolveCase{"StoredEmpty", Language::Korean, "", Language::English},
+        ResolveCase{"StoredUnsupportedName", Language::English, "Thai", Language::Thai}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManagerFixture, AStoredTextThatIsNoLanguageNameIsLoggedAndGivesEnglishTexts) {
@@ -155,8 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"Plain", "a,A\nb,B\n", {{"a", "A"}, {"b", "B"}}, nullptr},
         ParseCase{"FurtherCellsIgnored", "a,A,extra,more\n", {{"a", "A"}}, nullptr},
-        ParseCase{"BlankLineAndEmptyKeySkipped", "a,A\n\n,orphan\nb,B\r\n", {{"a", "A"}, {"b", "B"}}, nullptr},
-        ParseCase{"QuotedCommasBreaksAndQuotes", "a,\"one, two\nthree \"\"x\"\"\"\n", {{"a", "one, two\nthree \"x\""}}, nullptr},
+        ParseCase{"BlankLineAndEmptyKeySkipped",
+                  "a,A\n\n,orphan\nb,B\r\n",
+                  {{"a", "A"}, {"b", "B"}},
+                  nullptr},
+        ParseCase{"QuotedCommasBreaksAndQuotes",
+                  "a,\"one, two\nthree \"\"x\"\"\"\n",
+                  {{"a", "one, two\nthree \"x\""}},
+                  nullptr},
         ParseCase{"KeyWithoutText", "lonely\nb,B\n", {{"lonely", ""}, {"b", "B"}}, "has no text"},
         ParseCase{"DuplicateKeepsFirst", "a,first\na,second\n", {{"a", "first"}}, "occurs again"},
         ParseCase{"EmptyText", "a,\n", {{"a", ""}}, nullptr},
@@ -172,12 +179,14 @@ struct FontNameCase {
 class ReplaceFontName : public ::testing::TestWithParam<FontNameCase> {};
 
 TEST_P(ReplaceFontName, KeepsThePartFromTheFirstUnderscore) {
-    EXPECT_EQ(GetParam().expected, LocalizeManager::ReplaceFontName(GetParam().current, GetParam().group));
+    EXPECT_EQ(GetParam().expected,
+              LocalizeManager::ReplaceFontName(GetParam().current, GetParam().group));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceFontName,
                          ::testing::Values(FontNameCase{"Latin_Outline", "Japan", "Japan_Outline"},
-                                           FontNameCase{"Latin_Bold_Shadow", "Korean", "Korean_Bold_Shadow"},
+                                           FontNameCase{"Latin_Bold_Shadow", "Korean",
+                                                        "Korean_Bold_Shadow"},
                                            FontNameCase{"Latin", "Japan", "Japan"},
                                            FontNameCase{"", "Russian", "Russian"},
                                            FontNameCase{"_Bold", "Latin", "Latin_Bold"}),
@@ -229,8 +238,10 @@ TEST_F(Animations, TheLanguagesDataElseEnglishElseNothingWhenAsked) {
     EXPECT_EQ("english", clipOf(manager->LocalizeAnimation("Broken_{0}", false)));
     EXPECT_TRUE(log.contains("unreadable"));
     // Loaded once and shared.
-    EXPECT_EQ(manager->LocalizeAnimation("Title_{0}", false).get(), manager->LocalizeAnimation("Title_{0}", true).get());
-    EXPECT_EQ(dir / "Skeleton/Win/Well_English.json", manager->LocalizeAnimationFile("Win/Well_{0}", false));
+    EXPECT_EQ(manager->LocalizeAnimation("Title_{0}", false).get(),
+              manager->LocalizeAnimation("Title_{0}", true).get());
+    EXPECT_EQ(dir / "Skeleton/Win/Well_English.json",
+              manager->LocalizeAnimationFile("Win/Well_{0}", false));
     EXPECT_EQ(std::nullopt, manager->LocalizeAnimationFile("Win/Well_{0}", true));
 }
 
@@ -247,14 +258,16 @@ TEST_P(DeviceLocale, MapsToThePlatformLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeviceLocale,
-    ::testing::Values(LocaleCase{"fr_FR.UTF-8", Language::French}, LocaleCase{"de_DE@euro", Language::German},
-                      LocaleCase{"pt-BR", Language::Portuguese}, LocaleCase{"ja_JP.eucJP", Language::Japanese},
-                      LocaleCase{"ko_KR", Language::Korean}, LocaleCase{"ru_RU.UTF-8", Language::Russian},
-                      LocaleCase{"zh", Language::Chinese}, LocaleCase{"zh_CN.UTF-8", Language::ChineseSimplified},
-                      LocaleCase{"zh_TW", Language::ChineseTraditional}, LocaleCase{"zh-Hant", Language::ChineseTraditional},
-                      LocaleCase{"zh_HK.Big5", Language::ChineseTraditional}, LocaleCase{"th_TH", Language::Thai},
-                      LocaleCase{"C", Language::Unknown}, LocaleCase{"POSIX", Language::Unknown},
-                      LocaleCase{"", Language::Unknown}),
+    ::testing::Values(
+        LocaleCase{"fr_FR.UTF-8", Language::French}, LocaleCase{"de_DE@euro", Language::German},
+        LocaleCase{"pt-BR", Language::Portuguese}, LocaleCase{"ja_JP.eucJP", Language::Japanese},
+        LocaleCase{"ko_KR", Language::Korean}, LocaleCase{"ru_RU.UTF-8", Language::Russian},
+        LocaleCase{"zh", Language::Chinese}, LocaleCase{"zh_CN.UTF-8", Language::ChineseSimplified},
+        LocaleCase{"zh_TW", Language::ChineseTraditional},
+        LocaleCase{"zh-Hant", Language::ChineseTraditional},
+        LocaleCase{"zh_HK.Big5", Language::ChineseTraditional}, LocaleCase{"th_TH", Language::Thai},
+        LocaleCase{"C", Language::Unknown}, LocaleCase{"POSIX", Language::Unknown},
+        LocaleCase{"", Language::Unknown}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(DeviceLanguage, ReadsLcAllThenLcMessagesThenLang) {
@@ -275,8 +288,10 @@ TEST(DeviceLanguage, ReadsLcAllThenLcMessagesThenLang) {
     unsetenv("LANG");
     EXPECT_EQ(Language::Unknown, deviceLanguage());
     auto restore = [](const char* name, const std::optional<std::string>& v) {
-        if (v) setenv(name, v->c_str(), 1);
-        else unsetenv(name);
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
     };
     restore("LC_ALL", all);
     restore("LC_MESSAGES", messages);
@@ -292,8 +307,8 @@ TEST(LanguageNames, RoundTripExactly) {
     EXPECT_EQ(11u, supportedLanguages().size());
 }
 
-} // namespace
-} // namespace tt::localisation::test
+}  // namespace
+}  // namespace tt::localisation::test
 
 namespace tt::localisation::test {
 namespace {
@@ -313,5 +328,5 @@ TEST(LanguageSaves, TheChoiceSurvivesARestartInARealStore) {
     EXPECT_EQ("Jogar", manager.LocalizeByKey("play"));
 }
 
-} // namespace
-} // namespace tt::localisation::test
+}  // namespace
+}  // namespace tt::localisation::test

@@ -1,8 +1,10 @@
 // Every text of every table is drawn by the face its language's font group names: each
 // character has a glyph in that face (no tofu), and a sample draws ink on a real surface.
 
-#include "LocalisationTestSupport.h"
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
+#include "LocalisationTestSupport.h"
 #include "localisation/LanguagePanel.h"
 #include "localisation/LocalizeKey.h"
 #include "platform/engine/render/RenderTarget.h"
@@ -13,9 +15,6 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 namespace tt::localisation::test {
 namespace {
 
@@ -24,14 +23,19 @@ std::vector<Uint32> codePoints(const std::string& text) {
     std::vector<Uint32> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        int length = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xE  ? 3
+                     : (c >> 3) == 0x1E ? 4
+                                        : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
         Uint32 point = length == 1 ? c : c & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(point);
         i += static_cast<std::size_t>(length);
     }
@@ -82,7 +86,9 @@ TEST_F(TableGlyphs, TheFontDataNamesTheFacesTheEngineDrawsWith) {
         EXPECT_EQ(e.face, asset->face) << e.group;
         EXPECT_EQ(e.file, asset->file) << e.group;
         EXPECT_EQ(e.index, asset->faceIndex) << e.group;
-        EXPECT_TRUE(manager->fontMaterial(std::string(e.group) + "_Bold").value_or(FontMaterial{}).bold) << e.group;
+        EXPECT_TRUE(
+            manager->fontMaterial(std::string(e.group) + "_Bold").value_or(FontMaterial{}).bold)
+            << e.group;
     }
 }
 
@@ -99,9 +105,11 @@ TEST_F(TableGlyphs, EveryCharacterOfEveryTableHasAGlyphInItsFace) {
         for (const auto& [key, text] : table) {
             for (Uint32 point : codePoints(text)) {
                 if (point == '\n') continue;
-                EXPECT_NE(0xFFFDu, point) << languageName(language) << " " << key << " is not UTF-8";
+                EXPECT_NE(0xFFFDu, point)
+                    << languageName(language) << " " << key << " is not UTF-8";
                 EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
-                    << languageName(language) << " " << key << ": U+" << std::hex << point << " has no glyph";
+                    << languageName(language) << " " << key << ": U+" << std::hex << point
+                    << " has no glyph";
             }
         }
         TTF_CloseFont(font);
@@ -124,7 +132,8 @@ TEST_F(TableGlyphs, ASampleOfEachLanguageDrawsInkOnARealSurface) {
         platform::TexturePtr texture = target->text().render(sample, style);
         ASSERT_TRUE(texture) << languageName(language);
         EXPECT_GT(texture->width(), 100) << languageName(language);
-        EXPECT_GT(inkShare(target->sdl(), texture), 0.03) << languageName(language) << ": " << sample;
+        EXPECT_GT(inkShare(target->sdl(), texture), 0.03)
+            << languageName(language) << ": " << sample;
     }
 }
 
@@ -152,12 +161,15 @@ TEST_F(TableGlyphs, TheLanguageScreenDrawsInEveryLanguage) {
         // The title row: light ink over the wooden frame.
         std::uint64_t bright = 0;
         for (int y = 90; y < 150; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
             for (int x = 160; x < 560; ++x) bright += ((row[x] >> 8) & 0xff) > 200 ? 1 : 0;
         }
         EXPECT_GT(bright, 100u) << languageName(language);
         if (const char* dump = std::getenv("TT_DUMP_LANGUAGE_SCREEN")) {
-            IMG_SavePNG(picture.get(), (std::string(dump) + "/" + std::string(languageName(language)) + ".png").c_str());
+            IMG_SavePNG(
+                picture.get(),
+                (std::string(dump) + "/" + std::string(languageName(language)) + ".png").c_str());
         }
         sums.push_back(bright);
     }
@@ -166,5 +178,5 @@ TEST_F(TableGlyphs, TheLanguageScreenDrawsInEveryLanguage) {
     EXPECT_NE(sums[1], sums[2]);
 }
 
-} // namespace
-} // namespace tt::localisation::test
+}  // namespace
+}  // namespace tt::localisation::test

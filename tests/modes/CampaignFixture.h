@@ -1,15 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "modes/CampaignMode.h"
 #include "modes/LevelCompleteStandIn.h"
 #include "modes/ModeTable.h"
+#include "platform/foundation/store/MemoryStore.h"
 #include "play/AutoPlayer.h"
 #include "play/FakeBoard.h"
-#include "platform/foundation/store/MemoryStore.h"
 
 namespace tt::modes::test {
 
@@ -38,10 +38,12 @@ struct EventLog : play::PlayAnalytics {
         events.push_back("replay " + std::to_string(level) + " " + std::to_string(depth));
     }
     void LogLevel(int level, int, int wave, const std::string& difficulty, int passed) override {
-        events.push_back("warehouse " + std::to_string(level) + " " + std::to_string(wave) + " " + difficulty + " " +
-                         std::to_string(passed));
+        events.push_back("warehouse " + std::to_string(level) + " " + std::to_string(wave) + " " +
+                         difficulty + " " + std::to_string(passed));
     }
-    void SetUserPropertyLevel(int level) override { events.push_back("property " + std::to_string(level)); }
+    void SetUserPropertyLevel(int level) override {
+        events.push_back("property " + std::to_string(level));
+    }
     std::vector<std::string> events;
 };
 
@@ -52,7 +54,8 @@ protected:
     CampaignFixture() {
         manager.SetScreen(&screen);
         table.Register(Mode::Campaign, [this] {
-            return std::make_unique<CampaignMode>(events, store, unlock, texts, standIn, CampaignHooks{});
+            return std::make_unique<CampaignMode>(events, store, unlock, texts, standIn,
+                                                  CampaignHooks{});
         });
         standIn.SetNextLevel([this](int played) { table.PlayNextCampaignLevel(played); });
     }
@@ -86,4 +89,4 @@ protected:
     ModeTable table{manager, unlock, events};
 };
 
-} // namespace tt::modes::test
+}  // namespace tt::modes::test

@@ -1,8 +1,7 @@
-#include "CampaignFixture.h"
-
 #include <algorithm>
 #include <filesystem>
 
+#include "CampaignFixture.h"
 #include "play/PlayShortcuts.h"
 
 namespace tt::modes::test {
@@ -29,8 +28,9 @@ TEST_F(CampaignTest, LevelFlags) {
         int level;
         bool first, second, targets, special;
     } cases[] = {
-        {1, true, false, false, false}, {2, false, true, true, false}, {3, false, false, false, false},
-        {7, false, false, false, true}, {12, false, false, false, true}, {71, false, false, false, false},
+        {1, true, false, false, false},  {2, false, true, true, false},
+        {3, false, false, false, false}, {7, false, false, false, true},
+        {12, false, false, false, true}, {71, false, false, false, false},
     };
     for (const auto& c : cases) {
         campaign().SetLevel(c.level);
@@ -86,16 +86,21 @@ TEST_F(CampaignTest, FirstStartPlaysTheTutorialAndWinsInTwoPoursThenLevelTwo) {
     EXPECT_EQ(manager.history().size(), 2u);
     frames(6.0f);
     EXPECT_EQ(unlock.get(), 2);
-    EXPECT_NE(std::find(screen.notices.begin(), screen.notices.end(), "level_complete"), screen.notices.end());
+    EXPECT_NE(std::find(screen.notices.begin(), screen.notices.end(), "level_complete"),
+              screen.notices.end());
     EXPECT_EQ(table.GetCurrentLevel(), 2);
     EXPECT_EQ(manager.board().size(), 4);
     EXPECT_EQ(manager.AutoHintDelay(), 10.0f);  // level 2 carries an automatic hint
-    EXPECT_EQ((std::vector<std::string>{"start 1", "win 1", "warehouse 1 0 Campaign 1", "property 2", "start 2"}),
+    EXPECT_EQ((std::vector<std::string>{"start 1", "win 1", "warehouse 1 0 Campaign 1",
+                                        "property 2", "start 2"}),
               events.events);
 }
 
 TEST_F(CampaignTest, AutoplayThroughTheTapPathRaisesLevelUnlock) {
-    texts.texts = {{1, "2211;11--;22--"}, {2, "12;21;;"}, {3, "1122;2211;----;----"}, {4, "123;231;312;---;---"},
+    texts.texts = {{1, "2211;11--;22--"},
+                   {2, "12;21;;"},
+                   {3, "1122;2211;----;----"},
+                   {4, "123;231;312;---;---"},
                    {5, "1212;2121;3434;4343;----;----"}};
     ASSERT_TRUE(table.ContinueCampaign());
     autoplayUntil(6);
@@ -124,7 +129,8 @@ TEST_F(CampaignTest, SkipBlocksTheButtonsAtOnceThenWinsLikeAPour) {
     EXPECT_EQ(unlock.get(), 4);
     EXPECT_EQ(table.GetCurrentLevel(), 4);
     EXPECT_FALSE(screen.blocked);
-    EXPECT_EQ((std::vector<std::string>{"start 3", "skip 3", "win 3", "warehouse 3 0 Campaign 1", "property 4", "start 4"}),
+    EXPECT_EQ((std::vector<std::string>{"start 3", "skip 3", "win 3", "warehouse 3 0 Campaign 1",
+                                        "property 4", "start 4"}),
               events.events);
 }
 
@@ -174,8 +180,8 @@ TEST_F(CampaignTest, ModeObjectsAreKeptAndOnlyTheCampaignHasAutomaticHints) {
     EXPECT_FALSE(table.PlayChallengeHard(3));  // not registered
 }
 
-} // namespace
-} // namespace tt::modes::test
+}  // namespace
+}  // namespace tt::modes::test
 
 namespace tt::modes::test {
 namespace {
@@ -183,7 +189,8 @@ namespace {
 // As a new player: the shipped levels 1 to 5, played by the autoplay through the tap path.
 TEST(ShippedCampaignTest, AutoplayWinsTheFirstFiveLevels) {
     std::filesystem::path folder = std::filesystem::path(TT_SOURCE_DIR) / "resources";
-    if (!std::filesystem::exists(folder / "Level" / "5.txt")) GTEST_SKIP() << "no shipped levels yet";
+    if (!std::filesystem::exists(folder / "Level" / "5.txt"))
+        GTEST_SKIP() << "no shipped levels yet";
     platform::Resources resources(folder);
     ResourceLevelTexts shipped(resources);
     platform::MemoryStore store;
@@ -194,7 +201,9 @@ TEST(ShippedCampaignTest, AutoplayWinsTheFirstFiveLevels) {
     play::GamePlayManager manager{store, delays, scene};
     LevelCompleteStandIn standIn{delays, nullptr};
     ModeTable table{manager, unlock, events};
-    table.Register(Mode::Campaign, [&] { return std::make_unique<CampaignMode>(events, store, unlock, shipped, standIn); });
+    table.Register(Mode::Campaign, [&] {
+        return std::make_unique<CampaignMode>(events, store, unlock, shipped, standIn);
+    });
     standIn.SetNextLevel([&](int played) { table.PlayNextCampaignLevel(played); });
 
     ASSERT_TRUE(table.ContinueCampaign());
@@ -211,5 +220,5 @@ TEST(ShippedCampaignTest, AutoplayWinsTheFirstFiveLevels) {
     EXPECT_FALSE(player.gaveUp());
 }
 
-} // namespace
-} // namespace tt::modes::test
+}  // namespace
+}  // namespace tt::modes::test

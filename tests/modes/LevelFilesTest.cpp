@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 
-#include "support/TempDir.h"
+#include <gtest/gtest.h>
+
 #include "core/LevelLoader.h"
 #include "modes/CampaignMode.h"
+#include "support/TempDir.h"
 
 namespace tt::modes {
 namespace {
@@ -43,8 +43,9 @@ TEST(LevelFilesTest, EveryShippedLevelIsPlayable) {
         ++walked;
     }
     EXPECT_GT(walked, 0);
-    for (int n = 1; n <= 499; ++n) EXPECT_TRUE(std::filesystem::exists(folder / (std::to_string(n) + ".txt"))) << n;
+    for (int n = 1; n <= 499; ++n)
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::to_string(n) + ".txt"))) << n;
 }
 
-} // namespace
-} // namespace tt::modes
+}  // namespace
+}  // namespace tt::modes

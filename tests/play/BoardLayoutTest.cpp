@@ -29,7 +29,8 @@ TEST(BoardLayoutTest, RowHeights) {
 
 TEST(BoardLayoutTest, BoardSizeUsesTheLongestRow) {
     const auto& twoRows = DefaultCountConfigs()[1];
-    EXPECT_EQ(twoRows.GetBoardSize({5, 3, 0}), (BoardSize{twoRows.boardWidths[5], twoRows.boardHeight}));
+    EXPECT_EQ(twoRows.GetBoardSize({5, 3, 0}),
+              (BoardSize{twoRows.boardWidths[5], twoRows.boardHeight}));
     EXPECT_EQ(twoRows.GetBoardSize({40, 0, 0}).width, twoRows.boardWidths.back());
     EXPECT_EQ(&ConfigForRows(DefaultCountConfigs(), 7), &DefaultCountConfigs()[2]);
     for (const auto& config : DefaultCountConfigs()) {
@@ -46,12 +47,13 @@ TEST(BoardLayoutTest, CameraSizeCoversOrContains) {
         bool cover;
         float size;
     } cases[] = {
-        {{10, 10}, 2.0f, true, 5.0f},   // tall screen, cover: the box height fills it
+        {{10, 10}, 2.0f, true, 5.0f},    // tall screen, cover: the box height fills it
         {{10, 10}, 2.0f, false, 10.0f},  // contain: the width must fit, so show more height
-        {{10, 30}, 2.0f, true, 10.0f},  // box taller than the screen: cover cuts it
+        {{10, 30}, 2.0f, true, 10.0f},   // box taller than the screen: cover cuts it
         {{10, 30}, 2.0f, false, 15.0f},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(ComputeCameraSize(c.box, c.aspect, c.cover), c.size);
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ComputeCameraSize(c.box, c.aspect, c.cover), c.size);
 }
 
 TEST(BoardLayoutTest, SmoothFitApproachesWithoutJumpingAndResizeRefitsAtOnce) {
@@ -80,7 +82,8 @@ TEST(BoardLayoutTest, SmallTables) {
     struct Drain {
         int unit, count, level;
     } drains[] = {{0, 1, 0}, {1, 1, 1}, {0, 2, 0}, {1, 2, 0}, {0, 3, 0}, {3, 2, 2}, {2, -2, 1}};
-    for (const auto& d : drains) EXPECT_EQ(DrainFillLevel(d.unit, d.count), d.level) << d.unit << "," << d.count;
+    for (const auto& d : drains)
+        EXPECT_EQ(DrainFillLevel(d.unit, d.count), d.level) << d.unit << "," << d.count;
 
     EXPECT_FLOAT_EQ(MoveDuration(0.3f), 0.2f);
     EXPECT_FLOAT_EQ(MoveDuration(100.0f), 0.5f);
@@ -91,5 +94,5 @@ TEST(BoardLayoutTest, SmallTables) {
     EXPECT_FLOAT_EQ(scale.y, 1.0f);
 }
 
-} // namespace
-} // namespace tt::play
+}  // namespace
+}  // namespace tt::play

@@ -78,12 +78,16 @@ public:
     void DrainTo(TubeView& target, int count) override { start(target, -count, true); }
     void SyncUnits(bool, bool) override { shownUnits = model().count(); }
     void RefreshFromModel() override { shownUnits = model().count(); }
-    void RefreshCap() override { capShown = model().isDone() && model().isFull() && !model().isEmpty(); }
+    void RefreshCap() override {
+        capShown = model().isDone() && model().isFull() && !model().isEmpty();
+    }
     void SlideIn() override {
         viewState = BeakerViewState::SlidingIn;
         later(0.5f, [this] { viewState = BeakerViewState::Idle; });
     }
-    void SetDrainMode(bool on) override { drainTap = on && !model().isDone() && !model().isSingleColor(); }
+    void SetDrainMode(bool on) override {
+        drainTap = on && !model().isDone() && !model().isSingleColor();
+    }
     void ShowCanReceive(bool on) override {
         canMark = on;
         if (on) bright = true;
@@ -104,7 +108,8 @@ public:
     sdk::OwnerToken life;
     TubeViewHooks hooks;
     const core::Board* board = nullptr;
-    int tube = -1, sortBase = 0, shownUnits = 0, incomingCount = 0, takes = 0, resets = 0, putDowns = 0;
+    int tube = -1, sortBase = 0, shownUnits = 0, incomingCount = 0, takes = 0, resets = 0,
+        putDowns = 0;
     bool special = false, active = false, lifted = false, capShown = false, drainTap = false;
     bool canMark = false, cannotMark = false, bright = true;
     float progress = 0;
@@ -112,7 +117,9 @@ public:
     float x = 0;
 
 private:
-    void later(float seconds, std::function<void()> step) { delays.DelayByTime(seconds, life.ref(), std::move(step)); }
+    void later(float seconds, std::function<void()> step) {
+        delays.DelayByTime(seconds, life.ref(), std::move(step));
+    }
 
     void start(TubeView& targetView, int count, bool drain) {
         auto& target = static_cast<FakeTubeView&>(targetView);
@@ -132,7 +139,8 @@ private:
                     target.viewState = BeakerViewState::Idle;
                     target.RefreshCap();
                 }
-                viewState = drain ? BeakerViewState::ReturningFromDrain : BeakerViewState::Returning;
+                viewState =
+                    drain ? BeakerViewState::ReturningFromDrain : BeakerViewState::Returning;
                 later(0.25f, [this] {
                     viewState = BeakerViewState::Idle;
                     if (hooks.onPourFinished) hooks.onPourFinished(*this);
@@ -145,7 +153,8 @@ private:
 class FakeScene : public BoardScene {
 public:
     explicit FakeScene(sdk::DelayRoutines& delays)
-        : delays(delays), beaker("Beaker 1", [this] { return std::make_unique<FakeTubeView>(this->delays); }) {}
+        : delays(delays),
+          beaker("Beaker 1", [this] { return std::make_unique<FakeTubeView>(this->delays); }) {}
 
     void ShowBoard(bool shown) override { boardShown = shown; }
     TubeView* TakeView(int row) override {
@@ -155,7 +164,9 @@ public:
         return view;
     }
     void ReturnView(TubeView& view) override { pools.Despawn(static_cast<FakeTubeView&>(view)); }
-    void PlaceTube(TubeView& view, float localX) override { static_cast<FakeTubeView&>(view).x = localX; }
+    void PlaceTube(TubeView& view, float localX) override {
+        static_cast<FakeTubeView&>(view).x = localX;
+    }
     void PlaceRow(int row, float localY) override { rowY[row] = localY; }
     void ShowTutorialHand(int tube, float below, float seconds) override {
         tutorialHand = tube;
@@ -239,4 +250,4 @@ struct TextRules : LevelRules {
     int victories = 0;
 };
 
-} // namespace tt::play::test
+}  // namespace tt::play::test

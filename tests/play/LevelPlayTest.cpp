@@ -177,5 +177,5 @@ TEST_F(LevelPlayTest, HintOutOfACappedTubeTakesTheCapAway) {
     EXPECT_TRUE(view(1).capShown);
 }
 
-} // namespace
-} // namespace tt::play::test
+}  // namespace
+}  // namespace tt::play::test

@@ -40,7 +40,8 @@ protected:
     FakeTubeView& view(int i) { return scene.view(manager, i); }
     std::string codes() const {
         std::string all;
-        for (int i = 0; i < manager.board().size(); ++i) all += (i == 0 ? "" : ";") + manager.board()[i].code();
+        for (int i = 0; i < manager.board().size(); ++i)
+            all += (i == 0 ? "" : ";") + manager.board()[i].code();
         return all;
     }
 
@@ -54,4 +55,4 @@ protected:
     GamePlayManager manager{store, delays, scene};
 };
 
-} // namespace tt::play::test
+}  // namespace tt::play::test

@@ -1,7 +1,6 @@
-#include "PlayFixture.h"
-
 #include <algorithm>
 
+#include "PlayFixture.h"
 #include "core/SearchNode.h"
 #include "play/PlayShortcuts.h"
 
@@ -140,7 +139,8 @@ TEST_F(PowerUpTest, AddedTubesKeepSortBasesUniqueOnTheBoard) {
         // Each row keeps its own band, so a lower row is drawn in front of the one above.
         for (int i = 0; i < manager.board().size(); ++i)
             EXPECT_EQ(manager.sortBaseOf(i) / 10, static_cast<int>(manager.rowCounts()[1] > 0) +
-                                                      static_cast<int>(manager.rowCounts()[2] > 0) - manager.rowOf(i));
+                                                      static_cast<int>(manager.rowCounts()[2] > 0) -
+                                                      manager.rowOf(i));
     }
 }
 
@@ -217,7 +217,9 @@ TEST_F(PowerUpTest, AutomaticHintShowsAfterIdleSecondsAndLoops) {
     EXPECT_TRUE(scene.hintHand);
     ASSERT_EQ(scene.handMoves.size(), 1u);
     EXPECT_FALSE(manager.hintPath().empty());
-    EXPECT_FLOAT_EQ(scene.handSeconds, MoveDuration(std::abs(view(scene.handMoves[0].second).x - view(scene.handMoves[0].first).x)) * 4);
+    EXPECT_FLOAT_EQ(scene.handSeconds, MoveDuration(std::abs(view(scene.handMoves[0].second).x -
+                                                             view(scene.handMoves[0].first).x)) *
+                                           4);
     scene.handArrived();
     EXPECT_EQ(scene.handMoves.size(), 2u);
     // A tap hides it; the old loop's arrival does nothing.
@@ -263,10 +265,11 @@ TEST_F(ShortcutTest, KeysMapToActions) {
         bool ctrl;
         std::optional<PlayAction> action;
     } cases[] = {
-        {'z', true, PlayAction::Undo}, {'Z', true, PlayAction::Undo}, {'z', false, std::nullopt},
-        {'h', false, PlayAction::Hint}, {'D', false, PlayAction::Drain}, {'t', false, PlayAction::AddTube},
-        {'r', false, PlayAction::Restart}, {'s', false, PlayAction::Skip}, {'h', true, std::nullopt},
-        {'x', false, std::nullopt},
+        {'z', true, PlayAction::Undo},     {'Z', true, PlayAction::Undo},
+        {'z', false, std::nullopt},        {'h', false, PlayAction::Hint},
+        {'D', false, PlayAction::Drain},   {'t', false, PlayAction::AddTube},
+        {'r', false, PlayAction::Restart}, {'s', false, PlayAction::Skip},
+        {'h', true, std::nullopt},         {'x', false, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortcutFor(c.key, c.ctrl), c.action) << c.key << c.ctrl;
 }
@@ -316,5 +319,5 @@ TEST_F(ShortcutTest, RestartAndSkipKeys) {
     EXPECT_EQ(skips, 1);
 }
 
-} // namespace
-} // namespace tt::play::test
+}  // namespace
+}  // namespace tt::play::test

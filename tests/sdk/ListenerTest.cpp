@@ -1,8 +1,7 @@
-#include "SdkFixture.h"
-
-#include "sdk/TesselHostUtils.h"
-
 #include <stdexcept>
+
+#include "SdkFixture.h"
+#include "sdk/TesselHostUtils.h"
 
 namespace tt::sdk::test {
 namespace {
@@ -14,7 +13,8 @@ TEST_F(ListenerTest, StopListenersRunByAscendingPriorityAndOneOwnerRegistersOnce
     EXPECT_TRUE(TesselHostUtils::OnGameStop("A", 99, [&] { order.push_back("A99"); }));
     EXPECT_TRUE(TesselHostUtils::OnGameStop("B", 0, [&] { order.push_back("B0"); }));
     EXPECT_TRUE(TesselHostUtils::OnGameStop("C", 2, [&] { order.push_back("C2"); }));
-    EXPECT_FALSE(TesselHostUtils::OnGameStop("B", 1, [&] { order.push_back("B1"); })) << "first one wins";
+    EXPECT_FALSE(TesselHostUtils::OnGameStop("B", 1, [&] { order.push_back("B1"); }))
+        << "first one wins";
     runtime->onPause(true);
     EXPECT_EQ(order, (std::vector<std::string>{"B0", "C2", "A99"}));
 }
@@ -64,5 +64,5 @@ TEST_F(ListenerTest, ListenersMayBeRegisteredFromAWorkerThread) {
     EXPECT_EQ(stops.load(), 1);
 }
 
-} // namespace
-} // namespace tt::sdk::test
+}  // namespace
+}  // namespace tt::sdk::test

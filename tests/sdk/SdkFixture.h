@@ -3,12 +3,6 @@
 // A fresh SDK runtime per test on an in-memory store, with a stepped wall clock and the SDK's
 // log lines captured. The test's own thread is the main thread.
 
-#include "platform/foundation/store/MemoryStore.h"
-#include "sdk/TesselLogUtils.h"
-#include "sdk/TesselRuntime.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,6 +13,12 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/store/MemoryStore.h"
+#include "sdk/TesselLogUtils.h"
+#include "sdk/TesselRuntime.h"
 
 namespace tt::sdk::test {
 
@@ -67,7 +67,8 @@ private:
 };
 
 // Waits for a condition set by another thread. Generous: only a hang makes it fail.
-inline bool eventually(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(30)) {
+inline bool eventually(const std::function<bool()>& condition,
+                       std::chrono::seconds limit = std::chrono::seconds(30)) {
     auto end = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -129,4 +130,4 @@ protected:
     std::unique_ptr<TesselRuntime> runtime;
 };
 
-} // namespace tt::sdk::test
+}  // namespace tt::sdk::test

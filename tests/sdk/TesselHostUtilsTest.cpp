@@ -1,8 +1,8 @@
-#include "SdkFixture.h"
-
 #include "sdk/TesselHostUtils.h"
 
 #include <stdexcept>
+
+#include "SdkFixture.h"
 
 namespace tt::sdk::test {
 namespace {
@@ -45,8 +45,9 @@ TEST_F(TesselHostUtilsTest, TriggerSyncOnTheMainThreadRunsAtOnce) {
     EXPECT_TRUE(ran);
 
     std::string seen;
-    status = TesselHostUtils::TriggerSync([] { throw std::runtime_error("bad"); },
-                                          [&](const TesselFailure& failure) { seen = failure.message; });
+    status =
+        TesselHostUtils::TriggerSync([] { throw std::runtime_error("bad"); },
+                                     [&](const TesselFailure& failure) { seen = failure.message; });
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.failure.kind, Kind::ActionFailed);
     EXPECT_EQ(seen, "bad");
@@ -75,7 +76,8 @@ TEST_F(TesselHostUtilsTest, TriggerSyncFromAnotherThreadPassesTheFailureOn) {
     std::atomic<bool> callerDone{false};
     TesselStatus status;
     std::thread caller([&] {
-        status = TesselHostUtils::TriggerSync([] { throw std::runtime_error("main thread said no"); });
+        status =
+            TesselHostUtils::TriggerSync([] { throw std::runtime_error("main thread said no"); });
         callerDone = true;
     });
     EXPECT_TRUE(pumpUntil([&] { return callerDone.load(); }));
@@ -123,10 +125,11 @@ TEST(TesselHostUtilsNoRuntime, IsMainThreadWithoutRuntimeThrowsThreadException) 
         EXPECT_STREQ(failure.what(), "No Main Thread to compare");
     }
     std::string seen;
-    TesselHostUtils::Trigger([] {}, [&](const TesselFailure& failure) {
-        EXPECT_EQ(failure.kind, Kind::NotRunning);
-        seen = failure.message;
-    });
+    TesselHostUtils::Trigger([] {},
+                             [&](const TesselFailure& failure) {
+                                 EXPECT_EQ(failure.kind, Kind::NotRunning);
+                                 seen = failure.message;
+                             });
     EXPECT_FALSE(seen.empty());
 }
 
@@ -142,5 +145,5 @@ TEST_F(TesselHostUtilsTest, RoutinesAreSteppedEveryFrameUntilTheyFinish) {
     EXPECT_DOUBLE_EQ(total, 1.5);
 }
 
-} // namespace
-} // namespace tt::sdk::test
+}  // namespace
+}  // namespace tt::sdk::test

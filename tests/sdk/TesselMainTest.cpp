@@ -1,13 +1,13 @@
-#include "SdkFixture.h"
+#include "sdk/TesselMain.h"
 
+#include <stdexcept>
+
+#include "SdkFixture.h"
 #include "sdk/LimitQueue.h"
 #include "sdk/TesselDeviceInfoUtils.h"
 #include "sdk/TesselHostUtils.h"
-#include "sdk/TesselMain.h"
 #include "sdk/TesselPrefUtils.h"
 #include "sdk/TesselTimeUtils.h"
-
-#include <stdexcept>
 
 namespace tt::sdk::test {
 namespace {
@@ -17,8 +17,8 @@ using Level = TesselLogUtils::Level;
 
 class RecordingStep : public ITesselInit {
 public:
-    RecordingStep(std::string name, int priority, std::vector<std::string>& order, std::mutex& mutex,
-                  bool fails = false)
+    RecordingStep(std::string name, int priority, std::vector<std::string>& order,
+                  std::mutex& mutex, bool fails = false)
         : name(std::move(name)), priority(priority), order(order), mutex(mutex), fails(fails) {}
     void Init() override {
         {
@@ -42,7 +42,8 @@ private:
 class MainThreadStep final : public ITesselInit {
 public:
     void Init() override {
-        TesselStatus status = TesselHostUtils::TriggerSync([this] { ranOnMain = TesselHostUtils::IsMainThread(); });
+        TesselStatus status =
+            TesselHostUtils::TriggerSync([this] { ranOnMain = TesselHostUtils::IsMainThread(); });
         if (!status) throw ThreadException(status.failure.message);
     }
     int GetPriority() const override { return 3; }
@@ -146,7 +147,8 @@ TEST(TesselTimeUtilsTest, DatesAndIsoText) {
     EXPECT_EQ(TesselTimeUtils::FromIso8601("2024-03-05T10:20:30.123+00:00"), time);
     EXPECT_EQ(TesselTimeUtils::FromIso8601("2024-03-05T12:20:30.123+02:00"), time);
     EXPECT_EQ(TesselTimeUtils::FromIso8601("2024-03-05T10:20:30.1230000Z"), time);
-    for (const char* bad : {"", "2024-03-05", "2024-02-30T00:00:00Z", "2024-03-05T10:20:30", "x024-03-05T10:20:30Z"}) {
+    for (const char* bad : {"", "2024-03-05", "2024-02-30T00:00:00Z", "2024-03-05T10:20:30",
+                            "x024-03-05T10:20:30Z"}) {
         EXPECT_EQ(TesselTimeUtils::FromIso8601(bad), std::nullopt) << bad;
     }
     EXPECT_GT(TesselTimeUtils::CurrentTimeMillis(), 1'600'000'000'000);
@@ -176,5 +178,5 @@ TEST_F(TesselMainTest, DeviceIdIsRandomPerInstallAndKeptInTheStore) {
     EXPECT_NE(TesselDeviceInfoUtils::GetDeviceId(), id);
 }
 
-} // namespace
-} // namespace tt::sdk::test
+}  // namespace
+}  // namespace tt::sdk::test

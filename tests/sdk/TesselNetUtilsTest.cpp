@@ -1,17 +1,17 @@
 #include "sdk/TesselNetUtils.h"
 
-#include "platform/foundation/store/MemoryStore.h"
-#include "sdk/TesselRuntime.h"
-#include "sdk/TesselThreadUtils.h"
-#include "support/HttpsTestServer.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/store/MemoryStore.h"
+#include "sdk/TesselRuntime.h"
+#include "sdk/TesselThreadUtils.h"
+#include "support/HttpsTestServer.h"
 
 namespace tt::sdk {
 namespace {
@@ -23,15 +23,16 @@ class TesselNetUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TesselNetUtils::AllowRequests();
-        https.server().Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
-            {
-                std::lock_guard lock(mutex);
-                contentTypes.push_back(request.get_header_value("Content-Type"));
-                bodies.push_back(request.body);
-                tokens.push_back(request.get_header_value("X-Token"));
-            }
-            response.set_content("{\"ok\":true}", "application/json");
-        });
+        https.server().Post(
+            "/echo", [this](const httplib::Request& request, httplib::Response& response) {
+                {
+                    std::lock_guard lock(mutex);
+                    contentTypes.push_back(request.get_header_value("Content-Type"));
+                    bodies.push_back(request.body);
+                    tokens.push_back(request.get_header_value("X-Token"));
+                }
+                response.set_content("{\"ok\":true}", "application/json");
+            });
         https.server().Post("/fail", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
             response.set_content("disk full", "text/plain");
@@ -39,13 +40,14 @@ protected:
         https.server().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
         });
-        https.server().Post("/silent", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(mutex);
-            ++held;
-            heldChanged.notify_all();
-            heldChanged.wait(lock, [&] { return released; });
-            response.set_content("late", "text/plain");
-        });
+        https.server().Post("/silent",
+                            [this](const httplib::Request&, httplib::Response& response) {
+                                std::unique_lock lock(mutex);
+                                ++held;
+                                heldChanged.notify_all();
+                                heldChanged.wait(lock, [&] { return released; });
+                                response.set_content("late", "text/plain");
+                            });
         https.server().Get("/to-http", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("http://127.0.0.1:9/elsewhere");
         });
@@ -78,8 +80,8 @@ protected:
 };
 
 TEST_F(TesselNetUtilsTest, JsonPostArrivesWithTheJsonContentType) {
-    TesselHttpResult result = TesselNetUtils::DoRequest("POST", https.url("/echo"), {{"X-Token", "t1"}},
-                                                        std::string("{\"level\":3}"), 10s);
+    TesselHttpResult result = TesselNetUtils::DoRequest(
+        "POST", https.url("/echo"), {{"X-Token", "t1"}}, std::string("{\"level\":3}"), 10s);
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(result.status, 200);
     EXPECT_EQ(result.body, "{\"ok\":true}");
@@ -91,7 +93,8 @@ TEST_F(TesselNetUtilsTest, JsonPostArrivesWithTheJsonContentType) {
 }
 
 TEST_F(TesselNetUtilsTest, BlankBodySendsNoBodyAndNoContentType) {
-    for (std::optional<std::string> body : {std::optional<std::string>("  "), std::optional<std::string>()}) {
+    for (std::optional<std::string> body :
+         {std::optional<std::string>("  "), std::optional<std::string>()}) {
         TesselHttpResult result = TesselNetUtils::DoRequest("POST", https.url("/echo"), body, 10s);
         ASSERT_TRUE(result.ok()) << result.message;
     }
@@ -104,10 +107,12 @@ TEST_F(TesselNetUtilsTest, BlankBodySendsNoBodyAndNoContentType) {
 }
 
 TEST_F(TesselNetUtilsTest, ErrorStatusFailsWithTheStatusNameFollowedByTheBody) {
-    TesselHttpResult result = TesselNetUtils::DoRequest("POST", https.url("/fail"), std::string("{}"), 10s);
+    TesselHttpResult result =
+        TesselNetUtils::DoRequest("POST", https.url("/fail"), std::string("{}"), 10s);
     EXPECT_EQ(result.outcome, Outcome::HttpStatus);
     EXPECT_EQ(result.status, 500);
-    EXPECT_EQ(result.message, "InternalServerError" "disk full");
+    EXPECT_EQ(result.message, "InternalServerError"
+                              "disk full");
     EXPECT_FALSE(result.isCancellation());
 
     result = TesselNetUtils::DoRequest("GET", https.url("/missing"), std::nullopt, 10s);
@@ -115,14 +120,17 @@ TEST_F(TesselNetUtilsTest, ErrorStatusFailsWithTheStatusNameFollowedByTheBody) {
 }
 
 TEST_F(TesselNetUtilsTest, AServerThatNeverAnswersFailsAtTheTimeout) {
-    TesselHttpResult result = TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 300ms);
+    TesselHttpResult result =
+        TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 300ms);
     EXPECT_EQ(result.outcome, Outcome::TimedOut) << result.message;
     EXPECT_TRUE(result.isCancellation());
 }
 
 TEST_F(TesselNetUtilsTest, CancelAllEndsAWaitingRequestWithoutWaitingForItsTimeout) {
     TesselHttpResult result;
-    std::thread caller([&] { result = TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 0ms); });
+    std::thread caller([&] {
+        result = TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 0ms);
+    });
     {
         std::unique_lock lock(mutex);
         ASSERT_TRUE(heldChanged.wait_for(lock, 30s, [&] { return held == 1; }));
@@ -131,7 +139,8 @@ TEST_F(TesselNetUtilsTest, CancelAllEndsAWaitingRequestWithoutWaitingForItsTimeo
     caller.join();  // a zero timeout means 100 s: only the cancellation can end it this soon
     EXPECT_EQ(result.outcome, Outcome::Cancelled);
     EXPECT_TRUE(result.isCancellation());
-    EXPECT_EQ(TesselNetUtils::DoRequest("POST", https.url("/echo"), std::nullopt, 10s).outcome, Outcome::Cancelled)
+    EXPECT_EQ(TesselNetUtils::DoRequest("POST", https.url("/echo"), std::nullopt, 10s).outcome,
+              Outcome::Cancelled)
         << "refused until allowed again";
     TesselNetUtils::AllowRequests();
     EXPECT_TRUE(TesselNetUtils::DoRequest("POST", https.url("/echo"), std::nullopt, 10s).ok());
@@ -141,8 +150,9 @@ TEST_F(TesselNetUtilsTest, QuitCancelsASendRunningOnAWorker) {
     platform::MemoryStore store;
     TesselRuntime runtime(store);
     TesselHttpResult result;
-    ActionWarpPtr send = TesselThreadUtils::Execute(
-        [&] { result = TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 0ms); });
+    ActionWarpPtr send = TesselThreadUtils::Execute([&] {
+        result = TesselNetUtils::DoRequest("POST", https.url("/silent"), std::string("{}"), 0ms);
+    });
     runtime.update(1.0);  // the check starts a worker
     {
         std::unique_lock lock(mutex);
@@ -159,8 +169,8 @@ TEST_F(TesselNetUtilsTest, FourThreadsPostingAtOnceAllSucceed) {
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back([&, i] {
-            results[i] = TesselNetUtils::DoRequest("POST", https.url("/echo"),
-                                                   std::string("{\"n\":" + std::to_string(i) + "}"), 20s);
+            results[i] = TesselNetUtils::DoRequest(
+                "POST", https.url("/echo"), std::string("{\"n\":" + std::to_string(i) + "}"), 20s);
         });
     }
     for (auto& thread : threads) thread.join();
@@ -171,7 +181,8 @@ TEST_F(TesselNetUtilsTest, FourThreadsPostingAtOnceAllSucceed) {
 
 TEST_F(TesselNetUtilsTest, PlainHttpAndRedirectsToItAreRefused) {
     TesselHttpResult result = TesselNetUtils::DoRequest(
-        "POST", "http://127.0.0.1:" + std::to_string(https.port()) + "/echo", std::string("{}"), 10s);
+        "POST", "http://127.0.0.1:" + std::to_string(https.port()) + "/echo", std::string("{}"),
+        10s);
     EXPECT_EQ(result.outcome, Outcome::Refused);
     result = TesselNetUtils::DoRequest("GET", https.url("/to-http"), std::nullopt, 10s);
     EXPECT_EQ(result.outcome, Outcome::Refused) << result.message;
@@ -183,7 +194,8 @@ TEST_F(TesselNetUtilsTest, AServerNotSignedByTheTrustedCaIsRefused) {
     tt::test::TempDir other;
     tt::test::TestCertificates stranger = tt::test::makeTestCertificates(other.path());
     TesselNetUtils::SetCaFile(stranger.caCert.string());
-    TesselHttpResult result = TesselNetUtils::DoRequest("POST", https.url("/echo"), std::string("{}"), 10s);
+    TesselHttpResult result =
+        TesselNetUtils::DoRequest("POST", https.url("/echo"), std::string("{}"), 10s);
     EXPECT_EQ(result.outcome, Outcome::Network) << result.message;
     std::lock_guard lock(mutex);
     EXPECT_TRUE(bodies.empty());
@@ -193,10 +205,11 @@ TEST(TesselNetUtilsNames, StatusNames) {
     struct Case {
         long status;
         const char* name;
-    } cases[] = {{400, "BadRequest"}, {404, "NotFound"}, {429, "TooManyRequests"}, {500, "InternalServerError"},
+    } cases[] = {{400, "BadRequest"},         {404, "NotFound"},
+                 {429, "TooManyRequests"},    {500, "InternalServerError"},
                  {503, "ServiceUnavailable"}, {599, "599"}};
     for (const auto& c : cases) EXPECT_EQ(TesselNetUtils::StatusName(c.status), c.name);
 }
 
-} // namespace
-} // namespace tt::sdk
+}  // namespace
+}  // namespace tt::sdk

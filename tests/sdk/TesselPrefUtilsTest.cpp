@@ -1,14 +1,14 @@
-#include "SdkFixture.h"
-
-#include "platform/foundation/store/SqliteStore.h"
-#include "sdk/TesselHostUtils.h"
 #include "sdk/TesselPrefUtils.h"
-#include "sdk/TesselThreadUtils.h"
-#include "support/TempDir.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "SdkFixture.h"
+#include "platform/foundation/store/SqliteStore.h"
+#include "sdk/TesselHostUtils.h"
+#include "sdk/TesselThreadUtils.h"
+#include "support/TempDir.h"
 
 namespace tt::sdk::test {
 namespace {
@@ -55,9 +55,13 @@ TEST_F(TesselPrefUtilsTest, BadValueHandlingPerRead) {
     std::vector<Case> cases{
         {"GetOrSet writes over it", [] { EXPECT_EQ(TesselPrefUtils::GetOrSet("K", 9), 9); }, "9"},
         {"ComputeIfPresent calls nothing",
-         [&] { TesselPrefUtils::ComputeIfPresent<int>("K", [&](int) { called = true; }); }, nullptr},
+         [&] { TesselPrefUtils::ComputeIfPresent<int>("K", [&](int) { called = true; }); },
+         nullptr},
         {"Compute calls ifAbsent",
-         [&] { TesselPrefUtils::Compute<int>("K", [&](int) { called = true; }, [&] { absentCalled = true; }); },
+         [&] {
+             TesselPrefUtils::Compute<int>(
+                 "K", [&](int) { called = true; }, [&] { absentCalled = true; });
+         },
          nullptr},
     };
     for (auto& c : cases) {
@@ -79,9 +83,11 @@ TEST_F(TesselPrefUtilsTest, BadValueHandlingPerRead) {
 TEST_F(TesselPrefUtilsTest, GetOrSetKeepsTheFirstValue) {
     auto first = std::chrono::system_clock::now();
     auto stored = TesselPrefUtils::GetOrSet("FIRST_DATE", first);
-    EXPECT_EQ(std::chrono::floor<std::chrono::milliseconds>(stored), std::chrono::floor<std::chrono::milliseconds>(first));
+    EXPECT_EQ(std::chrono::floor<std::chrono::milliseconds>(stored),
+              std::chrono::floor<std::chrono::milliseconds>(first));
     auto later = TesselPrefUtils::GetOrSet("FIRST_DATE", first + 48h);
-    EXPECT_EQ(later, std::chrono::floor<std::chrono::milliseconds>(first)) << "kept to the millisecond";
+    EXPECT_EQ(later, std::chrono::floor<std::chrono::milliseconds>(first))
+        << "kept to the millisecond";
     std::string text = store.getText("Tessel_SDK_FIRST_DATE");
     EXPECT_EQ(text.front(), '"');
     EXPECT_NE(text.find("+00:00"), std::string::npos);
@@ -139,20 +145,27 @@ TEST_F(TesselPrefUtilsTimeoutTest, WorkerReadThatTimesOutStoresNothing) {
     worker.join();
     EXPECT_EQ(value, 1);
     runtime->update(0.016);
-    EXPECT_EQ(store.getText("Tessel_SDK_KEEP"), "5") << "a time-out must not overwrite the stored value";
+    EXPECT_EQ(store.getText("Tessel_SDK_KEEP"), "5")
+        << "a time-out must not overwrite the stored value";
 }
 
 // Counts flushes so the stop hand-off is visible.
 class FlushCountingStore final : public platform::KeyValueStore {
 public:
-    int getInt(std::string_view key, int fallback) const override { return inner.getInt(key, fallback); }
-    float getFloat(std::string_view key, float fallback) const override { return inner.getFloat(key, fallback); }
+    int getInt(std::string_view key, int fallback) const override {
+        return inner.getInt(key, fallback);
+    }
+    float getFloat(std::string_view key, float fallback) const override {
+        return inner.getFloat(key, fallback);
+    }
     std::string getText(std::string_view key, std::string_view fallback = {}) const override {
         return inner.getText(key, fallback);
     }
     void setInt(std::string_view key, int value) override { inner.setInt(key, value); }
     void setFloat(std::string_view key, float value) override { inner.setFloat(key, value); }
-    void setText(std::string_view key, std::string_view value) override { inner.setText(key, value); }
+    void setText(std::string_view key, std::string_view value) override {
+        inner.setText(key, value);
+    }
     bool has(std::string_view key) const override { return inner.has(key); }
     void remove(std::string_view key) override { inner.remove(key); }
     void removeAll() override { inner.removeAll(); }
@@ -221,5 +234,5 @@ TEST(TesselPrefUtilsDurability, StoredValueSurvivesStopAndSigkill) {
     EXPECT_EQ(TesselPrefUtils::GetOrDefault("SURVIVOR", 0), 1234);
 }
 
-} // namespace
-} // namespace tt::sdk::test
+}  // namespace
+}  // namespace tt::sdk::test

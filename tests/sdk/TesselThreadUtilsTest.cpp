@@ -1,8 +1,8 @@
-#include "SdkFixture.h"
-
 #include "sdk/TesselThreadUtils.h"
 
 #include <stdexcept>
+
+#include "SdkFixture.h"
 
 namespace tt::sdk::test {
 namespace {
@@ -28,12 +28,14 @@ TEST_F(TesselThreadUtilsTest, ExecuteWithNoWorkerStartsOneAtTheNextCheck) {
 }
 
 TEST_F(TesselThreadUtilsTest, AFailingActionIsStoredInItsWarpAndLogged) {
-    ActionWarpPtr warp = TesselThreadUtils::Execute([] { throw std::runtime_error("worker broke"); });
+    ActionWarpPtr warp =
+        TesselThreadUtils::Execute([] { throw std::runtime_error("worker broke"); });
     check();
     ASSERT_TRUE(warp->Wait(30s));
     ASSERT_TRUE(warp->Exception().has_value());
     EXPECT_EQ(warp->Exception()->message, "worker broke");
-    EXPECT_TRUE(eventually([&] { return log.count(TesselLogUtils::Level::Error, "worker broke") == 1; }));
+    EXPECT_TRUE(
+        eventually([&] { return log.count(TesselLogUtils::Level::Error, "worker broke") == 1; }));
 }
 
 TEST_F(TesselThreadUtilsTest, PoolGrowsWhileWorkWaitsAndAnIdleWorkerCountsAsResponsive) {
@@ -89,7 +91,8 @@ TEST_F(TesselThreadUtilsTest, PoolShrinksToFourIdleWorkers) {
     }
     gate.open();
     for (auto& warp : warps) ASSERT_TRUE(warp->Wait(30s));
-    EXPECT_TRUE(eventually([&] { return TesselThreadUtils::WorkerCount() == TesselThreadUtils::kIdleWorkerLimit; }));
+    EXPECT_TRUE(eventually(
+        [&] { return TesselThreadUtils::WorkerCount() == TesselThreadUtils::kIdleWorkerLimit; }));
     EXPECT_TRUE(eventually([&] { return TesselThreadUtils::IdleWorkerCount() == 4; }));
 }
 
@@ -115,12 +118,14 @@ TEST_F(TesselThreadUtilsTest, QuitJoinsEveryWorkerAndDropsQueuedWork) {
     ASSERT_TRUE(queued->IsDone());
     ASSERT_TRUE(queued->Exception().has_value());
     EXPECT_EQ(queued->Exception()->kind, TesselFailure::Kind::NotRunning);
-    EXPECT_EQ(TesselThreadUtils::Execute([] {})->Exception()->kind, TesselFailure::Kind::NotRunning);
+    EXPECT_EQ(TesselThreadUtils::Execute([] {})->Exception()->kind,
+              TesselFailure::Kind::NotRunning);
 }
 
 TEST_F(TesselThreadUtilsTest, SchedulerPausesWithGameTime) {
     std::atomic<int> runs{0};
-    ASSERT_TRUE(TesselThreadUtils::Schedule("job", [&] { ++runs; }, 5s));
+    ASSERT_TRUE(TesselThreadUtils::Schedule(
+        "job", [&] { ++runs; }, 5s));
     runtime->update(0.0);  // the first frame checks at once
     ASSERT_TRUE(eventually([&] { return runs.load() == 1; }));
 
@@ -141,10 +146,13 @@ TEST_F(TesselThreadUtilsTest, ALongJobRunsAgainOnlyAfterItFinishedAndItsPeriodPa
     Gate gate;
     std::atomic<int> runs{0};
     std::atomic<bool> blockFirst{true};
-    TesselThreadUtils::Schedule("slow", [&] {
-        ++runs;
-        if (blockFirst.exchange(false)) gate.wait();
-    }, 5s);
+    TesselThreadUtils::Schedule(
+        "slow",
+        [&] {
+            ++runs;
+            if (blockFirst.exchange(false)) gate.wait();
+        },
+        5s);
     check();
     ASSERT_TRUE(eventually([&] { return runs.load() == 1; }));
 
@@ -164,8 +172,10 @@ TEST_F(TesselThreadUtilsTest, ALongJobRunsAgainOnlyAfterItFinishedAndItsPeriodPa
 TEST_F(TesselThreadUtilsTest, SchedulingTheSameKeyAgainOnlyChangesThePeriod) {
     std::atomic<int> first{0};
     std::atomic<int> second{0};
-    TesselThreadUtils::Schedule("job", [&] { ++first; }, 1000s);
-    TesselThreadUtils::Schedule("job", [&] { ++second; }, 2s);
+    TesselThreadUtils::Schedule(
+        "job", [&] { ++first; }, 1000s);
+    TesselThreadUtils::Schedule(
+        "job", [&] { ++second; }, 2s);
     check();
     ASSERT_TRUE(eventually([&] { return first.load() == 1; }));
     advanceClock(2500);
@@ -176,5 +186,5 @@ TEST_F(TesselThreadUtilsTest, SchedulingTheSameKeyAgainOnlyChangesThePeriod) {
     EXPECT_EQ(second.load(), 0) << "one entry, the first action";
 }
 
-} // namespace
-} // namespace tt::sdk::test
+}  // namespace
+}  // namespace tt::sdk::test

@@ -1,11 +1,11 @@
 #include "support/Golden.h"
 
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include <SDL_image.h>
 
 namespace tt::test {
 namespace {
@@ -16,7 +16,8 @@ struct FreeSurface {
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 Surface toArgb(SDL_Surface* s) {
-    return Surface(s != nullptr ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    return Surface(s != nullptr ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)
+                                : nullptr);
 }
 
 Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
@@ -28,7 +29,7 @@ bool wantsUpdate() {
     return v != nullptr && std::strcmp(v, "0") != 0 && *v != '\0';
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path goldenPath(std::string_view name) {
     return std::filesystem::path(TT_SOURCE_DIR) / "tests" / "golden" / (std::string(name) + ".png");
@@ -43,7 +44,8 @@ std::filesystem::path goldenFailureDir() {
     return dir;
 }
 
-::testing::AssertionResult matchesGolden(SDL_Surface* picture, std::string_view name, GoldenTolerance tolerance) {
+::testing::AssertionResult matchesGolden(SDL_Surface* picture, std::string_view name,
+                                         GoldenTolerance tolerance) {
     Surface actual = toArgb(picture);
     if (!actual) {
         return ::testing::AssertionFailure() << "no picture to compare for golden '" << name << "'";
@@ -63,15 +65,18 @@ std::filesystem::path goldenFailureDir() {
     Surface expected = toArgb(loaded.get());
     if (!expected) {
         IMG_SavePNG(actual.get(), actualPath.c_str());
-        return ::testing::AssertionFailure() << "missing golden " << golden << " (picture written to " << actualPath
-                                             << "; run with TT_UPDATE_GOLDENS=1 to create it)";
+        return ::testing::AssertionFailure()
+               << "missing golden " << golden << " (picture written to " << actualPath
+               << "; run with TT_UPDATE_GOLDENS=1 to create it)";
     }
     if (expected->w != actual->w || expected->h != actual->h) {
         IMG_SavePNG(actual.get(), actualPath.c_str());
-        return ::testing::AssertionFailure() << "golden " << name << " is " << expected->w << "x" << expected->h
-                                             << " but the picture is " << actual->w << "x" << actual->h;
+        return ::testing::AssertionFailure()
+               << "golden " << name << " is " << expected->w << "x" << expected->h
+               << " but the picture is " << actual->w << "x" << actual->h;
     }
-    Surface diff(SDL_CreateRGBSurfaceWithFormat(0, actual->w, actual->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface diff(
+        SDL_CreateRGBSurfaceWithFormat(0, actual->w, actual->h, 32, SDL_PIXELFORMAT_ARGB8888));
     long differing = 0;
     int worst = 0;
     for (int y = 0; y < actual->h; ++y) {
@@ -81,7 +86,8 @@ std::filesystem::path goldenFailureDir() {
             const Uint32 e = pixelAt(expected.get(), x, y);
             int delta = 0;
             for (int shift = 0; shift < 32; shift += 8) {
-                const int d = std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((e >> shift) & 0xff));
+                const int d = std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                       static_cast<int>((e >> shift) & 0xff));
                 delta = std::max(delta, d);
             }
             worst = std::max(worst, delta);
@@ -94,17 +100,19 @@ std::filesystem::path goldenFailureDir() {
             }
         }
     }
-    const double share = static_cast<double>(differing) / (static_cast<double>(actual->w) * actual->h);
+    const double share =
+        static_cast<double>(differing) / (static_cast<double>(actual->w) * actual->h);
     if (share > tolerance.differingShare) {
         const std::filesystem::path diffPath = failDir / (std::string(name) + ".diff.png");
         IMG_SavePNG(actual.get(), actualPath.c_str());
         IMG_SavePNG(diff.get(), diffPath.c_str());
-        return ::testing::AssertionFailure() << "picture differs from golden " << name << ": " << differing
-                                             << " pixels (" << share * 100.0 << "%) beyond " << tolerance.channel
-                                             << ", worst " << worst << "; see " << actualPath << " and " << diffPath
-                                             << " (TT_UPDATE_GOLDENS=1 accepts it)";
+        return ::testing::AssertionFailure()
+               << "picture differs from golden " << name << ": " << differing << " pixels ("
+               << share * 100.0 << "%) beyond " << tolerance.channel << ", worst " << worst
+               << "; see " << actualPath << " and " << diffPath
+               << " (TT_UPDATE_GOLDENS=1 accepts it)";
     }
     return ::testing::AssertionSuccess();
 }
 
-} // namespace tt::test
+}  // namespace tt::test

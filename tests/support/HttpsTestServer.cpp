@@ -1,20 +1,24 @@
 #include "support/HttpsTestServer.h"
 
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <chrono>
-#include <cstdio>
-#include <stdexcept>
-
 namespace tt::test {
 
 namespace {
 
-struct KeyFree { void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); } };
-struct CertFree { void operator()(X509* cert) const { X509_free(cert); } };
+struct KeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertFree {
+    void operator()(X509* cert) const { X509_free(cert); }
+};
 using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
 using Cert = std::unique_ptr<X509, CertFree>;
 
@@ -38,7 +42,8 @@ void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509_EXTENSION_free(ext);
 }
 
-Cert newCert(EVP_PKEY* key, const char* commonName, long serial, X509* issuer, EVP_PKEY* issuerKey, bool isCa) {
+Cert newCert(EVP_PKEY* key, const char* commonName, long serial, X509* issuer, EVP_PKEY* issuerKey,
+             bool isCa) {
     Cert cert(X509_new());
     check(cert != nullptr, "X509_new");
     X509_set_version(cert.get(), 2);
@@ -47,7 +52,8 @@ Cert newCert(EVP_PKEY* key, const char* commonName, long serial, X509* issuer, E
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     X509* signer = issuer ? issuer : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     if (isCa) {
@@ -56,7 +62,8 @@ Cert newCert(EVP_PKEY* key, const char* commonName, long serial, X509* issuer, E
         addExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
     } else {
         addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
-        addExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature,keyEncipherment");
+        addExtension(cert.get(), signer, NID_key_usage,
+                     "critical,digitalSignature,keyEncipherment");
         addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
         addExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
         addExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
@@ -81,7 +88,7 @@ void writeKey(const std::filesystem::path& path, EVP_PKEY* key) {
     check(ok, "write key");
 }
 
-} // namespace
+}  // namespace
 
 TestCertificates makeTestCertificates(const std::filesystem::path& dir) {
     Key caKey = newKey();
@@ -96,12 +103,15 @@ TestCertificates makeTestCertificates(const std::filesystem::path& dir) {
 }
 
 HttpsTestServer::HttpsTestServer() : certificates(makeTestCertificates(dir.path())) {
-    ssl = std::make_unique<httplib::SSLServer>(certificates.serverCert.c_str(), certificates.serverKey.c_str());
+    ssl = std::make_unique<httplib::SSLServer>(certificates.serverCert.c_str(),
+                                               certificates.serverKey.c_str());
     // Keep-alive connections would hold server threads after the client is gone.
     ssl->set_keep_alive_max_count(1);
 }
 
-HttpsTestServer::~HttpsTestServer() { stop(); }
+HttpsTestServer::~HttpsTestServer() {
+    stop();
+}
 
 bool HttpsTestServer::start() {
     if (!ssl->is_valid()) return false;
@@ -109,7 +119,8 @@ bool HttpsTestServer::start() {
     if (boundPort <= 0) return false;
     listener = std::thread([this] { ssl->listen_after_bind(); });
     // cpp-httplib 0.11 has no wait_until_ready: poll, bounded.
-    for (int i = 0; i < 3000 && !ssl->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 3000 && !ssl->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return ssl->is_running();
 }
 
@@ -120,8 +131,12 @@ void HttpsTestServer::stop() {
     }
 }
 
-std::string HttpsTestServer::baseUrl() const { return "https://127.0.0.1:" + std::to_string(boundPort); }
+std::string HttpsTestServer::baseUrl() const {
+    return "https://127.0.0.1:" + std::to_string(boundPort);
+}
 
-std::string HttpsTestServer::url(const std::string& path) const { return baseUrl() + path; }
+std::string HttpsTestServer::url(const std::string& path) const {
+    return baseUrl() + path;
+}
 
-} // namespace tt::test
+}  // namespace tt::test

@@ -8,14 +8,14 @@
 //   ASSERT_TRUE(https.start());
 //   post(https.url("/x")) ...  with TesselNetUtils::SetCaFile(https.caFile().string())
 
-#include "support/TempDir.h"
-
-#include <httplib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <httplib.h>
+
+#include "support/TempDir.h"
 
 namespace tt::test {
 
@@ -43,7 +43,7 @@ public:
     void stop();
 
     int port() const { return boundPort; }
-    std::string baseUrl() const;                    // "https://127.0.0.1:<port>"
+    std::string baseUrl() const;                     // "https://127.0.0.1:<port>"
     std::string url(const std::string& path) const;  // baseUrl() + path
     const std::filesystem::path& caFile() const { return certificates.caCert; }
     const TestCertificates& certs() const { return certificates; }
@@ -56,4 +56,4 @@ private:
     int boundPort = -1;
 };
 
-} // namespace tt::test
+}  // namespace tt::test

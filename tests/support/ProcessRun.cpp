@@ -1,11 +1,11 @@
 #include "support/ProcessRun.h"
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include <sys/wait.h>
 
 namespace tt::test {
 
@@ -24,7 +24,8 @@ std::string readFile(const std::filesystem::path& file) {
 
 ProcessResult runProgram(const std::string& binary, const std::vector<std::string>& args,
                          const std::filesystem::path& scratch, const ProcessOptions& options) {
-    const auto in = scratch / "process.in", out = scratch / "process.out", err = scratch / "process.err";
+    const auto in = scratch / "process.in", out = scratch / "process.out",
+               err = scratch / "process.err";
     std::ofstream(in) << options.input;
     // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on chains of temporaries here.
     std::string command = options.env;
@@ -45,4 +46,4 @@ ProcessResult runProgram(const std::string& binary, const std::vector<std::strin
     return result;
 }
 
-} // namespace tt::test
+}  // namespace tt::test

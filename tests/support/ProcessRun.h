@@ -24,4 +24,4 @@ ProcessResult runProgram(const std::string& binary, const std::vector<std::strin
 std::string shellQuoted(const std::string& arg);
 std::string readFile(const std::filesystem::path& file);
 
-} // namespace tt::test
+}  // namespace tt::test

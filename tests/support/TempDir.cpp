@@ -7,7 +7,8 @@
 namespace tt::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "timbertubes-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "timbertubes-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     root = pattern;
 }
@@ -17,4 +18,4 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(root, ignored);
 }
 
-} // namespace tt::test
+}  // namespace tt::test

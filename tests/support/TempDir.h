@@ -13,10 +13,12 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return root; }
-    std::filesystem::path operator/(const std::filesystem::path& child) const { return root / child; }
+    std::filesystem::path operator/(const std::filesystem::path& child) const {
+        return root / child;
+    }
 
 private:
     std::filesystem::path root;
 };
 
-} // namespace tt::test
+}  // namespace tt::test

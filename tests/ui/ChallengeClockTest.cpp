@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "ui/OutOfTimePanel.h"
 
 namespace tt::ui::test {
@@ -8,9 +7,11 @@ namespace {
 using ChallengeClockTest = UiFixture;
 
 TEST(ChallengeClockFormat, MinutesAndTwoDigitSeconds) {
-    const std::pair<int, const char*> cases[] = {{120, "2:00"}, {119, "1:59"}, {61, "1:01"}, {60, "1:00"},
-                                                 {10, "0:10"},  {9, "0:09"},   {0, "0:00"},  {-3, "0:00"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(ChallengeClock::Format(seconds), text) << seconds;
+    const std::pair<int, const char*> cases[] = {{120, "2:00"}, {119, "1:59"}, {61, "1:01"},
+                                                 {60, "1:00"},  {10, "0:10"},  {9, "0:09"},
+                                                 {0, "0:00"},   {-3, "0:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(ChallengeClock::Format(seconds), text) << seconds;
 }
 
 TEST_F(ChallengeClockTest, CountsDownOncePerSecondOnlyInTheChallengeModes) {
@@ -92,5 +93,5 @@ TEST_F(ChallengeClockTest, NoTimeOutOnceTheVictoryHasStarted) {
     EXPECT_FALSE(ui->IsShown("OutOfTimePanel"));
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

@@ -1,5 +1,6 @@
-#include "UiFixture.h"
+#include <cmath>
 
+#include "UiFixture.h"
 #include "localisation/LocalizeManager.h"
 #include "platform/engine/app/DemoArt.h"
 #include "platform/engine/app/DemoWidgets.h"
@@ -7,8 +8,6 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Camera.h"
 #include "support/Golden.h"
-
-#include <cmath>
 
 namespace tt::ui::test {
 namespace {
@@ -18,15 +17,17 @@ using namespace platform;
 // The board behind the screen: the wooden backdrop, a shelf and a few half-sorted tubes.
 void buildBoard(Scene& scene, RenderTarget& target) {
     const float ppu = static_cast<float>(scene.screen().height) / 12.8f;
-    const float viewWidth = 12.8f * static_cast<float>(scene.screen().width) / static_cast<float>(scene.screen().height);
+    const float viewWidth = 12.8f * static_cast<float>(scene.screen().width) /
+                            static_cast<float>(scene.screen().height);
     Node& cameraNode = scene.createNode("Camera");
     auto& camera = cameraNode.addComponent<Camera>();
     camera.setOrthographicSize(6.4f);
     camera.setBackground(Colour::fromBytes(58, 32, 14));
     Node& background = scene.createNode("Background");
-    auto& bg = background.addComponent<Sprite>(target.textures().getSvgText(
-        "golden-bg", platform::art::woodBackground(1, 1), static_cast<int>(std::lround(viewWidth * ppu)),
-        static_cast<int>(std::lround(12.8f * ppu))));
+    auto& bg = background.addComponent<Sprite>(
+        target.textures().getSvgText("golden-bg", platform::art::woodBackground(1, 1),
+                                     static_cast<int>(std::lround(viewWidth * ppu)),
+                                     static_cast<int>(std::lround(12.8f * ppu))));
     bg.setSize({viewWidth, 12.8f});
     bg.sortingOrder = -100000;
 
@@ -35,7 +36,9 @@ void buildBoard(Scene& scene, RenderTarget& target) {
     const Colour yellow = Colour::fromBytes(246, 196, 64);
     const Colour green = Colour::fromBytes(96, 182, 84);
     const std::vector<std::vector<LiquidTube::Layer>> rows[2] = {
-        {{{blue, 1}, {red, 2}, {yellow, 1}}, {{yellow, 2}, {green, 1}, {red, 1}}, {{green, 2}, {blue, 2}}},
+        {{{blue, 1}, {red, 2}, {yellow, 1}},
+         {{yellow, 2}, {green, 1}, {red, 1}},
+         {{green, 2}, {blue, 2}}},
         {{{red, 1}, {blue, 1}, {green, 1}}, {{yellow, 1}}, {}}};
     int base = -2000;
     for (int row = 0; row < 2; ++row) {
@@ -44,12 +47,14 @@ void buildBoard(Scene& scene, RenderTarget& target) {
         Node& shelf = scene.createNode("Shelf", &board);
         shelf.setLocalPosition({0.0f, -1.98f, 0.0f});
         auto& shelfSprite = shelf.addComponent<Sprite>(target.textures().getSvgText(
-            "golden-shelf", platform::art::shelf(560, 44), static_cast<int>(5.6f * ppu), static_cast<int>(0.44f * ppu)));
+            "golden-shelf", platform::art::shelf(560, 44), static_cast<int>(5.6f * ppu),
+            static_cast<int>(0.44f * ppu)));
         shelfSprite.setSize({5.6f, 0.44f});
         shelfSprite.sortingOrder = -90000;
         const auto& looks = rows[row];
         for (std::size_t i = 0; i < looks.size(); ++i) {
-            Node& tube = buildTube(scene, target, board, "Tube" + std::to_string(i), looks[i], base, ppu);
+            Node& tube =
+                buildTube(scene, target, board, "Tube" + std::to_string(i), looks[i], base, ppu);
             base -= 1000;
             tube.setLocalPosition({-1.7f + 1.7f * static_cast<float>(i), 0.0f, 0.0f});
         }
@@ -64,12 +69,14 @@ protected:
     }
 };
 
-class GameplayGolden : public GoldenFixture, public ::testing::WithParamInterface<localisation::Language> {};
+class GameplayGolden : public GoldenFixture,
+                       public ::testing::WithParamInterface<localisation::Language> {};
 
 TEST_P(GameplayGolden, TheCampaignScreenMatchesItsPicture) {
     platform::MemoryStore settings;
-    localisation::LocalizeManager localize(settings, Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
-                                           localisation::Language::English);
+    localisation::LocalizeManager localize(
+        settings, Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
+        localisation::Language::English);
     localize.setCurrentLanguge(GetParam());
     LocalizeBridge bridge(localize);
     buildBoard(app->scene(), app->target());
@@ -87,9 +94,12 @@ TEST_P(GameplayGolden, TheCampaignScreenMatchesItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameplayGolden,
-                         ::testing::Values(localisation::Language::English, localisation::Language::Japanese,
+                         ::testing::Values(localisation::Language::English,
+                                           localisation::Language::Japanese,
                                            localisation::Language::Russian),
-                         [](const auto& info) { return std::string(localisation::languageName(info.param)); });
+                         [](const auto& info) {
+                             return std::string(localisation::languageName(info.param));
+                         });
 
 using GetItemGolden = GoldenFixture;
 
@@ -104,8 +114,8 @@ TEST_F(GetItemGolden, TheGetMoreOfferMatchesItsPicture) {
     EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "get_item_English"));
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test
 
 namespace tt::ui::test {
 namespace {
@@ -125,5 +135,5 @@ TEST_F(OutOfTimeGolden, TheTimeUpOfferMatchesItsPicture) {
     EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "out_of_time_English"));
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "localisation/LocalizeManager.h"
 
 namespace tt::ui::test {
@@ -10,8 +9,9 @@ using LanguageSwitch = UiFixture;
 // Through the real tables: picking a language changes every text on screen at once.
 TEST_F(LanguageSwitch, EveryShownTextFollowsThePlayersPick) {
     platform::MemoryStore settings;
-    localisation::LocalizeManager localize(settings, platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
-                                           localisation::Language::English);
+    localisation::LocalizeManager localize(
+        settings, platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
+        localisation::Language::English);
     LocalizeBridge bridge(localize);
     data->numberUndo(0);
     startLevel("1122;2211;----;----", 12);
@@ -21,7 +21,8 @@ TEST_F(LanguageSwitch, EveryShownTextFollowsThePlayersPick) {
 
     auto texts = [&] {
         return std::vector<std::string>{textOf(gameplay().textLevel), textOf(gameplay().textNoti),
-                                        textOf(getItem().textNameBoard), textOf(getItem().textDescription)};
+                                        textOf(getItem().textNameBoard),
+                                        textOf(getItem().textDescription)};
     };
     const auto english = texts();
     EXPECT_EQ(english[0], localisation::formatText(localize.LocalizeByKey("level_x"), "12"));
@@ -35,5 +36,5 @@ TEST_F(LanguageSwitch, EveryShownTextFollowsThePlayersPick) {
     EXPECT_EQ(gameplay().textLevel->face, platform::FontFace::Japanese);
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

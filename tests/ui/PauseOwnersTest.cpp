@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "ui/PausePanel.h"
 
 namespace tt::ui::test {
@@ -97,5 +96,5 @@ TEST_F(PauseScreens, PopupsScaleInOverADimmedScreenAndOutAgain) {
     EXPECT_NEAR(pause.bgBlack->colour().a, 0.0f, 1e-4f);
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

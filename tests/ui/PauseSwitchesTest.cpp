@@ -1,3 +1,7 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "device/audio/AudioManager.h"
 #include "localisation/LanguagePanel.h"
 #include "platform/engine/app/Application.h"
@@ -11,16 +15,14 @@
 #include "ui/UIManager.h"
 #include "ui/UiText.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 // The pause panel's switches on a real headless app and a real saves file, with the silent
 // audio backend recording what would have been heard.
 namespace tt::ui {
 namespace {
 
-platform::Resources shipped() { return platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"); }
+platform::Resources shipped() {
+    return platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources");
+}
 
 class PauseSwitches : public ::testing::Test {
 protected:
@@ -156,5 +158,5 @@ TEST_F(PauseSwitches, TheLanguageButtonOpensTheLanguageScreenAbove) {
     EXPECT_EQ(1, ui->buildCount("LanguagePanel"));
 }
 
-} // namespace
-} // namespace tt::ui
+}  // namespace
+}  // namespace tt::ui

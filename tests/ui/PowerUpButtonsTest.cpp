@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/NotEnoughCoinPanel.h"
@@ -136,8 +135,12 @@ TEST_F(PowerUpButtons, AdsGetItemTopDecidesWhichOfferSitsAbove) {
         store.setInt("ADS_GET_ITEM_TOP", top);
         startLevel(kTwoPours, 6);
         gameplay().PressPowerUp(TypeBuff::Undo);
-        const float videoY = getItem().buttonAds->getComponent<platform::RectTransform>()->anchoredPosition().y;
-        const float coinY = getItem().buttonBuyByCoin->getComponent<platform::RectTransform>()->anchoredPosition().y;
+        const float videoY =
+            getItem().buttonAds->getComponent<platform::RectTransform>()->anchoredPosition().y;
+        const float coinY = getItem()
+                                .buttonBuyByCoin->getComponent<platform::RectTransform>()
+                                ->anchoredPosition()
+                                .y;
         EXPECT_EQ(videoY > coinY, top == 1);
         getItem().PressClose();
         seconds(0.5f);
@@ -204,5 +207,5 @@ TEST_F(PowerUpButtons, HintAndDrainSuggestionsHighlightOneButtonAtATime) {
     EXPECT_EQ(g.addTubePowerUp->iconPowerUp->localScale().x, 1.0f);
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

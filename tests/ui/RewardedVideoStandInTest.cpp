@@ -8,9 +8,11 @@ using RewardedVideo = UiFixture;
 TEST_F(RewardedVideo, PaysWhenItsCountdownEndsEvenWhileTimeIsFrozen) {
     int paid = 0, closed = 0;
     screens->pause->Hold(this, true);  // a time-freezing pop-up is open
-    ASSERT_TRUE(video().ShowRewarded(ads::RewardFor::AddTime, [&] { ++paid; }, [&] { ++closed; }));
+    ASSERT_TRUE(video().ShowRewarded(
+        ads::RewardFor::AddTime, [&] { ++paid; }, [&] { ++closed; }));
     EXPECT_EQ(video().purpose(), "AddTime");
-    EXPECT_FALSE(video().ShowRewarded(ads::RewardFor::SkipLevel, [&] { paid += 10; }));  // one at a time
+    EXPECT_FALSE(
+        video().ShowRewarded(ads::RewardFor::SkipLevel, [&] { paid += 10; }));  // one at a time
     frames(58);
     EXPECT_EQ(paid, 0);
     EXPECT_TRUE(video().showing());
@@ -24,7 +26,8 @@ TEST_F(RewardedVideo, PaysWhenItsCountdownEndsEvenWhileTimeIsFrozen) {
 
 TEST_F(RewardedVideo, ClosedEarlyItPaysNothingButSaysItClosed) {
     int paid = 0, closed = 0;
-    video().ShowRewarded("Hint", [&] { ++paid; }, [&] { ++closed; });
+    video().ShowRewarded(
+        "Hint", [&] { ++paid; }, [&] { ++closed; });
     frames(20);
     video().CloseEarly();
     frames(60);
@@ -37,5 +40,5 @@ TEST_F(RewardedVideo, ClosedEarlyItPaysNothingButSaysItClosed) {
     EXPECT_FLOAT_EQ(video().remaining(), video().seconds);
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "ui/HomePanel.h"
 #include "ui/TransitionPanel.h"
 #include "ui/UIPanel.h"
@@ -26,8 +25,10 @@ TEST_F(UIManagerTest, HoldersFollowTheDrawingOrder) {
     const auto order = UIManager::HolderOrder();
     ASSERT_EQ(ui->root().childCount(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(ui->root().child(i)->name(), order[i]);
-    EXPECT_LT(ui->holder("GameplayPanel")->siblingIndex(), ui->holder("GetItemPanel")->siblingIndex());
-    EXPECT_LT(ui->holder("GetItemPanel")->siblingIndex(), ui->holder("NotEnoughCoinPanel")->siblingIndex());
+    EXPECT_LT(ui->holder("GameplayPanel")->siblingIndex(),
+              ui->holder("GetItemPanel")->siblingIndex());
+    EXPECT_LT(ui->holder("GetItemPanel")->siblingIndex(),
+              ui->holder("NotEnoughCoinPanel")->siblingIndex());
     EXPECT_EQ(order.back(), "TransitionPanel");
 }
 
@@ -100,5 +101,5 @@ TEST_F(UIManagerTest, StartUpGoesStraightIntoLevelOneForANewPlayerOnly) {
     }
 }
 
-} // namespace
-} // namespace tt::ui::test
+}  // namespace
+}  // namespace tt::ui::test

@@ -5,6 +5,8 @@
 // Button::click (what a tap on them runs); frames advance the scene, the delayed callbacks
 // and the controller together, the way the game's loop does.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "economy/DataCoinManager.h"
@@ -19,8 +21,6 @@
 #include "ui/GameplayPanel.h"
 #include "ui/GetItemPanel.h"
 #include "ui/UiText.h"
-
-#include <memory>
 
 namespace tt::ui::test {
 
@@ -107,7 +107,9 @@ protected:
     GameplayPanel& gameplay() { return *ui->GameplayPanelUI(); }
     GetItemPanel& getItem() { return *ui->GetItemPanelUI(); }
     ads::RewardedVideoStandIn& video() { return *screens->video; }
-    static std::string textOf(const platform::WeakRef<platform::Text>& t) { return t ? t->text() : "<none>"; }
+    static std::string textOf(const platform::WeakRef<platform::Text>& t) {
+        return t ? t->text() : "<none>";
+    }
     static bool shown(const platform::NodeHandle& n) { return n && n->activeInHierarchy(); }
     // Clicks a button node by name under a root (depth-first search).
     static bool click(platform::Node& root, std::string_view name) {
@@ -141,4 +143,4 @@ protected:
     int challengeScreens = 0;
 };
 
-} // namespace tt::ui::test
+}  // namespace tt::ui::test

@@ -1,5 +1,10 @@
 #include "analytics/warehouse/DWHLog.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "analytics/warehouse/DwhAdsLog.h"
 #include "analytics/warehouse/DwhInAppLog.h"
 #include "analytics/warehouse/DwhLevelLog.h"
@@ -17,22 +22,16 @@
 #include "sdk/TesselThreadUtils.h"
 #include "sdk/TesselTypes.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 namespace tt::analytics {
 
 namespace {
 
 std::mutex instanceMutex;
 std::shared_ptr<DWHLog> instance;
-const sdk::TesselRuntime* instanceRuntime = nullptr; // the runtime the instance was made in
+const sdk::TesselRuntime* instanceRuntime = nullptr;  // the runtime the instance was made in
 std::atomic<int> clientNumber{0};
 
-bool onMainThread()
-{
+bool onMainThread() {
     try {
         return sdk::TesselHostUtils::IsMainThread();
     } catch (const sdk::ThreadException&) {
@@ -40,16 +39,14 @@ bool onMainThread()
     }
 }
 
-bool sdkRunning()
-{
+bool sdkRunning() {
     const auto* runtime = sdk::TesselRuntime::current();
     return runtime != nullptr && runtime->applicationRunning();
 }
 
 // Runs the action on the main thread: now when already there, else queued. Without a
 // running SDK there is no other thread to wait for, so it runs at once.
-void runOnMainThread(std::function<void()> action)
-{
+void runOnMainThread(std::function<void()> action) {
     if (onMainThread() || !sdkRunning()) {
         action();
         return;
@@ -65,29 +62,27 @@ void runOnMainThread(std::function<void()> action)
                                   });
 }
 
-void sleepWhileRunning(std::chrono::milliseconds total)
-{
+void sleepWhileRunning(std::chrono::milliseconds total) {
     const auto end = std::chrono::steady_clock::now() + total;
     for (auto now = std::chrono::steady_clock::now(); now < end && sdkRunning();
          now = std::chrono::steady_clock::now()) {
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now,
-                                                                                  std::chrono::milliseconds(50)));
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            end - now, std::chrono::milliseconds(50)));
     }
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<DWHLog> DWHLog::Log()
-{
+std::shared_ptr<DWHLog> DWHLog::Log() {
     if (!sdk::TesselMain::InitComplete()) {
-        WarehouseLog::error(
-            "Tessel SDK initialization incomplete, please check the value of TesselMain.InitComplete before calling!!!");
+        WarehouseLog::error("Tessel SDK initialization incomplete, please check the value of "
+                            "TesselMain.InitComplete before calling!!!");
     }
     std::shared_ptr<DWHLog> stale;
     std::lock_guard lock(instanceMutex);
     auto* runtime = sdk::TesselRuntime::current();
     if (instance && instanceRuntime != runtime) {
-        stale.swap(instance); // made for an SDK run that has ended
+        stale.swap(instance);  // made for an SDK run that has ended
     }
     if (!instance) {
         if (runtime == nullptr) {
@@ -103,15 +98,13 @@ std::shared_ptr<DWHLog> DWHLog::Log()
     return instance;
 }
 
-void DWHLog::Release()
-{
+void DWHLog::Release() {
     std::shared_ptr<DWHLog> dropped;
     std::lock_guard lock(instanceMutex);
     dropped.swap(instance);
 }
 
-std::shared_ptr<DWHLog> DWHLog::Create(Options options)
-{
+std::shared_ptr<DWHLog> DWHLog::Create(Options options) {
     std::shared_ptr<DWHLog> client(new DWHLog(std::move(options)));
     client->start();
     return client;
@@ -121,19 +114,16 @@ DWHLog::DWHLog(Options givenOptions)
     : options(std::move(givenOptions)),
       prefs(options.prefs ? options.prefs : std::make_shared<TesselDwhPrefs>()),
       messages(std::make_shared<DwhMessageContext>(*prefs, runOnMainThread)),
-      jobKey("DWHLog#" + std::to_string(clientNumber.fetch_add(1)))
-{
+      jobKey("DWHLog#" + std::to_string(clientNumber.fetch_add(1))) {
     messages->setBaseUrl(options.settings.baseUrl);
 }
 
-DWHLog::~DWHLog()
-{
+DWHLog::~DWHLog() {
     sdk::TesselThreadUtils::Unschedule(jobKey + ".waiting");
     sdk::TesselThreadUtils::Unschedule(jobKey + ".noWaiting");
 }
 
-void DWHLog::start()
-{
+void DWHLog::start() {
     if (WaitingQueue.IsEmpty()) {
         if (onMainThread() || !sdkRunning()) {
             load();
@@ -181,98 +171,95 @@ void DWHLog::start()
 
 // ---- queuing ----
 
-void DWHLog::AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere)
-{
+void DWHLog::AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere) {
     submit([this, maxPassedLevel, type, adWhere] {
         return std::make_shared<DwhAdsLog>(*messages, maxPassedLevel, type, adWhere);
     });
 }
 
-void DWHLog::InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode, std::string price,
-                      std::string transactionId, std::optional<std::string> purchaseToken,
-                      std::optional<std::string> where)
-{
-    submit([this, maxPassedLevel, productId, currencyCode, price, transactionId, purchaseToken, where] {
-        return std::make_shared<DwhInAppLog>(*messages, maxPassedLevel, productId, currencyCode, price,
-                                             transactionId, purchaseToken, where);
+void DWHLog::InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode,
+                      std::string price, std::string transactionId,
+                      std::optional<std::string> purchaseToken, std::optional<std::string> where) {
+    submit([this, maxPassedLevel, productId, currencyCode, price, transactionId, purchaseToken,
+            where] {
+        return std::make_shared<DwhInAppLog>(*messages, maxPassedLevel, productId, currencyCode,
+                                             price, transactionId, purchaseToken, where);
     });
 }
 
-void DWHLog::LevelLog(int level, int duration, int wave, std::optional<std::string> difficulty, LevelStatus status)
-{
+void DWHLog::LevelLog(int level, int duration, int wave, std::optional<std::string> difficulty,
+                      LevelStatus status) {
     submit([this, level, duration, wave, difficulty, status] {
         return std::make_shared<DwhLevelLog>(*messages, level, duration, wave, difficulty, status);
     });
 }
 
 void DWHLog::ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                         std::optional<std::string> itemId, std::optional<std::string> currency, int amount)
-{
+                         std::optional<std::string> itemId, std::optional<std::string> currency,
+                         int amount) {
     ResourceCounter counter;
     {
         std::lock_guard lock(optionsMutex);
         counter = resourceCounter;
     }
     if (counter) {
-        counter(maxPassedLevel, flowType, std::move(itemType), std::move(itemId), std::move(currency), amount);
+        counter(maxPassedLevel, flowType, std::move(itemType), std::move(itemId),
+                std::move(currency), amount);
     } else {
         // No counter to sum them yet: send each change rather than lose it.
-        ResourceSummaryLog(maxPassedLevel, flowType, std::move(itemType), std::move(itemId), std::move(currency),
-                           amount);
+        ResourceSummaryLog(maxPassedLevel, flowType, std::move(itemType), std::move(itemId),
+                           std::move(currency), amount);
     }
 }
 
-void DWHLog::SessionLog(int sessionTime, std::string gameMod)
-{
+void DWHLog::SessionLog(int sessionTime, std::string gameMod) {
     SessionLog(0, sessionTime, std::move(gameMod));
 }
 
-void DWHLog::SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod)
-{
+void DWHLog::SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod) {
     submit([this, maxPassedLevel, sessionTime, gameMod] {
         return std::make_shared<DwhSessionLog>(*messages, maxPassedLevel, sessionTime, gameMod);
     });
 }
 
-void DWHLog::RetentionLog(int day, std::string localDate)
-{
-    submit([this, day, localDate] { return std::make_shared<DwhRetentionLog>(*messages, day, localDate); });
-}
-
-void DWHLog::ResourceSummaryLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                                std::optional<std::string> itemId, std::optional<std::string> currency, int amount)
-{
-    submit([this, maxPassedLevel, flowType, itemType, itemId, currency, amount] {
-        return std::make_shared<DwhResourceLog>(*messages, maxPassedLevel, flowType, itemType, itemId, currency,
-                                                amount);
+void DWHLog::RetentionLog(int day, std::string localDate) {
+    submit([this, day, localDate] {
+        return std::make_shared<DwhRetentionLog>(*messages, day, localDate);
     });
 }
 
-void DWHLog::InternalLogManager::RetentionLog(int day, std::string localDate)
-{
+void DWHLog::ResourceSummaryLog(int maxPassedLevel, FlowType flowType,
+                                std::optional<std::string> itemType,
+                                std::optional<std::string> itemId,
+                                std::optional<std::string> currency, int amount) {
+    submit([this, maxPassedLevel, flowType, itemType, itemId, currency, amount] {
+        return std::make_shared<DwhResourceLog>(*messages, maxPassedLevel, flowType, itemType,
+                                                itemId, currency, amount);
+    });
+}
+
+void DWHLog::InternalLogManager::RetentionLog(int day, std::string localDate) {
     if (auto client = DWHLog::Log()) {
         client->RetentionLog(day, std::move(localDate));
     }
 }
 
 void DWHLog::InternalLogManager::ResourceLog(int maxPassedLevel, FlowType flowType,
-                                             std::optional<std::string> itemType, std::optional<std::string> itemId,
-                                             std::optional<std::string> currency, int amount)
-{
+                                             std::optional<std::string> itemType,
+                                             std::optional<std::string> itemId,
+                                             std::optional<std::string> currency, int amount) {
     if (auto client = DWHLog::Log()) {
         client->ResourceSummaryLog(maxPassedLevel, flowType, std::move(itemType), std::move(itemId),
                                    std::move(currency), amount);
     }
 }
 
-void DWHLog::setResourceCounter(ResourceCounter counter)
-{
+void DWHLog::setResourceCounter(ResourceCounter counter) {
     std::lock_guard lock(optionsMutex);
     resourceCounter = std::move(counter);
 }
 
-void DWHLog::submit(const Builder& build, int attempt)
-{
+void DWHLog::submit(const Builder& build, int attempt) {
     std::shared_ptr<DwhMessage> message;
     try {
         message = build();
@@ -295,8 +282,7 @@ void DWHLog::submit(const Builder& build, int attempt)
     enqueueBuilt(message, attempt);
 }
 
-void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt)
-{
+void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt) {
     DataWrapper wrapper;
     try {
         wrapper = DwhMessage::Wrap(message, *messages);
@@ -321,13 +307,13 @@ void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attemp
         NoWaitingQueue.Enqueue(std::move(wrapper));
         break;
     case DwhQueue::None:
-        WarehouseLog::warning(std::string(message->className()) + " records are not sent by this client");
+        WarehouseLog::warning(std::string(message->className()) +
+                              " records are not sent by this client");
         break;
     }
 }
 
-void DWHLog::retryOnMain(std::function<void(DWHLog&)> action)
-{
+void DWHLog::retryOnMain(std::function<void(DWHLog&)> action) {
     std::weak_ptr<DWHLog> weak = weak_from_this();
     runOnMainThread([weak, action = std::move(action)] {
         if (auto self = weak.lock()) {
@@ -338,28 +324,28 @@ void DWHLog::retryOnMain(std::function<void(DWHLog&)> action)
 
 // ---- sending ----
 
-std::optional<std::string> DWHLog::currentOrigin()
-{
-    if (options.settingsStore == nullptr || !options.settingsStore->has(WarehouseSettings::kBaseUrlKey)) {
+std::optional<std::string> DWHLog::currentOrigin() {
+    if (options.settingsStore == nullptr ||
+        !options.settingsStore->has(WarehouseSettings::kBaseUrlKey)) {
         return options.settings.baseUrl;
     }
     const std::string text = options.settingsStore->getText(WarehouseSettings::kBaseUrlKey);
     auto origin = WarehouseSettings::parseOrigin(text);
     std::lock_guard lock(optionsMutex);
     if (!origin && !text.empty() && text != lastBadOrigin) {
-        WarehouseLog::warning(std::string("Setting ") + std::string(WarehouseSettings::kBaseUrlKey)
-                              + " is not an https origin; warehouse records are kept, not sent");
+        WarehouseLog::warning(std::string("Setting ") +
+                              std::string(WarehouseSettings::kBaseUrlKey) +
+                              " is not an https origin; warehouse records are kept, not sent");
     }
     lastBadOrigin = origin ? std::string() : text;
     messages->setBaseUrl(origin);
     return origin;
 }
 
-bool DWHLog::send(const DataWrapper& wrapper, const std::string& origin, int failures)
-{
+bool DWHLog::send(const DataWrapper& wrapper, const std::string& origin, int failures) {
     const std::string target = origin + wrapper.path();
-    const auto result =
-        sdk::TesselNetUtils::DoRequest("POST", target, wrapper.toJsonText(), options.settings.sendTimeout);
+    const auto result = sdk::TesselNetUtils::DoRequest("POST", target, wrapper.toJsonText(),
+                                                       options.settings.sendTimeout);
     if (result.ok()) {
         WarehouseLog::info("Message is sent to " + target + ":" + result.body);
         return true;
@@ -372,8 +358,7 @@ bool DWHLog::send(const DataWrapper& wrapper, const std::string& origin, int fai
     return false;
 }
 
-bool DWHLog::beginTake()
-{
+bool DWHLog::beginTake() {
     std::lock_guard lock(takeMutex);
     if (savingNow) {
         return false;
@@ -382,8 +367,7 @@ bool DWHLog::beginTake()
     return true;
 }
 
-void DWHLog::endTake()
-{
+void DWHLog::endTake() {
     {
         std::lock_guard lock(takeMutex);
         --sendsInFlight;
@@ -391,20 +375,20 @@ void DWHLog::endTake()
     takesChanged.notify_all();
 }
 
-void DWHLog::flushWaiting()
-{
+void DWHLog::flushWaiting() {
     const auto origin = currentOrigin();
     if (!origin) {
-        return; // kept until an origin is set
+        return;  // kept until an origin is set
     }
     const std::size_t waiting = WaitingQueue.Count();
     if (waiting > 0) {
-        WarehouseLog::info(std::to_string(waiting) + " requests is waiting in the main execute queue");
+        WarehouseLog::info(std::to_string(waiting) +
+                           " requests is waiting in the main execute queue");
     }
     int failures = 0;
     while (!WaitingQueue.IsEmpty() && failures < kFailuresPerFlush && sdkRunning()) {
         if (!beginTake()) {
-            break; // a save holds the queue; the next flush goes on
+            break;  // a save holds the queue; the next flush goes on
         }
         auto wrapper = WaitingQueue.Dequeue();
         if (wrapper) {
@@ -429,8 +413,7 @@ void DWHLog::flushWaiting()
     }
 }
 
-void DWHLog::flushNoWaiting()
-{
+void DWHLog::flushNoWaiting() {
     const auto origin = currentOrigin();
     if (!origin) {
         return;
@@ -440,20 +423,20 @@ void DWHLog::flushNoWaiting()
         if (!wrapper) {
             break;
         }
-        send(*wrapper, *origin, 1); // sent once: a failure is logged and the record dropped
+        send(*wrapper, *origin, 1);  // sent once: a failure is logged and the record dropped
     }
 }
 
 // ---- keeping records across stops ----
 
-void DWHLog::save()
-{
+void DWHLog::save() {
     std::lock_guard persist(persistMutex);
     {
         // Let a send in flight finish so its record is either sent or back in the queue.
         std::unique_lock lock(takeMutex);
         savingNow = true;
-        takesChanged.wait_for(lock, options.settings.stopWait, [this] { return sendsInFlight == 0; });
+        takesChanged.wait_for(lock, options.settings.stopWait,
+                              [this] { return sendsInFlight == 0; });
     }
     prefs->remove(std::string(kSizeKey));
     const int count = static_cast<int>(std::min<std::size_t>(kSavedLimit, WaitingQueue.Count()));
@@ -476,14 +459,14 @@ void DWHLog::save()
     takesChanged.notify_all();
 }
 
-void DWHLog::load()
-{
+void DWHLog::load() {
     std::lock_guard persist(persistMutex);
     try {
         if (const auto stored = prefs->getInt(std::string(kSizeKey))) {
             std::int64_t size = *stored;
             if (size < 0 || size > kSavedLimit) {
-                WarehouseLog::warning("Unsent requests size " + std::to_string(size) + " is out of range");
+                WarehouseLog::warning("Unsent requests size " + std::to_string(size) +
+                                      " is out of range");
                 size = std::clamp<std::int64_t>(size, 0, kSavedLimit);
             }
             for (int i = 0; i < static_cast<int>(size); ++i) {
@@ -495,14 +478,16 @@ void DWHLog::load()
                     if (auto wrapper = DataWrapper::fromJsonText(*text)) {
                         WaitingQueue.Enqueue(std::move(*wrapper));
                     } else {
-                        WarehouseLog::warning("Unsent request " + key + " is unreadable and dropped");
+                        WarehouseLog::warning("Unsent request " + key +
+                                              " is unreadable and dropped");
                     }
                 }
                 // Gone once loaded, so a later save of fewer records cannot bring it back.
                 prefs->remove(key);
                 loadedThisLoad.insert(i);
             }
-            WarehouseLog::info("Unsent requests load success : " + std::to_string(size) + " requests");
+            WarehouseLog::info("Unsent requests load success : " + std::to_string(size) +
+                               " requests");
         }
         prefs->remove(std::string(kSizeKey));
         loadedThisLoad.clear();
@@ -512,4 +497,4 @@ void DWHLog::load()
     }
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "analytics/warehouse/DataWrapper.h"
-#include "analytics/warehouse/DwhMessageContext.h"
-#include "analytics/warehouse/ILog.h"
-#include "analytics/warehouse/WarehouseSettings.h"
-#include "sdk/LimitQueue.h"
-
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -16,6 +10,12 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "analytics/warehouse/DataWrapper.h"
+#include "analytics/warehouse/DwhMessageContext.h"
+#include "analytics/warehouse/ILog.h"
+#include "analytics/warehouse/WarehouseSettings.h"
+#include "sdk/LimitQueue.h"
 
 namespace tt::platform {
 class KeyValueStore;
@@ -61,32 +61,36 @@ public:
     DWHLog& operator=(const DWHLog&) = delete;
 
     void AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere) override;
-    void InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode, std::string price,
-                  std::string transactionId, std::optional<std::string> purchaseToken,
+    void InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode,
+                  std::string price, std::string transactionId,
+                  std::optional<std::string> purchaseToken,
                   std::optional<std::string> where) override;
     void LevelLog(int level, int duration, int wave, std::optional<std::string> difficulty,
                   LevelStatus status) override;
     // Handed to the resource counter, which sends sums through InternalLogManager.
     void ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                     std::optional<std::string> itemId, std::optional<std::string> currency, int amount) override;
+                     std::optional<std::string> itemId, std::optional<std::string> currency,
+                     int amount) override;
     void SessionLog(int sessionTime, std::string gameMod) override;
     void SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod);
 
     // The records the counters send.
     void RetentionLog(int day, std::string localDate);
-    void ResourceSummaryLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                            std::optional<std::string> itemId, std::optional<std::string> currency, int amount);
+    void ResourceSummaryLog(int maxPassedLevel, FlowType flowType,
+                            std::optional<std::string> itemType, std::optional<std::string> itemId,
+                            std::optional<std::string> currency, int amount);
 
     struct InternalLogManager {
         static void RetentionLog(int day, std::string localDate);
-        static void ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                                std::optional<std::string> itemId, std::optional<std::string> currency,
-                                int amount);
+        static void ResourceLog(int maxPassedLevel, FlowType flowType,
+                                std::optional<std::string> itemType,
+                                std::optional<std::string> itemId,
+                                std::optional<std::string> currency, int amount);
     };
 
-    using ResourceCounter = std::function<void(int maxPassedLevel, FlowType flowType,
-                                               std::optional<std::string> itemType, std::optional<std::string> itemId,
-                                               std::optional<std::string> currency, int amount)>;
+    using ResourceCounter = std::function<void(
+        int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
+        std::optional<std::string> itemId, std::optional<std::string> currency, int amount)>;
     // The resource counter that sums ResourceLog calls; without one they go out one by one.
     void setResourceCounter(ResourceCounter counter);
 
@@ -131,7 +135,7 @@ private:
     sdk::LimitQueue<DataWrapper> NoWaitingQueue{kQueueLimit};
 
     std::mutex persistMutex;
-    std::set<int> loadedThisLoad; // indices already loaded by a load that was cut short
+    std::set<int> loadedThisLoad;  // indices already loaded by a load that was cut short
 
     std::mutex takeMutex;
     std::condition_variable takesChanged;
@@ -144,4 +148,4 @@ private:
     std::string lastBadOrigin;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,20 +1,19 @@
 #include "analytics/warehouse/DataWrapper.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+
+#include <nlohmann/json.hpp>
 
 namespace tt::analytics {
 
 namespace {
-constexpr std::array<std::string_view, 8> kPaths = {"/ads-log",       "/iap-log",       "/level-log",
-                                                    "/resource-log",  "/retention-log", "/session-log",
-                                                    "/funnel-log",    "/proprety-log"};
+constexpr std::array<std::string_view, 8> kPaths = {
+    "/ads-log",       "/iap-log",     "/level-log",  "/resource-log",
+    "/retention-log", "/session-log", "/funnel-log", "/proprety-log"};
 constexpr int kTriesOfOrdinaryRecords = 2;
-} // namespace
+}  // namespace
 
-std::string DataWrapper::toJsonText() const
-{
+std::string DataWrapper::toJsonText() const {
     nlohmann::ordered_json json;
     json["data"] = Data;
     json["URL"] = URL;
@@ -22,8 +21,7 @@ std::string DataWrapper::toJsonText() const
     return json.dump();
 }
 
-std::optional<DataWrapper> DataWrapper::fromJsonText(std::string_view text)
-{
+std::optional<DataWrapper> DataWrapper::fromJsonText(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         return std::nullopt;
@@ -31,8 +29,8 @@ std::optional<DataWrapper> DataWrapper::fromJsonText(std::string_view text)
     const auto data = json.find("data");
     const auto url = json.find("URL");
     const auto failCount = json.find("FailCount");
-    if (data == json.end() || !data->is_string() || url == json.end() || !url->is_string()
-        || failCount == json.end() || !failCount->is_number_integer()) {
+    if (data == json.end() || !data->is_string() || url == json.end() || !url->is_string() ||
+        failCount == json.end() || !failCount->is_number_integer()) {
         return std::nullopt;
     }
     DataWrapper wrapper;
@@ -43,14 +41,14 @@ std::optional<DataWrapper> DataWrapper::fromJsonText(std::string_view text)
         return std::nullopt;
     }
     wrapper.FailCount = static_cast<int>(count);
-    if (!knownPath(wrapper.path()) || !nlohmann::json::parse(wrapper.Data, nullptr, false).is_object()) {
+    if (!knownPath(wrapper.path()) ||
+        !nlohmann::json::parse(wrapper.Data, nullptr, false).is_object()) {
         return std::nullopt;
     }
     return wrapper;
 }
 
-std::string DataWrapper::path() const
-{
+std::string DataWrapper::path() const {
     std::string_view url = URL;
     constexpr std::string_view scheme = "https://";
     if (url.substr(0, scheme.size()) == scheme) {
@@ -63,19 +61,16 @@ std::string DataWrapper::path() const
     return std::string(url);
 }
 
-bool DataWrapper::retryUntilSent() const
-{
+bool DataWrapper::retryUntilSent() const {
     const std::string recordPath = path();
     return recordPath == "/retention-log" || recordPath == "/session-log";
 }
 
-bool DataWrapper::isLegal() const
-{
+bool DataWrapper::isLegal() const {
     return retryUntilSent() || FailCount < kTriesOfOrdinaryRecords;
 }
 
-bool DataWrapper::knownPath(std::string_view path)
-{
+bool DataWrapper::knownPath(std::string_view path) {
     for (const auto known : kPaths) {
         if (path == known) {
             return true;
@@ -84,4 +79,4 @@ bool DataWrapper::knownPath(std::string_view path)
     return false;
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -11,9 +11,9 @@ class DwhMessage;
 
 // One queued record with its destination.
 struct DataWrapper {
-    std::shared_ptr<const DwhMessage> message; // absent after a reload
-    std::string Data;                          // the record's JSON text
-    std::string URL;                           // origin + kind path (bare path while no origin was set)
+    std::shared_ptr<const DwhMessage> message;  // absent after a reload
+    std::string Data;                           // the record's JSON text
+    std::string URL;  // origin + kind path (bare path while no origin was set)
     int FailCount = 0;
 
     // The HTTP body and the saved form: {"data", "URL", "FailCount"} in that order.
@@ -33,4 +33,4 @@ struct DataWrapper {
     static bool knownPath(std::string_view path);
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

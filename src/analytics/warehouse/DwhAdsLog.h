@@ -7,7 +7,8 @@ namespace tt::analytics {
 // Warehouse record "/ads-log". Throws DwhMessageException when an argument breaks a rule.
 class DwhAdsLog final : public DwhMessage {
 public:
-    DwhAdsLog(DwhMessageContext& context, int level, AdType type, std::optional<std::string> adWhere);
+    DwhAdsLog(DwhMessageContext& context, int level, AdType type,
+              std::optional<std::string> adWhere);
 
     std::string Type;
     std::string AdWhere;
@@ -23,4 +24,4 @@ private:
     void writeOwn(nlohmann::ordered_json& json) const override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -7,8 +7,9 @@ namespace tt::analytics {
 // Warehouse record "/funnel-log". Throws DwhMessageException when an argument breaks a rule.
 class DwhFunnelLog final : public DwhMessage {
 public:
-    DwhFunnelLog(DwhMessageContext& context, std::optional<std::string> action, std::optional<std::string> funnelName, int priority,
-                 std::string funnelDay, int level);
+    DwhFunnelLog(DwhMessageContext& context, std::optional<std::string> action,
+                 std::optional<std::string> funnelName, int priority, std::string funnelDay,
+                 int level);
 
     std::string Action;
     std::string FunnelName;
@@ -26,4 +27,4 @@ private:
     void writeOwn(nlohmann::ordered_json& json) const override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -6,16 +6,14 @@
 namespace tt::analytics {
 
 namespace {
-std::string lower(std::string text)
-{
+std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
-} // namespace
+}  // namespace
 
-DwhHeader DwhHeader::build(const WarehouseSettings& identity, const Sources& sources)
-{
+DwhHeader DwhHeader::build(const WarehouseSettings& identity, const Sources& sources) {
     DwhHeader header;
     header.GameId = lower(identity.packageId);
     header.GameName = lower(identity.productName);
@@ -30,8 +28,8 @@ DwhHeader DwhHeader::build(const WarehouseSettings& identity, const Sources& sou
     return header;
 }
 
-std::string DwhHeader::joinAbSettings(const std::vector<std::pair<std::string, std::string>>& settings)
-{
+std::string
+DwhHeader::joinAbSettings(const std::vector<std::pair<std::string, std::string>>& settings) {
     std::string joined;
     bool first = true;
     for (const auto& [name, value] : settings) {
@@ -46,4 +44,4 @@ std::string DwhHeader::joinAbSettings(const std::vector<std::pair<std::string, s
     return joined;
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analytics/warehouse/WarehouseSettings.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "analytics/warehouse/WarehouseSettings.h"
 
 namespace tt::analytics {
 
@@ -27,15 +27,16 @@ struct DwhHeader {
     struct Sources {
         std::string deviceId;
         int retentionDay = 0;
-        std::string installDay; // "yyyy-MM-dd"
-        std::string abTestName; // empty: no test
+        std::string installDay;  // "yyyy-MM-dd"
+        std::string abTestName;  // empty: no test
         std::vector<std::pair<std::string, std::string>> abSettings;
     };
 
     static DwhHeader build(const WarehouseSettings& identity, const Sources& sources);
 
     // name ":" value, joined by "_"; empty without settings.
-    static std::string joinAbSettings(const std::vector<std::pair<std::string, std::string>>& settings);
+    static std::string
+    joinAbSettings(const std::vector<std::pair<std::string, std::string>>& settings);
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

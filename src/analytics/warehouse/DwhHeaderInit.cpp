@@ -1,17 +1,16 @@
 #include "analytics/warehouse/DwhHeaderInit.h"
 
+#include <memory>
+
 #include "analytics/warehouse/DwhMessageContext.h"
 #include "analytics/warehouse/WarehouseLog.h"
 #include "sdk/TesselDeviceInfoUtils.h"
 #include "sdk/TesselHostUtils.h"
 #include "sdk/TesselRuntime.h"
 
-#include <memory>
-
 namespace tt::analytics {
 
-void DwhHeaderInit::Init()
-{
+void DwhHeaderInit::Init() {
     auto retentionSource = retention;
     auto abSource = abTest;
     const auto status = sdk::TesselHostUtils::TriggerSync([retentionSource, abSource] {
@@ -43,4 +42,4 @@ void DwhHeaderInit::Init()
     }
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

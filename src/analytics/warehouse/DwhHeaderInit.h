@@ -1,12 +1,12 @@
 #pragma once
 
-#include "analytics/warehouse/DwhHeader.h"
-#include "sdk/TesselMain.h"
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "analytics/warehouse/DwhHeader.h"
+#include "sdk/TesselMain.h"
 
 namespace tt::analytics {
 
@@ -19,7 +19,7 @@ public:
 
     struct Retention {
         int day = 0;
-        std::string installDay; // "yyyy-MM-dd"
+        std::string installDay;  // "yyyy-MM-dd"
     };
     struct AbTest {
         std::string name;
@@ -34,4 +34,4 @@ public:
     std::string GetName() const override { return "DwhHeaderInit"; }
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -7,7 +7,8 @@ namespace tt::analytics {
 // Warehouse record "/iap-log". Throws DwhMessageException when an argument breaks a rule.
 class DwhInAppLog final : public DwhMessage {
 public:
-    DwhInAppLog(DwhMessageContext& context, int level, std::string productId, std::string currencyCode, std::string price, std::string transactionId,
+    DwhInAppLog(DwhMessageContext& context, int level, std::string productId,
+                std::string currencyCode, std::string price, std::string transactionId,
                 std::optional<std::string> purchaseToken, std::optional<std::string> where);
 
     std::string ProductId;
@@ -28,4 +29,4 @@ private:
     void writeOwn(nlohmann::ordered_json& json) const override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -7,7 +7,8 @@ namespace tt::analytics {
 // Warehouse record "/level-log". Throws DwhMessageException when an argument breaks a rule.
 class DwhLevelLog final : public DwhMessage {
 public:
-    DwhLevelLog(DwhMessageContext& context, int level, int duration, int wave, std::optional<std::string> difficulty, LevelStatus status);
+    DwhLevelLog(DwhMessageContext& context, int level, int duration, int wave,
+                std::optional<std::string> difficulty, LevelStatus status);
 
     int Level = 0;
     int Duration = 0;
@@ -25,4 +26,4 @@ private:
     void writeOwn(nlohmann::ordered_json& json) const override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

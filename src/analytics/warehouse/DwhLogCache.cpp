@@ -1,5 +1,9 @@
 #include "analytics/warehouse/DwhLogCache.h"
 
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
 #include "analytics/warehouse/DWHLog.h"
 #include "analytics/warehouse/DwhMessage.h"
 #include "analytics/warehouse/WarehouseLog.h"
@@ -7,10 +11,6 @@
 #include "sdk/TesselMain.h"
 #include "sdk/TesselRuntime.h"
 #include "sdk/TesselThreadUtils.h"
-
-#include <nlohmann/json.hpp>
-
-#include <mutex>
 
 namespace tt::analytics {
 
@@ -20,14 +20,12 @@ std::shared_ptr<DwhLogCache> instance;
 const sdk::TesselRuntime* instanceRuntime = nullptr;
 std::atomic<int> cacheNumber{0};
 
-nlohmann::json optionalText(const std::optional<std::string>& text)
-{
+nlohmann::json optionalText(const std::optional<std::string>& text) {
     return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
 }
-} // namespace
+}  // namespace
 
-std::shared_ptr<DwhLogCache> DwhLogCache::Instance()
-{
+std::shared_ptr<DwhLogCache> DwhLogCache::Instance() {
     std::lock_guard lock(instanceMutex);
     const auto* runtime = sdk::TesselRuntime::current();
     if (!instance || (runtime != nullptr && instanceRuntime != runtime)) {
@@ -48,32 +46,28 @@ std::shared_ptr<DwhLogCache> DwhLogCache::Instance()
     return instance;
 }
 
-void DwhLogCache::Release()
-{
+void DwhLogCache::Release() {
     std::shared_ptr<DwhLogCache> dropped;
     std::lock_guard lock(instanceMutex);
     dropped.swap(instance);
 }
 
-std::shared_ptr<DwhLogCache> DwhLogCache::Create(Target target, std::chrono::milliseconds period)
-{
+std::shared_ptr<DwhLogCache> DwhLogCache::Create(Target target, std::chrono::milliseconds period) {
     std::shared_ptr<DwhLogCache> cache(new DwhLogCache(std::move(target), period));
     cache->ensureScheduled();
     return cache;
 }
 
 DwhLogCache::DwhLogCache(Target target, std::chrono::milliseconds period)
-    : target(std::move(target)), period(period), jobKey("DwhLogCache#" + std::to_string(cacheNumber.fetch_add(1)))
-{
-}
+    : target(std::move(target)),
+      period(period),
+      jobKey("DwhLogCache#" + std::to_string(cacheNumber.fetch_add(1))) {}
 
-DwhLogCache::~DwhLogCache()
-{
+DwhLogCache::~DwhLogCache() {
     sdk::TesselThreadUtils::Unschedule(jobKey);
 }
 
-void DwhLogCache::ensureScheduled()
-{
+void DwhLogCache::ensureScheduled() {
     if (scheduled.load()) {
         return;
     }
@@ -92,24 +86,22 @@ void DwhLogCache::ensureScheduled()
     scheduled.store(done);
 }
 
-void DwhLogCache::defer(std::string name, const std::string& argumentsJson, std::function<void(DWHLog&)> call)
-{
+void DwhLogCache::defer(std::string name, const std::string& argumentsJson,
+                        std::function<void(DWHLog&)> call) {
     WarehouseLog::info("DwhLogCache => " + name + " " + argumentsJson);
     LogRequests.Enqueue(DeferredCall{std::move(name), std::move(call)});
     ensureScheduled();
 }
 
-void DwhLogCache::AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere)
-{
+void DwhLogCache::AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere) {
     const nlohmann::json args = {maxPassedLevel, toText(type), optionalText(adWhere)};
-    defer("AdsLog", args.dump(),
-          [=](DWHLog& log) { log.AdsLog(maxPassedLevel, type, adWhere); });
+    defer("AdsLog", args.dump(), [=](DWHLog& log) { log.AdsLog(maxPassedLevel, type, adWhere); });
 }
 
-void DwhLogCache::InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode, std::string price,
-                           std::string transactionId, std::optional<std::string> purchaseToken,
-                           std::optional<std::string> where)
-{
+void DwhLogCache::InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode,
+                           std::string price, std::string transactionId,
+                           std::optional<std::string> purchaseToken,
+                           std::optional<std::string> where) {
     const nlohmann::json args = {maxPassedLevel,
                                  productId,
                                  currencyCode,
@@ -119,36 +111,36 @@ void DwhLogCache::InAppLog(int maxPassedLevel, std::string productId, std::strin
                                                : nlohmann::json(nullptr),
                                  optionalText(where)};
     defer("InAppLog", args.dump(), [=](DWHLog& log) {
-        log.InAppLog(maxPassedLevel, productId, currencyCode, price, transactionId, purchaseToken, where);
+        log.InAppLog(maxPassedLevel, productId, currencyCode, price, transactionId, purchaseToken,
+                     where);
     });
 }
 
 void DwhLogCache::LevelLog(int level, int duration, int wave, std::optional<std::string> difficulty,
-                           LevelStatus status)
-{
+                           LevelStatus status) {
     const nlohmann::json args = {level, duration, wave, optionalText(difficulty), toText(status)};
     defer("LevelLog", args.dump(),
           [=](DWHLog& log) { log.LevelLog(level, duration, wave, difficulty, status); });
 }
 
-void DwhLogCache::ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                              std::optional<std::string> itemId, std::optional<std::string> currency, int amount)
-{
-    const nlohmann::json args = {maxPassedLevel,         toText(flowType),       optionalText(itemType),
-                                 optionalText(itemId), optionalText(currency), amount};
+void DwhLogCache::ResourceLog(int maxPassedLevel, FlowType flowType,
+                              std::optional<std::string> itemType,
+                              std::optional<std::string> itemId,
+                              std::optional<std::string> currency, int amount) {
+    const nlohmann::json args = {maxPassedLevel,         toText(flowType),
+                                 optionalText(itemType), optionalText(itemId),
+                                 optionalText(currency), amount};
     defer("ResourceLog", args.dump(), [=](DWHLog& log) {
         log.ResourceLog(maxPassedLevel, flowType, itemType, itemId, currency, amount);
     });
 }
 
-void DwhLogCache::SessionLog(int sessionTime, std::string gameMod)
-{
+void DwhLogCache::SessionLog(int sessionTime, std::string gameMod) {
     const nlohmann::json args = {sessionTime, gameMod};
     defer("SessionLog", args.dump(), [=](DWHLog& log) { log.SessionLog(sessionTime, gameMod); });
 }
 
-void DwhLogCache::replay()
-{
+void DwhLogCache::replay() {
     const std::size_t waiting = LogRequests.Count();
     if (waiting == 0) {
         return;
@@ -156,7 +148,7 @@ void DwhLogCache::replay()
     WarehouseLog::info(std::to_string(waiting) + " requests is waiting in the cache");
     const auto client = target ? target() : nullptr;
     if (!client) {
-        return; // kept for a later replay
+        return;  // kept for a later replay
     }
     for (int emptyTakes = 0; emptyTakes < 3;) {
         auto request = LogRequests.Dequeue();
@@ -175,4 +167,4 @@ void DwhLogCache::replay()
     }
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "analytics/warehouse/ILog.h"
-#include "sdk/LimitQueue.h"
-
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "analytics/warehouse/ILog.h"
+#include "sdk/LimitQueue.h"
 
 namespace tt::analytics {
 
@@ -31,13 +31,15 @@ public:
     DwhLogCache& operator=(const DwhLogCache&) = delete;
 
     void AdsLog(int maxPassedLevel, AdType type, std::optional<std::string> adWhere) override;
-    void InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode, std::string price,
-                  std::string transactionId, std::optional<std::string> purchaseToken,
+    void InAppLog(int maxPassedLevel, std::string productId, std::string currencyCode,
+                  std::string price, std::string transactionId,
+                  std::optional<std::string> purchaseToken,
                   std::optional<std::string> where) override;
     void LevelLog(int level, int duration, int wave, std::optional<std::string> difficulty,
                   LevelStatus status) override;
     void ResourceLog(int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
-                     std::optional<std::string> itemId, std::optional<std::string> currency, int amount) override;
+                     std::optional<std::string> itemId, std::optional<std::string> currency,
+                     int amount) override;
     void SessionLog(int sessionTime, std::string gameMod) override;
 
     // The replay job: runs the waiting calls once the SDK has started.
@@ -51,7 +53,8 @@ private:
         std::function<void(DWHLog&)> call;
     };
     // argumentsJson: the call's arguments as a JSON array, secrets masked.
-    void defer(std::string name, const std::string& argumentsJson, std::function<void(DWHLog&)> call);
+    void defer(std::string name, const std::string& argumentsJson,
+               std::function<void(DWHLog&)> call);
     void ensureScheduled();
 
     Target target;
@@ -61,4 +64,4 @@ private:
     sdk::LimitQueue<DeferredCall> LogRequests{kLimit};
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,16 +1,15 @@
 #include "analytics/warehouse/DwhMessage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/warehouse/DataWrapper.h"
 #include "analytics/warehouse/DwhMessageContext.h"
 #include "analytics/warehouse/DwhMessageException.h"
 #include "analytics/warehouse/WarehouseLog.h"
 
-#include <nlohmann/json.hpp>
-
 namespace tt::analytics {
 
-DwhMessage::DwhMessage(DwhMessageContext& context, std::string_view path) : api(context.url(path))
-{
+DwhMessage::DwhMessage(DwhMessageContext& context, std::string_view path) : api(context.url(path)) {
     const DwhHeader header = context.header();
     GameId = header.GameId;
     GameName = header.GameName;
@@ -25,8 +24,7 @@ DwhMessage::DwhMessage(DwhMessageContext& context, std::string_view path) : api(
     InstallDay = header.InstallDay;
 }
 
-nlohmann::ordered_json DwhMessage::toJson() const
-{
+nlohmann::ordered_json DwhMessage::toJson() const {
     nlohmann::ordered_json json;
     json["gameId"] = GameId;
     json["gameName"] = GameName;
@@ -44,13 +42,11 @@ nlohmann::ordered_json DwhMessage::toJson() const
     return json;
 }
 
-std::string DwhMessage::toJsonText() const
-{
+std::string DwhMessage::toJsonText() const {
     return toJson().dump();
 }
 
-std::string DwhMessage::toLogText() const
-{
+std::string DwhMessage::toLogText() const {
     auto json = toJson();
     for (const char* key : {"deviceId", "accountId", "purchaseToken"}) {
         if (json.contains(key) && json[key].is_string()) {
@@ -60,8 +56,7 @@ std::string DwhMessage::toLogText() const
     return json.dump();
 }
 
-DataWrapper DwhMessage::Wrap(std::shared_ptr<DwhMessage> message, DwhMessageContext& context)
-{
+DataWrapper DwhMessage::Wrap(std::shared_ptr<DwhMessage> message, DwhMessageContext& context) {
     message->ApiId = context.takeApiId(message->kind(), message->className());
     WarehouseLog::info("Message created : " + message->toLogText());
     DataWrapper wrapper;
@@ -74,8 +69,7 @@ DataWrapper DwhMessage::Wrap(std::shared_ptr<DwhMessage> message, DwhMessageCont
 
 namespace dwh_rules {
 
-std::size_t characterCount(std::string_view text)
-{
+std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
         // Continuation bytes (10xxxxxx) belong to the character before them.
@@ -87,8 +81,7 @@ std::size_t characterCount(std::string_view text)
 }
 
 void requireLength(const std::optional<std::string>& text, std::size_t low, std::size_t high,
-                   std::string_view rejection)
-{
+                   std::string_view rejection) {
     if (!text) {
         throw DwhMessageException(std::string(rejection));
     }
@@ -98,8 +91,7 @@ void requireLength(const std::optional<std::string>& text, std::size_t low, std:
     }
 }
 
-std::string mask(std::string_view secret)
-{
+std::string mask(std::string_view secret) {
     std::string masked = "****";
     if (characterCount(secret) > 8) {
         std::size_t start = secret.size();
@@ -114,6 +106,6 @@ std::string mask(std::string_view secret)
     return masked;
 }
 
-} // namespace dwh_rules
+}  // namespace dwh_rules
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

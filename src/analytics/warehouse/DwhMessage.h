@@ -1,13 +1,13 @@
 #pragma once
 
-#include "analytics/warehouse/DwhTypes.h"
-
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "analytics/warehouse/DwhTypes.h"
 
 namespace tt::analytics {
 
@@ -66,6 +66,6 @@ void requireLength(const std::optional<std::string>& text, std::size_t low, std:
                    std::string_view rejection);
 // "****" and at most the last four characters, so log readers can tell values apart.
 std::string mask(std::string_view secret);
-} // namespace dwh_rules
+}  // namespace dwh_rules
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

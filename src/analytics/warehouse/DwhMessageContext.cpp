@@ -6,8 +6,7 @@
 namespace tt::analytics {
 
 DwhMessageContext::DwhMessageContext(DwhPrefs& prefs, MainRunner runOnMain, SecondsClock nowSeconds)
-    : store(prefs), mainRunner(std::move(runOnMain)), clock(std::move(nowSeconds))
-{
+    : store(prefs), mainRunner(std::move(runOnMain)), clock(std::move(nowSeconds)) {
     for (auto& next : nextApiId) {
         next.store(-1);
     }
@@ -16,28 +15,24 @@ DwhMessageContext::DwhMessageContext(DwhPrefs& prefs, MainRunner runOnMain, Seco
 namespace {
 std::mutex staticMutex;
 DwhHeader staticValues;
-} // namespace
+}  // namespace
 
-void DwhMessageContext::setStaticHeader(DwhHeader header)
-{
+void DwhMessageContext::setStaticHeader(DwhHeader header) {
     std::lock_guard lock(staticMutex);
     staticValues = std::move(header);
 }
 
-DwhHeader DwhMessageContext::staticHeader()
-{
+DwhHeader DwhMessageContext::staticHeader() {
     std::lock_guard lock(staticMutex);
     return staticValues;
 }
 
-void DwhMessageContext::setHeader(DwhHeader header)
-{
+void DwhMessageContext::setHeader(DwhHeader header) {
     std::lock_guard lock(headerMutex);
     ownHeader = std::move(header);
 }
 
-DwhHeader DwhMessageContext::header() const
-{
+DwhHeader DwhMessageContext::header() const {
     {
         std::lock_guard lock(headerMutex);
         if (ownHeader) {
@@ -47,26 +42,22 @@ DwhHeader DwhMessageContext::header() const
     return staticHeader();
 }
 
-void DwhMessageContext::setBaseUrl(std::optional<std::string> value)
-{
+void DwhMessageContext::setBaseUrl(std::optional<std::string> value) {
     std::lock_guard lock(headerMutex);
     origin = std::move(value);
 }
 
-std::optional<std::string> DwhMessageContext::baseUrl() const
-{
+std::optional<std::string> DwhMessageContext::baseUrl() const {
     std::lock_guard lock(headerMutex);
     return origin;
 }
 
-std::string DwhMessageContext::url(std::string_view path) const
-{
+std::string DwhMessageContext::url(std::string_view path) const {
     std::lock_guard lock(headerMutex);
     return origin.value_or(std::string()) + std::string(path);
 }
 
-void DwhMessageContext::runOnMain(std::function<void()> action)
-{
+void DwhMessageContext::runOnMain(std::function<void()> action) {
     if (mainRunner) {
         mainRunner(std::move(action));
     } else {
@@ -74,17 +65,16 @@ void DwhMessageContext::runOnMain(std::function<void()> action)
     }
 }
 
-std::int64_t DwhMessageContext::nowSeconds() const
-{
+std::int64_t DwhMessageContext::nowSeconds() const {
     if (clock) {
         return clock();
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className)
-{
+int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className) {
     auto& next = nextApiId[static_cast<std::size_t>(kind)];
     const std::string key = std::string(className) + "app_id";
     if (next.load() < 0) {
@@ -103,7 +93,7 @@ int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className)
         }
     }
     while (next.load() == -2) {
-        std::this_thread::yield(); // another thread is seeding this kind right now
+        std::this_thread::yield();  // another thread is seeding this kind right now
     }
     const std::int64_t id = next.fetch_add(1);
     const auto kindIndex = static_cast<std::size_t>(kind);
@@ -115,8 +105,7 @@ int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className)
     return static_cast<int>(id);
 }
 
-void DwhMessageContext::persistCounters()
-{
+void DwhMessageContext::persistCounters() {
     for (std::size_t kind = 0; kind < nextApiId.size(); ++kind) {
         const std::int64_t next = nextApiId[kind].load();
         std::string key;
@@ -133,8 +122,7 @@ void DwhMessageContext::persistCounters()
     }
 }
 
-bool DwhMessageContext::levelStillOpen(int level)
-{
+bool DwhMessageContext::levelStillOpen(int level) {
     {
         std::lock_guard lock(passedMutex);
         if (passedThisRun.count(level) != 0) {
@@ -144,8 +132,7 @@ bool DwhMessageContext::levelStillOpen(int level)
     return !store.hasKey(passedLevelKey(level));
 }
 
-bool DwhMessageContext::claimPass(int level)
-{
+bool DwhMessageContext::claimPass(int level) {
     {
         std::lock_guard lock(passedMutex);
         if (!passedThisRun.insert(level).second) {
@@ -161,8 +148,7 @@ bool DwhMessageContext::claimPass(int level)
     return true;
 }
 
-int DwhMessageContext::sessionId()
-{
+int DwhMessageContext::sessionId() {
     if (session.load() < 0) {
         std::int64_t last = store.getInt(std::string(kSessionCountKey)).value_or(0);
         if (last < 0) {
@@ -181,4 +167,4 @@ int DwhMessageContext::sessionId()
     return static_cast<int>(session.load());
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

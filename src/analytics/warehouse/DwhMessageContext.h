@@ -1,9 +1,5 @@
 #pragma once
 
-#include "analytics/warehouse/DwhHeader.h"
-#include "analytics/warehouse/DwhPrefs.h"
-#include "analytics/warehouse/DwhTypes.h"
-
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -14,6 +10,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "analytics/warehouse/DwhHeader.h"
+#include "analytics/warehouse/DwhPrefs.h"
+#include "analytics/warehouse/DwhTypes.h"
 
 namespace tt::analytics {
 
@@ -33,7 +33,8 @@ public:
 
     // runOnMain runs the action now on the main thread, else queues it there;
     // the default runs it at once (no SDK threads).
-    explicit DwhMessageContext(DwhPrefs& prefs, MainRunner runOnMain = {}, SecondsClock nowSeconds = {});
+    explicit DwhMessageContext(DwhPrefs& prefs, MainRunner runOnMain = {},
+                               SecondsClock nowSeconds = {});
 
     // The process-wide header (`DwhMessage.Static`), filled once by the start-up step.
     static void setStaticHeader(DwhHeader header);
@@ -68,7 +69,9 @@ public:
     // The run's session number ("Session_Count" + 1, taken once per run).
     int sessionId();
 
-    static std::string passedLevelKey(int level) { return "HasPassedLevel" + std::to_string(level); }
+    static std::string passedLevelKey(int level) {
+        return "HasPassedLevel" + std::to_string(level);
+    }
     static constexpr std::string_view kSessionCountKey = "Session_Count";
 
 private:
@@ -82,11 +85,11 @@ private:
 
     // -1: not read from the store yet this run.
     std::array<std::atomic<std::int64_t>, kDwhKindCount> nextApiId;
-    std::array<std::string, kDwhKindCount> apiIdKeys; // set with the first number of a kind
+    std::array<std::string, kDwhKindCount> apiIdKeys;  // set with the first number of a kind
     std::atomic<std::int64_t> session{-1};
 
     std::mutex passedMutex;
     std::set<int> passedThisRun;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

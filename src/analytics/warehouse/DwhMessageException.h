@@ -12,4 +12,4 @@ public:
     explicit DwhMessageException(const std::string& text) : std::runtime_error(text) {}
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -23,4 +23,4 @@ public:
     virtual void remove(const std::string& key) = 0;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -22,4 +22,4 @@ private:
     void writeOwn(nlohmann::ordered_json& json) const override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

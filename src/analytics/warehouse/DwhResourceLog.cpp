@@ -1,20 +1,28 @@
 #include "analytics/warehouse/DwhResourceLog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/warehouse/DwhMessageContext.h"
 #include "analytics/warehouse/DwhMessageException.h"
 
-#include <nlohmann/json.hpp>
-
 namespace tt::analytics {
 
-DwhResourceLog::DwhResourceLog(DwhMessageContext& context, int level, tt::analytics::FlowType flowType, std::optional<std::string> itemType,
-                   std::optional<std::string> itemId, std::optional<std::string> currency, int amount)
-    : DwhMessage(context, kPath)
-{
-    dwh_rules::requireLength(itemType, 2, 20, "Tessel Log detect error : InApp Log itemType length must be between 2 and 20");
+DwhResourceLog::DwhResourceLog(DwhMessageContext& context, int level,
+                               tt::analytics::FlowType flowType,
+                               std::optional<std::string> itemType,
+                               std::optional<std::string> itemId,
+                               std::optional<std::string> currency, int amount)
+    : DwhMessage(context, kPath) {
+    dwh_rules::requireLength(
+        itemType, 2, 20,
+        "Tessel Log detect error : InApp Log itemType length must be between 2 and 20");
     // The item id may be 50 long although the text says 20.
-    dwh_rules::requireLength(itemId, 2, 50, "Tessel Log detect error : InApp Log itemId length must be between 2 and 20");
-    dwh_rules::requireLength(currency, 2, 20, "Tessel Log detect error : InApp Log currency length must be between 2 and 20");
+    dwh_rules::requireLength(
+        itemId, 2, 50,
+        "Tessel Log detect error : InApp Log itemId length must be between 2 and 20");
+    dwh_rules::requireLength(
+        currency, 2, 20,
+        "Tessel Log detect error : InApp Log currency length must be between 2 and 20");
     if (amount < 1) {
         throw DwhMessageException("Tessel Log detect error : Amount must not be negative");
     }
@@ -26,8 +34,7 @@ DwhResourceLog::DwhResourceLog(DwhMessageContext& context, int level, tt::analyt
     Level = level;
 }
 
-void DwhResourceLog::writeOwn(nlohmann::ordered_json& json) const
-{
+void DwhResourceLog::writeOwn(nlohmann::ordered_json& json) const {
     json["flowType"] = FlowType;
     json["itemType"] = ItemType;
     json["itemId"] = ItemId;
@@ -36,4 +43,4 @@ void DwhResourceLog::writeOwn(nlohmann::ordered_json& json) const
     json["level"] = Level;
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

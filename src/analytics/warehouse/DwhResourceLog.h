@@ -7,8 +7,9 @@ namespace tt::analytics {
 // Warehouse record "/resource-log". Throws DwhMessageException when an argument breaks a rule.
 class DwhResourceLog final : public DwhMessage {
 public:
-    DwhResourceLog(DwhMessageContext& context, int level, tt::analytics::FlowType flowType, std::optional<std::string> itemType,
-                   std::optional<std::string> itemId, std::optional<std::string> currency, int amount);
+    DwhResourceLog(DwhMessageContext& context, int level, tt::analytics::FlowType flowType,
+                   std::optional<std::string> itemType, std::optional<std::string> itemId,
+                   std::optional<std::string> currency, int amount);
 
     std::string FlowType;
     std::string ItemType;
@@ -27,4 +28,4 @@ private:
     void writeOwn(nlohmann::ordered_json& json) const override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

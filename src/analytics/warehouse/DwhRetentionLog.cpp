@@ -1,23 +1,21 @@
 #include "analytics/warehouse/DwhRetentionLog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/warehouse/DwhMessageContext.h"
 #include "analytics/warehouse/DwhMessageException.h"
-
-#include <nlohmann/json.hpp>
 
 namespace tt::analytics {
 
 DwhRetentionLog::DwhRetentionLog(DwhMessageContext& context, int day, std::string localDate)
-    : DwhMessage(context, kPath)
-{
+    : DwhMessage(context, kPath) {
     Day = day;
     LocalDate = std::move(localDate);
 }
 
-void DwhRetentionLog::writeOwn(nlohmann::ordered_json& json) const
-{
+void DwhRetentionLog::writeOwn(nlohmann::ordered_json& json) const {
     json["day"] = Day;
     json["localDate"] = LocalDate;
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,15 +1,15 @@
 #include "analytics/warehouse/DwhSessionLog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/warehouse/DwhMessageContext.h"
 #include "analytics/warehouse/DwhMessageException.h"
 
-#include <nlohmann/json.hpp>
-
 namespace tt::analytics {
 
-DwhSessionLog::DwhSessionLog(DwhMessageContext& context, int level, int sessionTime, std::string gameMode)
-    : DwhMessage(context, kPath)
-{
+DwhSessionLog::DwhSessionLog(DwhMessageContext& context, int level, int sessionTime,
+                             std::string gameMode)
+    : DwhMessage(context, kPath) {
     if (sessionTime < 5) {
         throw DwhMessageException("Tessel Log detect error : Session time must be greater than 5");
     }
@@ -22,12 +22,11 @@ DwhSessionLog::DwhSessionLog(DwhMessageContext& context, int level, int sessionT
     SessionId = context.sessionId();
 }
 
-void DwhSessionLog::writeOwn(nlohmann::ordered_json& json) const
-{
+void DwhSessionLog::writeOwn(nlohmann::ordered_json& json) const {
     json["sessionTime"] = SessionTime;
     json["gameMode"] = GameMode;
     json["level"] = Level;
     json["sessionId"] = SessionId;
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -9,18 +9,15 @@ enum class AdType { Interstitial = 0, Reward = 1 };
 enum class FlowType { Source = 0, Sink = 1 };
 enum class LevelStatus { Fail = 0, Pass = 1 };
 
-constexpr std::string_view toText(AdType type)
-{
+constexpr std::string_view toText(AdType type) {
     return type == AdType::Reward ? "Reward" : "Interstitial";
 }
 
-constexpr std::string_view toText(FlowType type)
-{
+constexpr std::string_view toText(FlowType type) {
     return type == FlowType::Sink ? "Sink" : "Source";
 }
 
-constexpr std::string_view toText(LevelStatus status)
-{
+constexpr std::string_view toText(LevelStatus status) {
     return status == LevelStatus::Pass ? "Pass" : "Fail";
 }
 
@@ -31,4 +28,4 @@ enum class DwhQueue { Waiting, NoWaiting, None };
 enum class DwhKind { Ads, InApp, Level, Resource, Retention, Session, Funnel, Property };
 inline constexpr int kDwhKindCount = 8;
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -5,19 +5,16 @@
 namespace tt::analytics {
 
 namespace {
-bool blank(const std::string& text)
-{
+bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
-} // namespace
+}  // namespace
 
-bool StoreDwhPrefs::hasKey(const std::string& key)
-{
+bool StoreDwhPrefs::hasKey(const std::string& key) {
     return !blank(store.getText(storeKey(key)));
 }
 
-std::optional<std::int64_t> StoreDwhPrefs::getInt(const std::string& key)
-{
+std::optional<std::int64_t> StoreDwhPrefs::getInt(const std::string& key) {
     const std::string text = store.getText(storeKey(key));
     if (blank(text)) {
         return std::nullopt;
@@ -29,13 +26,11 @@ std::optional<std::int64_t> StoreDwhPrefs::getInt(const std::string& key)
     return value.get<std::int64_t>();
 }
 
-void StoreDwhPrefs::saveInt(const std::string& key, std::int64_t value)
-{
+void StoreDwhPrefs::saveInt(const std::string& key, std::int64_t value) {
     store.setText(storeKey(key), std::to_string(value));
 }
 
-std::optional<std::string> StoreDwhPrefs::getJson(const std::string& key)
-{
+std::optional<std::string> StoreDwhPrefs::getJson(const std::string& key) {
     std::string text = store.getText(storeKey(key));
     if (blank(text)) {
         return std::nullopt;
@@ -43,14 +38,12 @@ std::optional<std::string> StoreDwhPrefs::getJson(const std::string& key)
     return text;
 }
 
-void StoreDwhPrefs::saveJson(const std::string& key, const std::string& json)
-{
+void StoreDwhPrefs::saveJson(const std::string& key, const std::string& json) {
     store.setText(storeKey(key), json);
 }
 
-void StoreDwhPrefs::remove(const std::string& key)
-{
+void StoreDwhPrefs::remove(const std::string& key) {
     store.remove(storeKey(key));
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -23,4 +23,4 @@ private:
     platform::KeyValueStore& store;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -12,8 +12,7 @@ enum class Answer { Present, Absent, Unknown };
 
 // Compute calls neither branch when the main thread did not answer.
 template <class T>
-Answer read(const std::string& key, std::optional<T>& value)
-{
+Answer read(const std::string& key, std::optional<T>& value) {
     Answer answer = Answer::Unknown;
     sdk::TesselPrefUtils::Compute<T>(
         key,
@@ -28,23 +27,21 @@ Answer read(const std::string& key, std::optional<T>& value)
     return answer;
 }
 
-void noteLateWrite(bool taken, const std::string& key)
-{
+void noteLateWrite(bool taken, const std::string& key) {
     if (!taken) {
-        WarehouseLog::warning("Tessel Player Pref saving not responding : " + key + " is written later");
+        WarehouseLog::warning("Tessel Player Pref saving not responding : " + key +
+                              " is written later");
     }
 }
 
-} // namespace
+}  // namespace
 
-bool TesselDwhPrefs::hasKey(const std::string& key)
-{
+bool TesselDwhPrefs::hasKey(const std::string& key) {
     std::optional<nlohmann::json> value;
     return read(key, value) == Answer::Present;
 }
 
-std::optional<std::int64_t> TesselDwhPrefs::getInt(const std::string& key)
-{
+std::optional<std::int64_t> TesselDwhPrefs::getInt(const std::string& key) {
     std::optional<nlohmann::json> value;
     if (read(key, value) != Answer::Present || !value->is_number_integer()) {
         return std::nullopt;
@@ -52,13 +49,11 @@ std::optional<std::int64_t> TesselDwhPrefs::getInt(const std::string& key)
     return value->get<std::int64_t>();
 }
 
-void TesselDwhPrefs::saveInt(const std::string& key, std::int64_t value)
-{
+void TesselDwhPrefs::saveInt(const std::string& key, std::int64_t value) {
     noteLateWrite(sdk::TesselPrefUtils::Save(key, value), key);
 }
 
-std::optional<std::string> TesselDwhPrefs::getJson(const std::string& key)
-{
+std::optional<std::string> TesselDwhPrefs::getJson(const std::string& key) {
     std::optional<nlohmann::json> value;
     if (read(key, value) != Answer::Present) {
         return std::nullopt;
@@ -66,14 +61,12 @@ std::optional<std::string> TesselDwhPrefs::getJson(const std::string& key)
     return value->dump();
 }
 
-void TesselDwhPrefs::saveJson(const std::string& key, const std::string& json)
-{
+void TesselDwhPrefs::saveJson(const std::string& key, const std::string& json) {
     noteLateWrite(sdk::TesselPrefUtils::SaveText(key, json), key);
 }
 
-void TesselDwhPrefs::remove(const std::string& key)
-{
+void TesselDwhPrefs::remove(const std::string& key) {
     noteLateWrite(sdk::TesselPrefUtils::Delete(key), key);
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -18,4 +18,4 @@ public:
     void remove(const std::string& key) override;
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,25 +1,23 @@
 #include "analytics/warehouse/WarehouseLog.h"
 
-#include "sdk/TesselLogUtils.h"
-
 #include <memory>
 #include <mutex>
+
+#include "sdk/TesselLogUtils.h"
 
 namespace tt::analytics {
 
 namespace {
 std::mutex listenerMutex;
 std::shared_ptr<WarehouseLog::Listener> currentListener;
-} // namespace
+}  // namespace
 
-void WarehouseLog::setListener(Listener listener)
-{
+void WarehouseLog::setListener(Listener listener) {
     std::lock_guard lock(listenerMutex);
     currentListener = listener ? std::make_shared<Listener>(std::move(listener)) : nullptr;
 }
 
-void WarehouseLog::write(Level level, std::string_view text)
-{
+void WarehouseLog::write(Level level, std::string_view text) {
     std::shared_ptr<Listener> listener;
     {
         std::lock_guard lock(listenerMutex);
@@ -41,4 +39,4 @@ void WarehouseLog::write(Level level, std::string_view text)
     }
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

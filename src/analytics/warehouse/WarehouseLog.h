@@ -25,4 +25,4 @@ private:
     static void write(Level level, std::string_view text);
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

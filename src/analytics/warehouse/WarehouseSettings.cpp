@@ -1,52 +1,50 @@
 #include "analytics/warehouse/WarehouseSettings.h"
 
-#include "analytics/warehouse/WarehouseLog.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
+#include "analytics/warehouse/WarehouseLog.h"
 
 namespace tt::analytics {
 
 namespace {
 
-std::string readText(const platform::KeyValueStore& store, std::string_view key, const std::string& fallback)
-{
+std::string readText(const platform::KeyValueStore& store, std::string_view key,
+                     const std::string& fallback) {
     if (!store.has(key)) {
         return fallback;
     }
     std::string value = store.getText(key);
     if (value.find_first_not_of(" \t\r\n") == std::string::npos) {
-        WarehouseLog::warning(std::string("Setting ") + std::string(key) + " is empty, using " + fallback);
+        WarehouseLog::warning(std::string("Setting ") + std::string(key) + " is empty, using " +
+                              fallback);
         return fallback;
     }
     return value;
 }
 
 std::chrono::milliseconds readMillis(const platform::KeyValueStore& store, std::string_view key,
-                                     std::chrono::milliseconds fallback)
-{
+                                     std::chrono::milliseconds fallback) {
     if (!store.has(key)) {
         return fallback;
     }
     const int value = store.getInt(key, -1);
     if (value < 0) {
-        WarehouseLog::warning(std::string("Setting ") + std::string(key) + " is not a time, using "
-                              + std::to_string(fallback.count()));
+        WarehouseLog::warning(std::string("Setting ") + std::string(key) +
+                              " is not a time, using " + std::to_string(fallback.count()));
         return fallback;
     }
     return std::chrono::milliseconds(value);
 }
 
-bool hostChar(char c)
-{
+bool hostChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
 }
 
-} // namespace
+}  // namespace
 
-std::optional<std::string> WarehouseSettings::parseOrigin(std::string_view text)
-{
+std::optional<std::string> WarehouseSettings::parseOrigin(std::string_view text) {
     constexpr std::string_view scheme = "https://";
     if (text.size() <= scheme.size()) {
         return std::nullopt;
@@ -63,31 +61,30 @@ std::optional<std::string> WarehouseSettings::parseOrigin(std::string_view text)
     }
     const auto colon = rest.find(':');
     const std::string_view host = rest.substr(0, colon);
-    if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar) || host.front() == '.'
-        || host.front() == '-') {
+    if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar) || host.front() == '.' ||
+        host.front() == '-') {
         return std::nullopt;
     }
     if (colon != std::string_view::npos) {
         const std::string_view port = rest.substr(colon + 1);
         int number = 0;
         const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
-        if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1
-            || number > 65535) {
+        if (port.empty() || error != std::errc() || end != port.data() + port.size() ||
+            number < 1 || number > 65535) {
             return std::nullopt;
         }
     }
     return std::string(scheme) + std::string(rest);
 }
 
-WarehouseSettings WarehouseSettings::load(const platform::KeyValueStore& store)
-{
+WarehouseSettings WarehouseSettings::load(const platform::KeyValueStore& store) {
     WarehouseSettings settings;
     if (store.has(kBaseUrlKey)) {
         const std::string text = store.getText(kBaseUrlKey);
         settings.baseUrl = parseOrigin(text);
         if (!settings.baseUrl && !text.empty()) {
-            WarehouseLog::warning(std::string("Setting ") + std::string(kBaseUrlKey)
-                                  + " is not an https origin; warehouse records are kept, not sent");
+            WarehouseLog::warning(std::string("Setting ") + std::string(kBaseUrlKey) +
+                                  " is not an https origin; warehouse records are kept, not sent");
         }
     }
     settings.packageId = readText(store, kPackageIdKey, settings.packageId);
@@ -103,4 +100,4 @@ WarehouseSettings WarehouseSettings::load(const platform::KeyValueStore& store)
     return settings;
 }
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/store/KeyValueStore.h"
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/foundation/store/KeyValueStore.h"
 
 namespace tt::analytics {
 
@@ -32,11 +32,11 @@ struct WarehouseSettings {
     std::string version = "0.1.0";
     std::string platform = "android";
 
-    std::chrono::milliseconds startDelay{3000};  // from creating the client to its first flush
-    std::chrono::milliseconds flushPeriod{1000}; // between flushes of each queue
-    std::chrono::milliseconds sendGap{200};      // after every send attempt of the waiting queue
-    std::chrono::milliseconds sendTimeout{5000}; // one post
-    std::chrono::milliseconds cachePeriod{1000}; // pre-start cache replaying its calls
+    std::chrono::milliseconds startDelay{3000};   // from creating the client to its first flush
+    std::chrono::milliseconds flushPeriod{1000};  // between flushes of each queue
+    std::chrono::milliseconds sendGap{200};       // after every send attempt of the waiting queue
+    std::chrono::milliseconds sendTimeout{5000};  // one post
+    std::chrono::milliseconds cachePeriod{1000};  // pre-start cache replaying its calls
     // At a stop, how long the save waits for a send in flight, so that record is kept too.
     std::chrono::milliseconds stopWait{500};
 
@@ -47,4 +47,4 @@ struct WarehouseSettings {
     static std::optional<std::string> parseOrigin(std::string_view text);
 };
 
-} // namespace tt::analytics
+}  // namespace tt::analytics

@@ -12,11 +12,11 @@
 #include "modes/LevelTextSource.h"
 #include "modes/LevelUnlock.h"
 #include "modes/ModeTable.h"
-#include "play/PlayAnalytics.h"
-#include "play/view/GameSession.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
+#include "play/PlayAnalytics.h"
+#include "play/view/GameSession.h"
 #include "ui/GameScreens.h"
 #include "ui/UiText.h"
 
@@ -27,7 +27,8 @@ namespace {
 constexpr std::uint64_t kAutoplayFramesPerLevel = 60 * 90;
 }  // namespace
 
-int runCampaign(platform::Application& app, platform::KeyValueStore& store, const CampaignRunOptions& options) {
+int runCampaign(platform::Application& app, platform::KeyValueStore& store,
+                const CampaignRunOptions& options) {
     const platform::Resources resources = platform::Resources::locate();
     // After the store, before anything that makes a sound: the player's volumes apply from the
     // first clip on.
@@ -52,7 +53,9 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     bool quitting = false;
     int code = 0;
     // The level sign follows the level by itself; kept for the callers below.
-    auto showLevel = [&] { session.hud().SetTitle("Level " + std::to_string(table.GetCurrentLevel())); };
+    auto showLevel = [&] {
+        session.hud().SetTitle("Level " + std::to_string(table.GetCurrentLevel()));
+    };
     victory.SetNextLevel([&](int played) {
         session.NoteWin();
         if (quitting) return;
@@ -66,7 +69,8 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     economy::DataManager data(store);
     // Caps follow the tube-tops switch of the settings screen.
     session.board().SetShowTops(data.showTops() != 0.0f);
-    auto showTopsChanged = data.eventChangeShowTop.Subscribe([&] { session.board().SetShowTops(data.showTops() != 0.0f); });
+    auto showTopsChanged = data.eventChangeShowTop.Subscribe(
+        [&] { session.board().SetShowTops(data.showTops() != 0.0f); });
     economy::DataCoinManager wallet(store);
     localisation::LocalizeManager localize(store, resources);
     ui::LocalizeBridge localizedTexts(localize);
@@ -90,14 +94,16 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
         session.hud().SetVisible(false);  // the gameplay screen names the level itself
         if (screens->stock) session.shortcuts().SetStock(*screens->stock);
         if (options.startLevel > 0) {
-            if (!table.StartAtLevel(options.startLevel)) platform::log().error("The campaign level could not be set up");
+            if (!table.StartAtLevel(options.startLevel))
+                platform::log().error("The campaign level could not be set up");
             showLevel();
             screens->ui->StartPlaying();
         }
     }
 
     if (!screens) {
-        bool started = options.startLevel > 0 ? table.StartAtLevel(options.startLevel) : table.ContinueCampaign();
+        bool started = options.startLevel > 0 ? table.StartAtLevel(options.startLevel)
+                                              : table.ContinueCampaign();
         if (!started) platform::log().error("The campaign level could not be set up");
         showLevel();
     }
@@ -109,10 +115,13 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
         });
     }
     std::uint64_t frameLimit =
-        options.autoplayLevels > 0 ? kAutoplayFramesPerLevel * static_cast<std::uint64_t>(options.autoplayLevels) : 0;
+        options.autoplayLevels > 0
+            ? kAutoplayFramesPerLevel * static_cast<std::uint64_t>(options.autoplayLevels)
+            : 0;
     int runCode = app.run([&](platform::Application& running) {
         if (frameLimit > 0 && running.framesRun() >= frameLimit) {
-            std::cerr << "timbertubes: autoplay did not finish " << options.autoplayLevels << " levels in time\n";
+            std::cerr << "timbertubes: autoplay did not finish " << options.autoplayLevels
+                      << " levels in time\n";
             code = 1;
             running.requestQuit();
         }
@@ -127,4 +136,4 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store, cons
     return code != 0 ? code : runCode;
 }
 
-} // namespace tt::app
+}  // namespace tt::app

@@ -16,6 +16,7 @@ struct CampaignRunOptions {
 
 // Builds the game on app's scene and runs it; the process exit code (1 when the autoplay ran
 // out of frames or found no move).
-int runCampaign(platform::Application& app, platform::KeyValueStore& store, const CampaignRunOptions& options);
+int runCampaign(platform::Application& app, platform::KeyValueStore& store,
+                const CampaignRunOptions& options);
 
-} // namespace tt::app
+}  // namespace tt::app

@@ -1,5 +1,7 @@
 #include "app/timbertubes/TitleScene.h"
 
+#include <cmath>
+
 #include "platform/engine/app/DemoArt.h"
 #include "platform/engine/app/DemoWidgets.h"
 #include "platform/engine/render/Image.h"
@@ -12,15 +14,15 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
-#include <cmath>
-
 namespace tt::app {
 
 using namespace tt::platform;
 
-void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(const std::string&)> onButton) {
+void buildTitleScene(Scene& scene, RenderTarget& target,
+                     std::function<void(const std::string&)> onButton) {
     const float ppu = static_cast<float>(scene.screen().height) / 12.8f;
-    const float viewWidth = 12.8f * static_cast<float>(scene.screen().width) / static_cast<float>(scene.screen().height);
+    const float viewWidth = 12.8f * static_cast<float>(scene.screen().width) /
+                            static_cast<float>(scene.screen().height);
 
     Node& cameraNode = scene.createNode("Camera");
     auto& camera = cameraNode.addComponent<Camera>();
@@ -38,8 +40,9 @@ void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(cons
     board.setLocalPosition({0.0f, 0.6f, 0.0f});
     Node& shelf = scene.createNode("Shelf", &board);
     shelf.setLocalPosition({0.0f, -1.98f, 0.0f});
-    auto& shelfSprite = shelf.addComponent<Sprite>(target.textures().getSvgText(
-        "title-shelf", art::shelf(560, 44), static_cast<int>(5.6f * ppu), static_cast<int>(0.44f * ppu)));
+    auto& shelfSprite = shelf.addComponent<Sprite>(
+        target.textures().getSvgText("title-shelf", art::shelf(560, 44),
+                                     static_cast<int>(5.6f * ppu), static_cast<int>(0.44f * ppu)));
     shelfSprite.setSize({5.6f, 0.44f});
     shelfSprite.sortingOrder = -90000;
     const Colour red = Colour::fromBytes(226, 76, 60);
@@ -49,8 +52,8 @@ void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(cons
     const std::vector<std::vector<LiquidTube::Layer>> looks{
         {{blue, 1}, {red, 2}}, {{yellow, 2}, {green, 1}, {red, 1}}, {{green, 1}, {blue, 1}}};
     for (int i = 0; i < 3; ++i) {
-        Node& tube = buildTube(scene, target, board, "Tube" + std::to_string(i), looks[static_cast<std::size_t>(i)],
-                               -1000 * (i + 1) - 1000, ppu);
+        Node& tube = buildTube(scene, target, board, "Tube" + std::to_string(i),
+                               looks[static_cast<std::size_t>(i)], -1000 * (i + 1) - 1000, ppu);
         tube.setLocalPosition({-1.7f + 1.7f * static_cast<float>(i), 0.0f, 0.0f});
     }
 
@@ -59,10 +62,11 @@ void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(cons
     Node& sign = scene.createNode("Sign", &ui);
     sign.addComponent<RectTransform>().place({0.5f, 1.0f}, {600.0f, 170.0f}, {0.0f, -190.0f});
     auto& signImage = sign.addComponent<Image>();
-    signImage.texture = target.textures().getSvgText("title-sign", art::woodPanel(600, 170, false), 600, 170);
+    signImage.texture =
+        target.textures().getSvgText("title-sign", art::woodPanel(600, 170, false), 600, 170);
     signImage.setRaycastTarget(false);
-    auto addText = [&](Node& parent, const char* name, const char* value, Vec2 size, Vec2 at, float px, Colour c,
-                       bool bold) {
+    auto addText = [&](Node& parent, const char* name, const char* value, Vec2 size, Vec2 at,
+                       float px, Colour c, bool bold) {
         Node& n = scene.createNode(name, &parent);
         n.addComponent<RectTransform>().place({0.5f, 0.5f}, size, at);
         auto& t = n.addComponent<Text>(value);
@@ -71,9 +75,12 @@ void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(cons
         t.setColour(c);
         t.setRaycastTarget(false);
     };
-    addText(sign, "Shadow", "Timber Tubes", {580, 110}, {3, 6}, 78.0f, Colour::fromBytes(74, 40, 16, 200), true);
-    addText(sign, "Title", "Timber Tubes", {580, 110}, {0, 10}, 78.0f, Colour::fromBytes(255, 244, 222), true);
-    addText(sign, "Tagline", "pour, sort, relax", {500, 36}, {0, -52}, 26.0f, Colour::fromBytes(92, 52, 22), false);
+    addText(sign, "Shadow", "Timber Tubes", {580, 110}, {3, 6}, 78.0f,
+            Colour::fromBytes(74, 40, 16, 200), true);
+    addText(sign, "Title", "Timber Tubes", {580, 110}, {0, 10}, 78.0f,
+            Colour::fromBytes(255, 244, 222), true);
+    addText(sign, "Tagline", "pour, sort, relax", {500, 36}, {0, -52}, 26.0f,
+            Colour::fromBytes(92, 52, 22), false);
 
     Node& play = scene.createNode("ButtonPlay", &ui);
     play.addComponent<RectTransform>().place({0.5f, 0.0f}, {340.0f, 110.0f}, {0.0f, 230.0f});
@@ -83,7 +90,8 @@ void buildTitleScene(Scene& scene, RenderTarget& target, std::function<void(cons
     play.addComponent<Button>().onClick.addListener([onButton] {
         if (onButton) onButton("Play");
     });
-    addText(ui, "Version", "v0.1", {200, 30}, {0, -600}, 20.0f, Colour::fromBytes(230, 200, 160, 160), false);
+    addText(ui, "Version", "v0.1", {200, 30}, {0, -600}, 20.0f,
+            Colour::fromBytes(230, 200, 160, 160), false);
 }
 
-} // namespace tt::app
+}  // namespace tt::app

@@ -6,7 +6,7 @@
 namespace tt::platform {
 class Scene;
 class RenderTarget;
-}
+}  // namespace tt::platform
 
 namespace tt::app {
 
@@ -15,4 +15,4 @@ namespace tt::app {
 void buildTitleScene(platform::Scene& scene, platform::RenderTarget& target,
                      std::function<void(const std::string&)> onButton);
 
-} // namespace tt::app
+}  // namespace tt::app

@@ -1,17 +1,17 @@
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
 #include "app/timbertubes/GameBootstrap.h"
 #include "app/timbertubes/TitleScene.h"
 #include "platform/engine/app/AppOptions.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/DemoScene.h"
 #include "platform/foundation/log/Log.h"
-#include "sdk/game/GameLog.h"
 #include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/MemoryStore.h"
-
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-#include <optional>
+#include "sdk/game/GameLog.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Timber Tubes: pour the coloured liquid until every tube holds one colour"};
@@ -22,17 +22,25 @@ int main(int argc, char** argv) {
     bool noVsync = false;
     tt::app::CampaignRunOptions campaign;
     cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
-    cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer; no display needed");
-    cli.add_option("--frames", options.frames, "Stop after N frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--headless", options.headless,
+                 "Draw offscreen with the software renderer; no display needed");
+    cli.add_option("--frames", options.frames, "Stop after N frames (0: run until closed)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG to PATH");
-    cli.add_option("--script", options.script, "Play timed taps, drags and keys from FILE (see InputScript.h)");
-    cli.add_option("--size", size, "Window size WxH in points, or the headless picture in pixels (default 720x1280)");
-    cli.add_flag("--fixed-step", options.fixedStep, "Advance exactly 1/60 s per frame, for repeatable runs");
+    cli.add_option("--script", options.script,
+                   "Play timed taps, drags and keys from FILE (see InputScript.h)");
+    cli.add_option(
+        "--size", size,
+        "Window size WxH in points, or the headless picture in pixels (default 720x1280)");
+    cli.add_flag("--fixed-step", options.fixedStep,
+                 "Advance exactly 1/60 s per frame, for repeatable runs");
     cli.add_flag("--demo", demo, "Show the engine demo scene");
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
-    cli.add_option("--autoplay", campaign.autoplayLevels, "Win N campaign levels by itself through the taps, then quit")
+    cli.add_option("--autoplay", campaign.autoplayLevels,
+                   "Win N campaign levels by itself through the taps, then quit")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--level", campaign.startLevel, "Start at campaign level N (unlocking it if needed)")
+    cli.add_option("--level", campaign.startLevel,
+                   "Start at campaign level N (unlocking it if needed)")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
@@ -48,7 +56,8 @@ int main(int argc, char** argv) {
     options.vsync = !noVsync;
     // Offscreen there is no window to close: without a frame count or a script that quits,
     // draw one frame rather than spin forever.
-    if (options.headless && options.frames == 0 && options.script.empty() && campaign.autoplayLevels == 0) {
+    if (options.headless && options.frames == 0 && options.script.empty() &&
+        campaign.autoplayLevels == 0) {
         options.frames = 1;
     }
 
@@ -56,9 +65,12 @@ int main(int argc, char** argv) {
     tt::sdk::GameLog::SetSink([](tt::sdk::GameLog::Level level, const std::string& line) {
         using Level = tt::sdk::GameLog::Level;
         auto& logger = tt::platform::log();
-        if (level == Level::Error) logger.error("{}", line);
-        else if (level == Level::Warning) logger.warn("{}", line);
-        else logger.debug("{}", line);
+        if (level == Level::Error)
+            logger.error("{}", line);
+        else if (level == Level::Warning)
+            logger.warn("{}", line);
+        else
+            logger.debug("{}", line);
     });
 
     const auto dir = tt::platform::resolveDataDir(dataDir);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <string>
+
+#include <CLI/CLI.hpp>
 
 // Each area of the designers' tool adds its subcommands to the app.
 // A subcommand writes JSON to stdout; bad input is a one-line error on stderr and exit code 2.
@@ -19,4 +19,4 @@ struct BadInput {
     std::string message;
 };
 
-} // namespace tt::tubes
+}  // namespace tt::tubes

@@ -1,13 +1,3 @@
-#include "app/tubes/Commands.h"
-
-#include "core/Board.h"
-#include "core/DebugLog.h"
-#include "core/HintSolver.h"
-#include "core/LevelLoader.h"
-#include "tools/level/LevelGenerator.h"
-
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +5,15 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/tubes/Commands.h"
+#include "core/Board.h"
+#include "core/DebugLog.h"
+#include "core/HintSolver.h"
+#include "core/LevelLoader.h"
+#include "tools/level/LevelGenerator.h"
 
 namespace tt::tubes {
 
@@ -34,8 +33,8 @@ struct LevelInput {
 };
 
 // The level from the argument, or one level per non-blank line of stdin.
-std::vector<LevelInput> readLevels(bool fromStdin, const std::vector<std::string>& positionals, std::size_t& used,
-                                   bool movesFollow = false) {
+std::vector<LevelInput> readLevels(bool fromStdin, const std::vector<std::string>& positionals,
+                                   std::size_t& used, bool movesFollow = false) {
     std::vector<LevelInput> levels;
     used = 0;
     const std::size_t allowed = fromStdin ? 0 : 1;
@@ -112,7 +111,8 @@ Move parseMove(const std::string& text) {
     return move;
 }
 
-Json applyMoves(const LevelInput& level, const std::vector<Move>& moves, const std::vector<std::string>& texts) {
+Json applyMoves(const LevelInput& level, const std::vector<Move>& moves,
+                const std::vector<std::string>& texts) {
     core::Board board = core::ParseLevel(level.text);
     struct Done {
         int from;
@@ -136,13 +136,15 @@ Json applyMoves(const LevelInput& level, const std::vector<Move>& moves, const s
         }
         for (int index : {move.from, move.to}) {
             if (index >= board.size()) {
-                throw BadInput{"move '" + texts[k] + "' on " + level.name + ": tube " + std::to_string(index) +
-                               " does not exist (the level has " + std::to_string(board.size()) + " tubes)"};
+                throw BadInput{"move '" + texts[k] + "' on " + level.name + ": tube " +
+                               std::to_string(index) + " does not exist (the level has " +
+                               std::to_string(board.size()) + " tubes)"};
             }
         }
         int count = 0;
         if (move.from != move.to) {
-            count = move.kind == 'p' ? board[move.from].Pour(board[move.to]) : -board[move.from].Drain(board[move.to]);
+            count = move.kind == 'p' ? board[move.from].Pour(board[move.to])
+                                     : -board[move.from].Drain(board[move.to]);
         }
         if (count != 0) {
             history.push_back({move.from, move.to, count});
@@ -209,8 +211,8 @@ struct LevelArgs {
     int budget = core::HintSolver::kDefaultBudget;
 };
 
-CLI::App* levelCommand(CLI::App& app, const std::string& name, const std::string& help, LevelArgs& args,
-                       const std::string& positionalHelp) {
+CLI::App* levelCommand(CLI::App& app, const std::string& name, const std::string& help,
+                       LevelArgs& args, const std::string& positionalHelp) {
     CLI::App* command = app.add_subcommand(name, help);
     command->add_flag("--stdin", args.fromStdin, "read one level per line from stdin");
     command->add_option("level", args.positionals, positionalHelp);
@@ -227,7 +229,8 @@ struct GenerateArgs {
 // solution (its length is the par), one JSON line per level on stdout.
 void generateLevels(const GenerateArgs& args) {
     if (args.first < 1 || args.last < args.first) {
-        throw BadInput{"bad level range " + std::to_string(args.first) + ".." + std::to_string(args.last)};
+        throw BadInput{"bad level range " + std::to_string(args.first) + ".." +
+                       std::to_string(args.last)};
     }
     std::error_code error;
     std::filesystem::create_directories(args.out, error);
@@ -250,8 +253,9 @@ void generateLevels(const GenerateArgs& args) {
         if (!file) {
             throw BadInput{"cannot write level " + std::to_string(number) + " in " + args.out};
         }
-        par << number << ',' << level->solution.size() << ',' << level->shape.colours << ',' << level->shape.capacity << ','
-            << level->shape.empties << ',' << level->shape.rows << ',' << tools::formatSolution(level->solution) << '\n';
+        par << number << ',' << level->solution.size() << ',' << level->shape.colours << ','
+            << level->shape.capacity << ',' << level->shape.empties << ',' << level->shape.rows
+            << ',' << tools::formatSolution(level->solution) << '\n';
         Json out;
         out["level"] = number;
         out["text"] = level->text;
@@ -260,7 +264,7 @@ void generateLevels(const GenerateArgs& args) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void addLevelCommands(CLI::App& app) {
     // The parsed options live as long as the app: CLI11 runs the callbacks inside parse().
@@ -277,7 +281,8 @@ void addLevelCommands(CLI::App& app) {
                  "level text (use -- before a text that starts with '-')")
         ->callback([=] {
             std::size_t used = 0;
-            for (const auto& level : readLevels(parseArgs->fromStdin, parseArgs->positionals, used)) {
+            for (const auto& level :
+                 readLevels(parseArgs->fromStdin, parseArgs->positionals, used)) {
                 const core::Board board = core::ParseLevel(level.text);
                 Json out;
                 out["capacity"] = board.capacity;
@@ -287,14 +292,17 @@ void addLevelCommands(CLI::App& app) {
             }
         });
 
-    auto* solve = levelCommand(app, "solve", "run the hint solver; moves in the order a player makes them", *solveArgs,
-                               "level text (use -- before a text that starts with '-')");
-    solve->add_option("--budget", solveArgs->budget, "expanded states before the best-effort answer (default 10000)");
+    auto* solve =
+        levelCommand(app, "solve", "run the hint solver; moves in the order a player makes them",
+                     *solveArgs, "level text (use -- before a text that starts with '-')");
+    solve->add_option("--budget", solveArgs->budget,
+                      "expanded states before the best-effort answer (default 10000)");
     solve->callback([=] {
         checkBudget(solveArgs->budget);
         std::size_t used = 0;
         for (const auto& level : readLevels(solveArgs->fromStdin, solveArgs->positionals, used)) {
-            const core::SolveResult result = core::HintSolver::Search(core::ParseLevel(level.text), solveArgs->budget);
+            const core::SolveResult result =
+                core::HintSolver::Search(core::ParseLevel(level.text), solveArgs->budget);
             Json out;
             out["result"] = result.success ? "success" : "failure";
             out["moves"] = movesInPlayOrder(result.path);
@@ -303,14 +311,17 @@ void addLevelCommands(CLI::App& app) {
         }
     });
 
-    levelCommand(app, "apply",
-                 "play moves on a level: p:FROM:TO pours, d:FROM:TO drains, u takes the last move back "
-                 "(its count is reported, 0 when there is none)",
-                 *applyArgs, "level text, then the moves (with --stdin: only the moves)")
+    levelCommand(
+        app, "apply",
+        "play moves on a level: p:FROM:TO pours, d:FROM:TO drains, u takes the last move back "
+        "(its count is reported, 0 when there is none)",
+        *applyArgs, "level text, then the moves (with --stdin: only the moves)")
         ->callback([=] {
             std::size_t used = 0;
-            const auto levels = readLevels(applyArgs->fromStdin, applyArgs->positionals, used, true);
-            const std::vector<std::string> texts(applyArgs->positionals.begin() + static_cast<std::ptrdiff_t>(used),
+            const auto levels =
+                readLevels(applyArgs->fromStdin, applyArgs->positionals, used, true);
+            const std::vector<std::string> texts(applyArgs->positionals.begin() +
+                                                     static_cast<std::ptrdiff_t>(used),
                                                  applyArgs->positionals.end());
             std::vector<Move> moves;
             for (const auto& text : texts) {
@@ -321,13 +332,17 @@ void addLevelCommands(CLI::App& app) {
             }
         });
 
-    auto* check = levelCommand(app, "check", "the game loader's verdict, colour counts and the solver's verdict",
-                               *checkArgs, "level text (use -- before a text that starts with '-')");
-    check->add_option("--budget", checkArgs->budget, "expanded states before the solver gives a best-effort answer");
+    auto* check = levelCommand(
+        app, "check", "the game loader's verdict, colour counts and the solver's verdict",
+        *checkArgs, "level text (use -- before a text that starts with '-')");
+    check->add_option("--budget", checkArgs->budget,
+                      "expanded states before the solver gives a best-effort answer");
     static GenerateArgs generateArgsValue;
     GenerateArgs* generateArgs = &generateArgsValue;
-    auto* generate = app.add_subcommand("generate", "write the campaign levels and their par file (deterministic)");
-    generate->add_option("--out", generateArgs->out, "folder for N.txt and par.csv (default resources/Level)");
+    auto* generate = app.add_subcommand(
+        "generate", "write the campaign levels and their par file (deterministic)");
+    generate->add_option("--out", generateArgs->out,
+                         "folder for N.txt and par.csv (default resources/Level)");
     generate->add_option("--first", generateArgs->first, "first level (default 1)");
     generate->add_option("--last", generateArgs->last, "last level (default 499)");
     generate->callback([=] { generateLevels(*generateArgs); });
@@ -339,7 +354,6 @@ void addLevelCommands(CLI::App& app) {
             print(checkLevel(level, checkArgs->budget));
         }
     });
-
 }
 
-} // namespace tt::tubes
+}  // namespace tt::tubes

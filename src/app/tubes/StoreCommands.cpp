@@ -4,17 +4,16 @@
 //   list                     {"KEY":{"type":"int","value":5},...}, keys sorted
 // Each takes --data-dir DIR (else $TIMBERTUBES_DATA_DIR, $XDG_DATA_HOME/timbertubes,
 // ~/.local/share/timbertubes).
-#include "app/tubes/Commands.h"
-
-#include "platform/foundation/json/Json.h"
-#include "platform/foundation/store/DataDir.h"
-#include "platform/foundation/store/SqliteStore.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+
+#include "app/tubes/Commands.h"
+#include "platform/foundation/json/Json.h"
+#include "platform/foundation/store/DataDir.h"
+#include "platform/foundation/store/SqliteStore.h"
 
 namespace tt::tubes {
 namespace {
@@ -69,10 +68,12 @@ const char* typeName(const SqliteStore::Value& value) {
     return "text";
 }
 
-template <class T> std::optional<T> parseWhole(const std::string& text) {
+template <class T>
+std::optional<T> parseWhole(const std::string& text) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -107,10 +108,14 @@ void runSet(const StoreOptions& options) {
     std::optional<std::filesystem::path> dir = platform::resolveDataDir(cliDir(options));
     if (!dir) throw BadInput{"cannot use the save folder"};
     auto store = openStore(*dir / platform::kStoreFileName);
-    if (const int* number = std::get_if<int>(&value)) store->setInt(options.key, *number);
-    else if (const float* real = std::get_if<float>(&value)) store->setFloat(options.key, *real);
-    else store->setText(options.key, std::get<std::string>(value));
-    nlohmann::json written = {{"key", options.key}, {"type", typeName(value)}, {"value", toJson(value)}};
+    if (const int* number = std::get_if<int>(&value))
+        store->setInt(options.key, *number);
+    else if (const float* real = std::get_if<float>(&value))
+        store->setFloat(options.key, *real);
+    else
+        store->setText(options.key, std::get<std::string>(value));
+    nlohmann::json written = {
+        {"key", options.key}, {"type", typeName(value)}, {"value", toJson(value)}};
     std::cout << platform::dumpJson(written) << '\n';
 }
 
@@ -124,14 +129,15 @@ void runList(const StoreOptions& options) {
     std::cout << platform::dumpJson(all, 2) << '\n';
 }
 
-} // namespace
+}  // namespace
 
 void addStoreCommands(CLI::App& app) {
     auto options = std::make_shared<StoreOptions>();
     CLI::App* store = app.add_subcommand("store", "Read and write the game's saves");
     store->require_subcommand(1);
 
-    CLI::App* get = store->add_subcommand("get", "Print a key's value as JSON (exit 1 when absent)");
+    CLI::App* get =
+        store->add_subcommand("get", "Print a key's value as JSON (exit 1 when absent)");
     get->add_option("KEY", options->key, "Key")->required();
     addDataDirOption(*get, *options);
     get->callback([options] { runGet(*options); });
@@ -139,13 +145,16 @@ void addStoreCommands(CLI::App& app) {
     CLI::App* set = store->add_subcommand("set", "Store a value under a key");
     set->add_option("KEY", options->key, "Key")->required();
     set->add_option("VALUE", options->value, "Value")->required();
-    set->add_option("--type", options->type, "Kind of the value")->required()->check(CLI::IsMember({"int", "float", "text"}));
+    set->add_option("--type", options->type, "Kind of the value")
+        ->required()
+        ->check(CLI::IsMember({"int", "float", "text"}));
     addDataDirOption(*set, *options);
     set->callback([options] { runSet(*options); });
 
-    CLI::App* list = store->add_subcommand("list", "Print every key with its type and value as JSON");
+    CLI::App* list =
+        store->add_subcommand("list", "Print every key with its type and value as JSON");
     addDataDirOption(*list, *options);
     list->callback([options] { runList(*options); });
 }
 
-} // namespace tt::tubes
+}  // namespace tt::tubes

@@ -1,6 +1,6 @@
-#include "app/tubes/Commands.h"
-
 #include <iostream>
+
+#include "app/tubes/Commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"tubes: level and save tools for Timber Tubes"};

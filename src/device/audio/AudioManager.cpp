@@ -1,19 +1,24 @@
 #include "device/audio/AudioManager.h"
 
-#include "platform/engine/audio/AudioSystem.h"
-#include "platform/foundation/log/Log.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/foundation/log/Log.h"
+
 namespace tt::device {
 
-AudioManager::AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output, platform::Resources resources)
+AudioManager::AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output,
+                           platform::Resources resources)
     : AudioManager(store, output, resources, SoundClips::load(resources)) {}
 
-AudioManager::AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output, platform::Resources resources,
-                           SoundClips soundClips)
-    : store(store), output(output), resources(std::move(resources)), clips(std::move(soundClips)), mixer(&output) {
+AudioManager::AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output,
+                           platform::Resources resources, SoundClips soundClips)
+    : store(store),
+      output(output),
+      resources(std::move(resources)),
+      clips(std::move(soundClips)),
+      mixer(&output) {
     main.clip = file("musicMain");
     gamePlay.clip = file("musicGamePlay");
     click.clip = file("click");
@@ -43,10 +48,16 @@ float AudioManager::volumeToDb(float volume) {
     return 20.0f * std::log10(clamped);
 }
 
-void AudioManager::SetStatusAudio(std::string_view name, float volume) { mixer.SetFloat(name, volumeToDb(volume)); }
+void AudioManager::SetStatusAudio(std::string_view name, float volume) {
+    mixer.SetFloat(name, volumeToDb(volume));
+}
 
-void AudioManager::SetMusic(float volume) { SetStatusAudio(AudioMixer::kMusic, volume); }
-void AudioManager::SetSound(float volume) { SetStatusAudio(AudioMixer::kSound, volume); }
+void AudioManager::SetMusic(float volume) {
+    SetStatusAudio(AudioMixer::kMusic, volume);
+}
+void AudioManager::SetSound(float volume) {
+    SetStatusAudio(AudioMixer::kSound, volume);
+}
 
 void AudioManager::SetMusicVolumn(float volume) {
     if (!std::isfinite(volume)) volume = 1.0f;
@@ -56,7 +67,9 @@ void AudioManager::SetMusicVolumn(float volume) {
     SetMusic(volume);
 }
 
-float AudioManager::GetMusicVolumn() const { return store.getFloat(KEY_MUSIC, 0.0f); }
+float AudioManager::GetMusicVolumn() const {
+    return store.getFloat(KEY_MUSIC, 0.0f);
+}
 
 void AudioManager::SetSoundVolumn(float volume) {
     if (!std::isfinite(volume)) volume = 1.0f;
@@ -66,7 +79,9 @@ void AudioManager::SetSoundVolumn(float volume) {
     SetSound(volume);
 }
 
-float AudioManager::GetSoundVolumn() const { return store.getFloat(KEY_SOUND, 0.0f); }
+float AudioManager::GetSoundVolumn() const {
+    return store.getFloat(KEY_SOUND, 0.0f);
+}
 
 bool AudioManager::soundSilenced() const {
     const auto db = mixer.GetFloat(AudioMixer::kSound);
@@ -118,7 +133,9 @@ void AudioManager::PlayMusicGamePlay() {
     output.playMusic(*gamePlay.clip, true);
 }
 
-bool AudioManager::CheckOnVibration() const { return !store.has(KEY_VIBRATION); }
+bool AudioManager::CheckOnVibration() const {
+    return !store.has(KEY_VIBRATION);
+}
 
 void AudioManager::SetVibration(bool on) {
     if (on) {
@@ -135,4 +152,4 @@ bool AudioManager::Vibrate() {
     return true;
 }
 
-} // namespace tt::device
+}  // namespace tt::device

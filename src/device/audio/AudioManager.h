@@ -8,16 +8,16 @@
 // Clip names are those of resources/Sound/sounds.json ("click", "pour", "musicMain"...).
 // Vibration is a recorded no-op on desktop: vibrationCount() tells what a phone would have done.
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "device/audio/AudioMixer.h"
 #include "device/audio/SoundClips.h"
 #include "platform/foundation/resources/Resources.h"
 #include "platform/foundation/store/KeyValueStore.h"
 #include "sdk/game/SingletonDontDestroy.h"
-
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace tt::platform {
 class AudioSystem;
@@ -39,9 +39,10 @@ public:
     static constexpr std::string_view KEY_VIBRATION = "VIBRATION";
 
     // Applies (and stores) the stored volumes, 1 when absent.
-    AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output, platform::Resources resources);
-    AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output, platform::Resources resources,
-                 SoundClips clips);
+    AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output,
+                 platform::Resources resources);
+    AudioManager(platform::KeyValueStore& store, platform::AudioSystem& output,
+                 platform::Resources resources, SoundClips clips);
 
     void SetMusicVolumn(float volume);
     float GetMusicVolumn() const;
@@ -94,4 +95,4 @@ private:
     int vibrations = 0;
 };
 
-} // namespace tt::device
+}  // namespace tt::device

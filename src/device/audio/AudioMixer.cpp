@@ -1,9 +1,9 @@
 #include "device/audio/AudioMixer.h"
 
-#include "platform/engine/audio/AudioSystem.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/engine/audio/AudioSystem.h"
 
 namespace tt::device {
 
@@ -55,7 +55,9 @@ int AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds) 
 void AudioMixer::advance(float seconds) {
     if (!transition) return;
     if (std::isfinite(seconds) && seconds > 0.0f) transition->elapsed += seconds;
-    const float t = transition->duration <= 0.0f ? 1.0f : std::min(transition->elapsed / transition->duration, 1.0f);
+    const float t = transition->duration <= 0.0f
+                        ? 1.0f
+                        : std::min(transition->elapsed / transition->duration, 1.0f);
     for (const auto& [name, to] : transition->to) {
         apply(name, transition->from[name] + (to - transition->from[name]) * t);
     }
@@ -68,4 +70,4 @@ void AudioMixer::finishTransition() {
     advance(0.0f);
 }
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -59,4 +59,4 @@ private:
     int lastTransition = 0;
 };
 
-} // namespace tt::device
+}  // namespace tt::device

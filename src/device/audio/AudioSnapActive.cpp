@@ -27,8 +27,9 @@ void AudioSnapActive::onDisable() {
     // Hidden mid-way: land on the snapshot rather than stay between two mixes.
     if (transition == 0) return;
     AudioManager* manager = AudioManager::Instance();
-    if (manager != nullptr && manager->audioMixer().transitionId() == transition) manager->audioMixer().finishTransition();
+    if (manager != nullptr && manager->audioMixer().transitionId() == transition)
+        manager->audioMixer().finishTransition();
     transition = 0;
 }
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -2,17 +2,18 @@
 
 // Moves the mixer to a snapshot each time its screen element is shown.
 
+#include <optional>
+
 #include "device/audio/AudioMixer.h"
 #include "platform/engine/scene/Component.h"
-
-#include <optional>
 
 namespace tt::device {
 
 class AudioSnapActive : public platform::ClonableComponent<AudioSnapActive> {
 public:
     AudioSnapActive() = default;
-    AudioSnapActive(const AudioSnapActive& other) : ClonableComponent(other), snapshot(other.snapshot), time(other.time) {}
+    AudioSnapActive(const AudioSnapActive& other)
+        : ClonableComponent(other), snapshot(other.snapshot), time(other.time) {}
 
     std::optional<AudioMixerSnapshot> snapshot;
     float time = 0.5f;  // seconds
@@ -26,4 +27,4 @@ private:
     int transition = 0;  // the mixer transition this element started, while it runs
 };
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -1,11 +1,11 @@
 #include "device/audio/SoundClips.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/foundation/json/Json.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace tt::device {
 namespace {
@@ -16,7 +16,7 @@ std::optional<platform::ResourcePath> soundPath(std::string_view text) {
     return platform::ResourcePath("Sound").child(text.substr(kFolder.size()));
 }
 
-} // namespace
+}  // namespace
 
 SoundClips SoundClips::load(const platform::Resources& resources) {
     auto file = resources.file(platform::ResourcePath("Sound/sounds"), ".json");
@@ -40,7 +40,8 @@ SoundClips SoundClips::parse(std::string_view json, std::string_view origin) {
         if (auto path = soundPath(text)) {
             out.clips[name].push_back(*path);
         } else {
-            platform::log().warn("{}: clip '{}' of '{}' is not a sound resource", origin, text, name);
+            platform::log().warn("{}: clip '{}' of '{}' is not a sound resource", origin, text,
+                                 name);
         }
     };
     for (const auto& [name, value] : document->items()) {
@@ -55,7 +56,8 @@ SoundClips SoundClips::parse(std::string_view json, std::string_view origin) {
 
 std::optional<platform::ResourcePath> SoundClips::clip(std::string_view name, int variant) const {
     auto found = clips.find(name);
-    if (found == clips.end() || variant < 0 || static_cast<std::size_t>(variant) >= found->second.size()) {
+    if (found == clips.end() || variant < 0 ||
+        static_cast<std::size_t>(variant) >= found->second.size()) {
         return std::nullopt;
     }
     return found->second[static_cast<std::size_t>(variant)];
@@ -66,4 +68,4 @@ int SoundClips::variants(std::string_view name) const {
     return found == clips.end() ? 0 : static_cast<int>(found->second.size());
 }
 
-} // namespace tt::device
+}  // namespace tt::device

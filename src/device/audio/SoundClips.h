@@ -3,13 +3,13 @@
 // The clip names of resources/Sound/sounds.json (written by `tubes synth-sounds`): a name maps
 // to one clip ("click": "Sound/click") or to a list of variants ("pour": [...]).
 
-#include "platform/foundation/resources/ResourcePath.h"
-
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/foundation/resources/ResourcePath.h"
 
 namespace tt::platform {
 class Resources;
@@ -33,4 +33,4 @@ private:
     std::map<std::string, std::vector<platform::ResourcePath>, std::less<>> clips;
 };
 
-} // namespace tt::device
+}  // namespace tt::device

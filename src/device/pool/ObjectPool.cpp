@@ -9,7 +9,7 @@ std::string copyName(const std::string& base, int counter) {
     return base + (counter <= 9 ? "_0" : "_") + std::to_string(counter);
 }
 
-} // namespace
+}  // namespace
 
 ObjectPool::ObjectPool(const PoolTemplate& from) : source(from), container(from.name() + "_pool") {
     stack.reserve(kInitialCapacity);
@@ -49,4 +49,4 @@ bool ObjectPool::Despawn(Poolable& instance) {
     return true;
 }
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -16,7 +16,8 @@ namespace tt::device {
 class PoolTemplate {
 public:
     using Factory = std::function<std::unique_ptr<Poolable>()>;
-    PoolTemplate(std::string name, Factory factory) : templateName(std::move(name)), make(std::move(factory)) {}
+    PoolTemplate(std::string name, Factory factory)
+        : templateName(std::move(name)), make(std::move(factory)) {}
 
     const std::string& name() const { return templateName; }
     std::unique_ptr<Poolable> create() const { return make ? make() : nullptr; }
@@ -55,4 +56,4 @@ private:
     int created = 0;
 };
 
-} // namespace tt::device
+}  // namespace tt::device

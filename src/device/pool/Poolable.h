@@ -42,4 +42,4 @@ private:
     bool resting = false;  // in its pool's stack
 };
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -10,7 +10,9 @@ ObjectPool& SmartPool::GetPool(const PoolTemplate& from) {
     return *pool;
 }
 
-Poolable* SmartPool::Spawn(const PoolTemplate& from, const PoolPlacement& at) { return GetPool(from).Spawn(at); }
+Poolable* SmartPool::Spawn(const PoolTemplate& from, const PoolPlacement& at) {
+    return GetPool(from).Spawn(at);
+}
 
 bool SmartPool::Despawn(Poolable& instance) {
     ObjectPool* pool = instance.poolIdentify().pool;
@@ -26,4 +28,4 @@ bool SmartPool::Despawn(Poolable& instance) {
     return pool->Despawn(instance);
 }
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -31,4 +31,4 @@ private:
     std::map<const PoolTemplate*, std::unique_ptr<ObjectPool>> pools;
 };
 
-} // namespace tt::device
+}  // namespace tt::device

@@ -34,7 +34,7 @@ std::vector<float> rayHits(const std::vector<Vec2>& polygon, float y) {
     return xs;
 }
 
-} // namespace
+}  // namespace
 
 float SampledCurve::Evaluate(float x) const {
     if (values.empty()) return 0.0f;
@@ -86,15 +86,16 @@ BeakerConfig AuthorBeakerConfig(const GlassOutline& glass, int capacity,
     // Walls carried on above the lip so that a surface past the lip can still be found.
     const std::vector<Vec2> inside = glass.Polygon(6.0f);
     const Vec2 lip = glass.LeftLip();
-    const float unitArea =
-        platform::polygonArea(platform::clipBelow(inside, glass.fillTopY())) / static_cast<float>(capacity);
+    const float unitArea = platform::polygonArea(platform::clipBelow(inside, glass.fillTopY())) /
+                           static_cast<float>(capacity);
     const int steps = static_cast<int>(config.maxTiltAngle / kTiltStep) + 1;
 
     config.levels.resize(static_cast<std::size_t>(capacity) + 1);
     for (int n = 0; n <= capacity; ++n) {
         TubeLevelCurves& curves = config.levels[static_cast<std::size_t>(n)];
         curves.level = static_cast<float>(n);
-        for (SampledCurve* c : {&curves.distance, &curves.depth, &curves.width}) c->step = kTiltStep;
+        for (SampledCurve* c : {&curves.distance, &curves.depth, &curves.width})
+            c->step = kTiltStep;
     }
     config.largestScale.step = kTiltStep;
     for (int s = 0; s < steps; ++s) {
@@ -107,7 +108,8 @@ BeakerConfig AuthorBeakerConfig(const GlassOutline& glass, int capacity,
             if (p.y < lowest) lowest = p.y, bottom = p;
         for (int n = 0; n <= capacity; ++n) {
             TubeLevelCurves& curves = config.levels[static_cast<std::size_t>(n)];
-            float y = n == 0 ? lowest : platform::levelForArea(turned, unitArea * static_cast<float>(n));
+            float y =
+                n == 0 ? lowest : platform::levelForArea(turned, unitArea * static_cast<float>(n));
             float centre = bottom.x, width = 0.0f;
             if (n > 0) {
                 std::vector<float> hits = rayHits(turned, y);
@@ -124,7 +126,8 @@ BeakerConfig AuthorBeakerConfig(const GlassOutline& glass, int capacity,
         }
         config.largestScale.values.push_back(1.0f);
     }
-    for (TubeLevelCurves& curves : config.levels) curves.pourStartAngle = FindPourStartAngle(curves.depth);
+    for (TubeLevelCurves& curves : config.levels)
+        curves.pourStartAngle = FindPourStartAngle(curves.depth);
 
     // Upright, the glass narrows only in its round bottom.
     config.heightScale.step = 0.05f;
@@ -138,4 +141,4 @@ BeakerConfig AuthorBeakerConfig(const GlassOutline& glass, int capacity,
     return config;
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -63,4 +63,4 @@ BeakerConfig AuthorBeakerConfig(const GlassOutline& glass, int capacity,
 // 50 bisection steps over 0..90 from 45: the angle where `depth` falls to 0.01.
 float FindPourStartAngle(const SampledCurve& depth);
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/BoardLayout.h"
-#include "play/view/ColorObject.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
+#include "play/BoardLayout.h"
+#include "play/view/ColorObject.h"
 
 namespace tt::play {
 
@@ -24,9 +24,15 @@ Vec2 rotate(Vec2 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Bands a hair wider than the glass, so the mask and not the band decides the edge. A
 // tilted glass reaches further sideways below the surface than at it: the band grows with the
@@ -75,7 +81,8 @@ void BeakerController::Build(const BeakerServices& shared) {
     services = shared;
     const BeakerSkin& skin = *services.skin;
     platform::Scene& scene = *node().scene();
-    auto sprite = [&](Node& parent, const char* name, platform::TexturePtr texture, Vec2 size) -> platform::Sprite& {
+    auto sprite = [&](Node& parent, const char* name, platform::TexturePtr texture,
+                      Vec2 size) -> platform::Sprite& {
         Node& n = scene.createNode(name, &parent);
         auto& s = n.addComponent<platform::Sprite>(std::move(texture));
         s.setSize(size);
@@ -140,9 +147,13 @@ void BeakerController::Build(const BeakerServices& shared) {
     };
 }
 
-const BeakerConfig& BeakerController::config() const { return services.skin->ConfigFor(model().capacity()); }
+const BeakerConfig& BeakerController::config() const {
+    return services.skin->ConfigFor(model().capacity());
+}
 
-ColorObject& BeakerController::unit(std::size_t i) const { return units.at(i)->unit(); }
+ColorObject& BeakerController::unit(std::size_t i) const {
+    return units.at(i)->unit();
+}
 
 // ---- geometry -------------------------------------------------------------------------
 
@@ -151,7 +162,9 @@ Vec2 BeakerController::lip() const {
     return {-static_cast<float>(side) * g.innerWidth * 0.5f, g.lipY};
 }
 
-float BeakerController::tilt() const { return glass ? std::fabs(glass->localRotation()) : 0.0f; }
+float BeakerController::tilt() const {
+    return glass ? std::fabs(glass->localRotation()) : 0.0f;
+}
 
 float BeakerController::levelHeight(int level) const {
     if (level <= 0) return lip().y - config().Level(0).depth.Evaluate(0.0f);
@@ -161,7 +174,8 @@ float BeakerController::levelHeight(int level) const {
 Vec2 BeakerController::levelPosition(int level, float tiltDegrees) const {
     const TubeLevelCurves& c = config().Level(level);
     Vec2 l = lip();
-    return {l.x - static_cast<float>(side) * c.distance.Evaluate(tiltDegrees), l.y - c.depth.Evaluate(tiltDegrees)};
+    return {l.x - static_cast<float>(side) * c.distance.Evaluate(tiltDegrees),
+            l.y - c.depth.Evaluate(tiltDegrees)};
 }
 
 void BeakerController::setTilt(float degrees) {
@@ -171,9 +185,13 @@ void BeakerController::setTilt(float degrees) {
     glass->setLocalRotation(degrees);
 }
 
-Vec2 BeakerController::lipWorld() const { return body->transformPoint(lip()); }
+Vec2 BeakerController::lipWorld() const {
+    return body->transformPoint(lip());
+}
 
-Vec2 BeakerController::tapWorld() const { return tapNode->worldPosition().xy(); }
+Vec2 BeakerController::tapWorld() const {
+    return tapNode->worldPosition().xy();
+}
 
 void BeakerController::placeBodyForLip(Vec2 world) {
     Vec2 local = node().inverseTransformPoint(world);
@@ -187,9 +205,13 @@ void BeakerController::placeBodyForTap(Vec2 world) {
     body->setLocalPosition({local.x - t.x, local.y - t.y, 0.0f});
 }
 
-Vec2 BeakerController::PourPointWorld() const { return node().transformPoint(services.skin->pourPoint); }
+Vec2 BeakerController::PourPointWorld() const {
+    return node().transformPoint(services.skin->pourPoint);
+}
 
-float BeakerController::surfaceY() const { return surface->node().localPosition().y; }
+float BeakerController::surfaceY() const {
+    return surface->node().localPosition().y;
+}
 
 void BeakerController::Relayout() {
     if (!bound()) return;
@@ -248,7 +270,8 @@ void BeakerController::SetSortBase(int b) {
 }
 
 void BeakerController::applyUnitOrders() {
-    for (std::size_t i = 0; i < units.size(); ++i) units[i]->unit().SetOrder(base - 20 - static_cast<int>(i));
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i]->unit().SetOrder(base - 20 - static_cast<int>(i));
 }
 
 // ---- units ----------------------------------------------------------------------------
@@ -261,7 +284,8 @@ void BeakerController::addUnit(int k, bool emptyBody) {
     ColorObject& u = pooled->unit();
     u.SetMask(inside);
     u.FadeQuestion(false, false);
-    u.SetEntry(services.colours->Lookup(static_cast<char16_t>(static_cast<unsigned char>(model().units()[static_cast<std::size_t>(k)]))));
+    u.SetEntry(services.colours->Lookup(static_cast<char16_t>(
+        static_cast<unsigned char>(model().units()[static_cast<std::size_t>(k)]))));
     u.SetFilled();
     u.SetOrder(base - k - 20);
     Vec2 p = levelPosition(k + 1, 0.0f);
@@ -282,7 +306,8 @@ void BeakerController::SyncUnits(bool emptyBodies, bool fromBottom) {
     if (!bound()) return;
     int d = model().count() - static_cast<int>(units.size());
     if (d > 0) {
-        for (int k = static_cast<int>(units.size()); k < model().count(); ++k) addUnit(k, emptyBodies);
+        for (int k = static_cast<int>(units.size()); k < model().count(); ++k)
+            addUnit(k, emptyBodies);
     } else if (d < 0) {
         for (int i = 0; i < -d; ++i) returnUnit(fromBottom ? 0 : units.size() - 1);
     }
@@ -292,7 +317,8 @@ void BeakerController::SyncUnits(bool emptyBodies, bool fromBottom) {
 void BeakerController::recolour() {
     for (std::size_t i = 0; i < units.size() && i < model().units().size(); ++i) {
         ColorObject& u = units[i]->unit();
-        u.SetEntry(services.colours->Lookup(static_cast<char16_t>(static_cast<unsigned char>(model().units()[i]))));
+        u.SetEntry(services.colours->Lookup(
+            static_cast<char16_t>(static_cast<unsigned char>(model().units()[i]))));
         u.StopFades();
     }
 }
@@ -321,7 +347,8 @@ void BeakerController::ShowQuestionMarks(bool visible, bool animate) {
 
 platform::Tween BeakerController::track(platform::Tween tween) {
     tween.target(node());
-    tweens.erase(std::remove_if(tweens.begin(), tweens.end(), [](const platform::Tween& t) { return !t.active(); }),
+    tweens.erase(std::remove_if(tweens.begin(), tweens.end(),
+                                [](const platform::Tween& t) { return !t.active(); }),
                  tweens.end());
     tweens.push_back(tween);
     return tween;
@@ -335,7 +362,9 @@ void BeakerController::stopMotions() {
     if (node().scene()) node().scene()->tweens().killTweensOf(node());
 }
 
-void BeakerController::setTouch(bool on) { touchOn = on; }
+void BeakerController::setTouch(bool on) {
+    touchOn = on;
+}
 
 void BeakerController::removeFrom(BeakerController* target) {
     if (target == nullptr) return;
@@ -432,14 +461,26 @@ void BeakerController::RefreshCap() {
     if (done) capNode->setLocalPosition({0.0f, services.skin->capY, 0.0f});
 }
 
-void BeakerController::ApplyShowTops() { cap->visible = services.showTops == nullptr || *services.showTops; }
+void BeakerController::ApplyShowTops() {
+    cap->visible = services.showTops == nullptr || *services.showTops;
+}
 
-bool BeakerController::capShown() const { return capNode && capNode->activeSelf(); }
-bool BeakerController::drainTapShown() const { return tapNode && tapNode->activeSelf(); }
-bool BeakerController::canReceiveShown() const { return canMark && canMark->visible; }
-bool BeakerController::cannotReceiveShown() const { return cannotMark && cannotMark->visible; }
+bool BeakerController::capShown() const {
+    return capNode && capNode->activeSelf();
+}
+bool BeakerController::drainTapShown() const {
+    return tapNode && tapNode->activeSelf();
+}
+bool BeakerController::canReceiveShown() const {
+    return canMark && canMark->visible;
+}
+bool BeakerController::cannotReceiveShown() const {
+    return cannotMark && cannotMark->visible;
+}
 
-bool BeakerController::IsSelectable() const { return bound() && !model().isDone() && incomingViews.empty(); }
+bool BeakerController::IsSelectable() const {
+    return bound() && !model().isDone() && incomingViews.empty();
+}
 
 // ---- simple motions -------------------------------------------------------------------
 
@@ -447,9 +488,11 @@ void BeakerController::Lift() {
     liftTween.kill();
     platform::Node* b = body;
     Vec3 from = b->localPosition();
-    liftTween = node().scene()->tweens()
-                    .value(from, Vec3{0.0f, services.skin->liftHeight, 0.0f}, services.skin->liftTime,
-                           [b](Vec3 p) { b->setLocalPosition(p); })
+    liftTween = node()
+                    .scene()
+                    ->tweens()
+                    .value(from, Vec3{0.0f, services.skin->liftHeight, 0.0f},
+                           services.skin->liftTime, [b](Vec3 p) { b->setLocalPosition(p); })
                     .target(node());
 }
 
@@ -458,11 +501,15 @@ void BeakerController::PutDown() {
     viewState = BeakerViewState::Returning;
     platform::Node* b = body;
     unsigned gen = generation;
-    liftTween = node().scene()->tweens()
-                    .value(b->localPosition(), Vec3{}, services.skin->liftTime, [b](Vec3 p) { b->setLocalPosition(p); })
+    liftTween = node()
+                    .scene()
+                    ->tweens()
+                    .value(b->localPosition(), Vec3{}, services.skin->liftTime,
+                           [b](Vec3 p) { b->setLocalPosition(p); })
                     .target(node())
                     .onComplete([this, gen] {
-                        if (gen == generation && viewState == BeakerViewState::Returning) viewState = BeakerViewState::Idle;
+                        if (gen == generation && viewState == BeakerViewState::Returning)
+                            viewState = BeakerViewState::Idle;
                     });
 }
 
@@ -478,8 +525,11 @@ void BeakerController::SlideIn() {
     body->setLocalPosition({services.skin->slideInFromX, 0.0f, 0.0f});
     platform::Node* b = body;
     unsigned gen = generation;
-    track(node().scene()->tweens().value(services.skin->slideInFromX, 0.0f, services.skin->slideInTime,
-                                         [b](float x) { b->setLocalPosition({x, 0.0f, 0.0f}); }))
+    track(node().scene()->tweens().value(services.skin->slideInFromX, 0.0f,
+                                         services.skin->slideInTime,
+                                         [b](float x) {
+                                             b->setLocalPosition({x, 0.0f, 0.0f});
+                                         }))
         .onComplete([this, gen] {
             if (gen != generation) return;
             setTouch(true);
@@ -553,11 +603,12 @@ void BeakerController::PourTo(TubeView& targetView, int count) {
     float duration = MoveDuration(distance(motionFrom, motionTo));
     ShowQuestionMarks(false, false);
     unsigned gen = generation;
-    track(node().scene()->tweens().value(0.0f, 1.0f, duration, [this](float t) {
-        setTilt(lerp(motionFromTilt, motionToTilt, t));
-        placeBodyForLip(lerp(motionFrom, motionTo, t));
-        Relayout();
-    }))
+    track(node().scene()->tweens().value(0.0f, 1.0f, duration,
+                                         [this](float t) {
+                                             setTilt(lerp(motionFromTilt, motionToTilt, t));
+                                             placeBodyForLip(lerp(motionFrom, motionTo, t));
+                                             Relayout();
+                                         }))
         .ease(platform::Ease::InOutSine)
         .onComplete([this, gen] {
             if (gen == generation) beginPour();
@@ -567,28 +618,32 @@ void BeakerController::PourTo(TubeView& targetView, int count) {
 void BeakerController::beginPour() {
     if (hooks.playPourSound) hooks.playPourSound(pourCount);
     viewState = BeakerViewState::Pouring;
-    if (!units.empty() && units.back()->unit().entry()) stream->setColour(units.back()->unit().entry()->liquidColor);
+    if (!units.empty() && units.back()->unit().entry())
+        stream->setColour(units.back()->unit().entry()->liquidColor);
     stream->visible = true;
     if (pourTarget) {
         stream->sortingOrder = -std::abs(pourTarget->base) - 90;
         pourTarget->setSurfaceColourFromTop();
     }
     updateStream(*stream, lipWorld(), pourTarget);
-    float from = static_cast<float>(side) * config().Level(pourCount + model().count()).pourStartAngle;
+    float from =
+        static_cast<float>(side) * config().Level(pourCount + model().count()).pourStartAngle;
     float to = static_cast<float>(side) * config().Level(model().count()).pourStartAngle;
     motionFromTilt = from;
     motionToTilt = to;
     motionTo = lipWorld();
     unsigned gen = generation;
     float seconds = static_cast<float>(pourCount) * services.skin->pourTimePerUnit;
-    track(node().scene()->tweens().value(static_cast<float>(pourCount), 0.0f, seconds, [this](float p) {
-        progress = p;
-        float t = pourCount > 0 ? 1.0f - p / static_cast<float>(pourCount) : 1.0f;
-        setTilt(lerp(motionFromTilt, motionToTilt, t));
-        placeBodyForLip(motionTo);
-        Relayout();
-        updateStream(*stream, lipWorld(), pourTarget);
-    }))
+    track(node().scene()->tweens().value(
+              static_cast<float>(pourCount), 0.0f, seconds,
+              [this](float p) {
+                  progress = p;
+                  float t = pourCount > 0 ? 1.0f - p / static_cast<float>(pourCount) : 1.0f;
+                  setTilt(lerp(motionFromTilt, motionToTilt, t));
+                  placeBodyForLip(motionTo);
+                  Relayout();
+                  updateStream(*stream, lipWorld(), pourTarget);
+              }))
         .ease(platform::Ease::Linear)
         .onComplete([this, gen] {
             if (gen == generation) endPour();
@@ -622,9 +677,9 @@ void BeakerController::DrainTo(TubeView& targetView, int count) {
     float duration = distance(motionFrom, motionTo) / services.skin->moveSpeed;
     ShowQuestionMarks(false, false);
     unsigned gen = generation;
-    track(node().scene()->tweens().value(0.0f, 1.0f, duration, [this](float t) {
-        placeBodyForTap(lerp(motionFrom, motionTo, t));
-    }))
+    track(node().scene()->tweens().value(
+              0.0f, 1.0f, duration,
+              [this](float t) { placeBodyForTap(lerp(motionFrom, motionTo, t)); }))
         .ease(platform::Ease::InOutSine)
         .onComplete([this, gen] {
             if (gen == generation) beginDrain();
@@ -649,21 +704,23 @@ void BeakerController::beginDrain() {
     updateStream(*drainStream, drainStream->node().worldPosition().xy(), pourTarget);
     unsigned gen = generation;
     float seconds = static_cast<float>(pourCount) * services.skin->pourTimePerUnit;
-    track(node().scene()->tweens().value(static_cast<float>(pourCount), 0.0f, seconds, [this](float p) {
-        progress = p;
-        float done = pourCount > 0 ? 1.0f - p / static_cast<float>(pourCount) : 1.0f;
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            int level = static_cast<int>(i) + 1;
-            // Any level at or below 0 is the bottom point, however many units drain.
-            float from = levelHeight(level);
-            float to = levelHeight(std::max(level - pourCount, 0));
-            ColorObject& u = units[i]->unit();
-            Vec3 at = u.node().localPosition();
-            u.node().setLocalPosition({at.x, lerp(from, to, done), 0.0f});
-        }
-        UpdateSurface();
-        updateStream(*drainStream, drainStream->node().worldPosition().xy(), pourTarget);
-    }))
+    track(node().scene()->tweens().value(
+              static_cast<float>(pourCount), 0.0f, seconds,
+              [this](float p) {
+                  progress = p;
+                  float done = pourCount > 0 ? 1.0f - p / static_cast<float>(pourCount) : 1.0f;
+                  for (std::size_t i = 0; i < units.size(); ++i) {
+                      int level = static_cast<int>(i) + 1;
+                      // Any level at or below 0 is the bottom point, however many units drain.
+                      float from = levelHeight(level);
+                      float to = levelHeight(std::max(level - pourCount, 0));
+                      ColorObject& u = units[i]->unit();
+                      Vec3 at = u.node().localPosition();
+                      u.node().setLocalPosition({at.x, lerp(from, to, done), 0.0f});
+                  }
+                  UpdateSurface();
+                  updateStream(*drainStream, drainStream->node().worldPosition().xy(), pourTarget);
+              }))
         .ease(platform::Ease::Linear)
         .onComplete([this, gen] {
             if (gen == generation) endDrain();
@@ -692,10 +749,9 @@ void BeakerController::returnHome(BeakerViewState returning) {
         setTilt(lerp(startTilt, 0.0f, t));
         body->setLocalPosition({lerp(start.x, 0.0f, t), lerp(start.y, 0.0f, t), 0.0f});
         Relayout();
-    }))
-        .onComplete([this, gen] {
-            if (gen == generation) atRest();
-        });
+    })).onComplete([this, gen] {
+        if (gen == generation) atRest();
+    });
 }
 
 void BeakerController::atRest() {
@@ -713,7 +769,8 @@ void BeakerController::atRest() {
     if (hooks.onPourFinished) hooks.onPourFinished(*this);
 }
 
-void BeakerController::updateStream(platform::Sprite& sprite, Vec2 fromWorld, BeakerController* into) {
+void BeakerController::updateStream(platform::Sprite& sprite, Vec2 fromWorld,
+                                    BeakerController* into) {
     float bottomY = fromWorld.y - 2.0f;
     if (into != nullptr) bottomY = into->unitsParent->transformPoint({0.0f, into->surfaceY()}).y;
     if (into != nullptr && into->units.empty())
@@ -736,7 +793,8 @@ void BeakerController::receive() {
         float a = std::ceil(s);
         float fromLevel = levelHeight(0);
         int fromUnit = count - static_cast<int>(a) - 1;
-        if (static_cast<float>(count) - s >= 1.0f && fromUnit >= 0) fromLevel = levelHeight(fromUnit + 1);
+        if (static_cast<float>(count) - s >= 1.0f && fromUnit >= 0)
+            fromLevel = levelHeight(fromUnit + 1);
         float topHeight = levelHeight(count);
         float height = lerp(topHeight, fromLevel, s / a);
         const ColorObject& top = units.back()->unit();
@@ -758,8 +816,11 @@ void BeakerController::receive() {
             capNode->setActive(true);
             platform::Node* c = capNode;
             c->setLocalPosition({0.0f, skin.capY + skin.capDropHeight, 0.0f});
-            track(node().scene()->tweens().value(skin.capY + skin.capDropHeight, skin.capY, skin.capDropTime,
-                                                 [c](float y) { c->setLocalPosition({0.0f, y, 0.0f}); }))
+            track(node().scene()->tweens().value(skin.capY + skin.capDropHeight, skin.capY,
+                                                 skin.capDropTime,
+                                                 [c](float y) {
+                                                     c->setLocalPosition({0.0f, y, 0.0f});
+                                                 }))
                 .ease(platform::Ease::OutBounce);
         }
     }
@@ -770,4 +831,4 @@ void BeakerController::update() {
     receive();
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -13,9 +13,6 @@
 
 #include "core/Board.h"
 #include "device/pool/SmartPool.h"
-#include "play/TubeView.h"
-#include "play/view/BeakerSkin.h"
-#include "play/view/ColorConfig.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/render/Mask2D.h"
 #include "platform/engine/render/ParticleSystem.h"
@@ -23,6 +20,9 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/tween/TweenManager.h"
+#include "play/TubeView.h"
+#include "play/view/BeakerSkin.h"
+#include "play/view/ColorConfig.h"
 
 namespace tt::play {
 
@@ -34,7 +34,7 @@ struct BeakerServices {
     const ColorConfig* colours = nullptr;
     device::SmartPool* pool = nullptr;
     const device::PoolTemplate* unitTemplate = nullptr;  // makes PooledUnit
-    const bool* showTops = nullptr;                       // caps drawn at all (a player setting)
+    const bool* showTops = nullptr;                      // caps drawn at all (a player setting)
     std::function<void()> vibrate;
 };
 
@@ -127,10 +127,10 @@ protected:
 
 private:
     const BeakerConfig& config() const;
-    platform::Vec2 lip() const;                 // the pouring lip in body space
-    float levelHeight(int level) const;         // upright surface height of a fill level (body space)
+    platform::Vec2 lip() const;          // the pouring lip in body space
+    float levelHeight(int level) const;  // upright surface height of a fill level (body space)
     platform::Vec2 levelPosition(int level, float tiltDegrees) const;
-    void setTilt(float degrees);                // signed: + turns about the left lip, - about the right
+    void setTilt(float degrees);  // signed: + turns about the left lip, - about the right
     void placeBodyForLip(platform::Vec2 lipWorld);
     void placeBodyForTap(platform::Vec2 tapWorld);
     platform::Vec2 lipWorld() const;
@@ -198,7 +198,8 @@ private:
 // The pool's record of one view.
 class PooledBeaker : public device::Poolable {
 public:
-    explicit PooledBeaker(BeakerController& view) : handle(view.node().handle()), controller(&view) {}
+    explicit PooledBeaker(BeakerController& view)
+        : handle(view.node().handle()), controller(&view) {}
     void onTake(const device::PoolPlacement& at) override;
     void onReturn() override;
     bool isAlive() const override { return handle.alive(); }
@@ -209,4 +210,4 @@ private:
     BeakerController* controller;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -11,16 +11,16 @@ namespace tt::play {
 const BeakerConfig& BeakerSkin::ConfigFor(int capacity) const {
     auto it = configs.find(capacity);
     if (it == configs.end()) {
-        BeakerConfig config = AuthorBeakerConfig(glass, capacity, [](const std::string& line) {
-            platform::log().warn("{}", line);
-        });
+        BeakerConfig config = AuthorBeakerConfig(
+            glass, capacity, [](const std::string& line) { platform::log().warn("{}", line); });
         config.capOrder = capOrder;
         it = configs.emplace(capacity, std::move(config)).first;
     }
     return it->second;
 }
 
-std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& target, const platform::Resources& resources) {
+std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& target,
+                                                   const platform::Resources& resources) {
     auto skin = std::make_unique<BeakerSkin>();
     // This glass is 4 units tall: a 2-unit lift would throw it half its height.
     skin->liftHeight = 0.6f;
@@ -47,4 +47,4 @@ std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& targe
     return skin;
 }
 
-} // namespace tt::play
+}  // namespace tt::play

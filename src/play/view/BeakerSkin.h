@@ -7,15 +7,15 @@
 #include <map>
 #include <memory>
 
-#include "play/view/BeakerConfig.h"
 #include "platform/engine/assets/Texture.h"
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Math.h"
+#include "play/view/BeakerConfig.h"
 
 namespace tt::platform {
 class RenderTarget;
 class Resources;
-}
+}  // namespace tt::platform
 
 namespace tt::play {
 
@@ -23,10 +23,10 @@ struct BeakerSkin {
     int id = 1;
     GlassOutline glass;
     platform::Vec2 glassSize{1.2f, 4.0f};  // the glass pictures, centred on the view
-    float capY = 1.94f;                     // the cap at rest, on the rim
-    float capDropHeight = 1.2f;             // it falls from this far above
+    float capY = 1.94f;                    // the cap at rest, on the rim
+    float capDropHeight = 1.2f;            // it falls from this far above
     platform::Vec2 capSize{1.3f, 0.52f};
-    platform::Vec2 pourPoint{0.0f, 2.6f};   // where a pouring lip aims, above the rim
+    platform::Vec2 pourPoint{0.0f, 2.6f};  // where a pouring lip aims, above the rim
     platform::Vec2 drainTap{0.66f, -1.62f};
     platform::Vec2 touchSize{1.3f, 4.4f};
     float streamWidth = 0.13f;
@@ -50,10 +50,11 @@ struct BeakerSkin {
     const BeakerConfig& ConfigFor(int capacity) const;
 
     // The shipped wooden skin: pictures from resources/SkinGamePlay, rasterised for `target`.
-    static std::unique_ptr<BeakerSkin> LoadWooden(platform::RenderTarget& target, const platform::Resources& resources);
+    static std::unique_ptr<BeakerSkin> LoadWooden(platform::RenderTarget& target,
+                                                  const platform::Resources& resources);
 
 private:
     mutable std::map<int, BeakerConfig> configs;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

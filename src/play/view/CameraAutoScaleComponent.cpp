@@ -19,7 +19,9 @@ void CameraAutoScaleComponent::FitNow(BoardSize size) {
     apply();
 }
 
-void CameraAutoScaleComponent::FitSmooth(BoardSize size) { fit.FitSmooth(size); }
+void CameraAutoScaleComponent::FitSmooth(BoardSize size) {
+    fit.FitSmooth(size);
+}
 
 void CameraAutoScaleComponent::update() {
     const auto& screen = scene()->screen();
@@ -30,7 +32,8 @@ void SpriteAutoScale::Scale() {
     auto* sprite = node().getComponent<platform::Sprite>();
     if (sprite == nullptr || scene() == nullptr) return;
     const auto& screen = scene()->screen();
-    float aspect = static_cast<float>(std::max(screen.height, 1)) / static_cast<float>(std::max(screen.width, 1));
+    float aspect = static_cast<float>(std::max(screen.height, 1)) /
+                   static_cast<float>(std::max(screen.width, 1));
     // The sprite is one unit square; its scale is then the view's size.
     Scale3 s = BackgroundScale(camera->orthographicSize(), aspect, 1.0f, 1.0f);
     node().setLocalScale(platform::Vec3{s.x, s.y, s.z});
@@ -60,4 +63,4 @@ void SpriteAutoScale::ChangeSpeite(platform::TexturePtr picture) {
     Scale();
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -6,17 +6,18 @@
 
 #include <functional>
 
-#include "play/BoardLayout.h"
 #include "platform/engine/assets/Texture.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Component.h"
+#include "play/BoardLayout.h"
 #include "sdk/game/Signal.h"
 
 namespace tt::play {
 
 class CameraAutoScaleComponent : public platform::Component {
 public:
-    CameraAutoScaleComponent(platform::Camera& camera, int screenWidth, int screenHeight, bool coverMode)
+    CameraAutoScaleComponent(platform::Camera& camera, int screenWidth, int screenHeight,
+                             bool coverMode)
         : camera(&camera), fit(screenWidth, screenHeight, {10.0f, 10.0f}, coverMode) {
         camera.setOrthographicSize(fit.cameraSize());
     }
@@ -39,7 +40,8 @@ private:
 // SpriteAutoScale: stretches the gameplay background over the whole camera view.
 class SpriteAutoScale : public platform::Component {
 public:
-    SpriteAutoScale(platform::Camera& camera, int themeId, std::function<platform::TexturePtr(int)> loader = nullptr)
+    SpriteAutoScale(platform::Camera& camera, int themeId,
+                    std::function<platform::TexturePtr(int)> loader = nullptr)
         : camera(&camera), idTheme(themeId), load(std::move(loader)) {}
     void Scale();
     // Loads another theme's background only when it differs from the one shown.
@@ -60,4 +62,4 @@ private:
     sdk::SignalSubscription<int> disposable;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -1,8 +1,8 @@
 #include "play/view/ColorConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
@@ -29,7 +29,7 @@ constexpr const char* kBuiltInTable = R"({"colors":[
 {"code":"c","liquid":"#ECEFF1","surface":"#F4F6F7"},{"code":"d","liquid":"#B39DDB","surface":"#D3C6EA"},
 {"code":"e","liquid":"#00695C","surface":"#6BA8A0"}]})";
 
-} // namespace
+}  // namespace
 
 std::optional<platform::Colour> ParseHexColour(std::string_view text) {
     if (text.size() != 7 && text.size() != 9) return std::nullopt;
@@ -45,27 +45,34 @@ std::optional<platform::Colour> ParseHexColour(std::string_view text) {
 
 std::optional<ColorConfig> ColorConfig::Parse(std::string_view json, std::string_view origin) {
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("colors") || !doc["colors"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("colors") ||
+        !doc["colors"].is_array()) {
         platform::log().error("{}: not a colour table", origin);
         return std::nullopt;
     }
     std::vector<ColorEntry> entries;
     for (const auto& item : doc["colors"]) {
-        if (!item.is_object() || !item.contains("code") || !item["code"].is_string() || !item.contains("liquid") ||
-            !item["liquid"].is_string() || !item.contains("surface") || !item["surface"].is_string()) {
-            platform::log().error("{}: colour entry skipped (needs code, liquid and surface texts)", origin);
+        if (!item.is_object() || !item.contains("code") || !item["code"].is_string() ||
+            !item.contains("liquid") || !item["liquid"].is_string() || !item.contains("surface") ||
+            !item["surface"].is_string()) {
+            platform::log().error("{}: colour entry skipped (needs code, liquid and surface texts)",
+                                  origin);
             continue;
         }
         std::string code = item["code"].get<std::string>();
         auto liquid = ParseHexColour(item["liquid"].get<std::string>());
         auto surface = ParseHexColour(item["surface"].get<std::string>());
         if (code.size() != 1 || !liquid || !surface) {
-            platform::log().error("{}: colour entry '{}' skipped (one-character code, #RRGGBB colours)", origin, code);
+            platform::log().error(
+                "{}: colour entry '{}' skipped (one-character code, #RRGGBB colours)", origin,
+                code);
             continue;
         }
         char16_t c = static_cast<char16_t>(static_cast<unsigned char>(code[0]));
-        if (std::any_of(entries.begin(), entries.end(), [c](const ColorEntry& e) { return e.code == c; })) {
-            platform::log().error("{}: colour code '{}' given twice, the first is kept", origin, code);
+        if (std::any_of(entries.begin(), entries.end(),
+                        [c](const ColorEntry& e) { return e.code == c; })) {
+            platform::log().error("{}: colour code '{}' given twice, the first is kept", origin,
+                                  code);
             continue;
         }
         entries.push_back(ColorEntry{c, *liquid, *surface});
@@ -73,7 +80,9 @@ std::optional<ColorConfig> ColorConfig::Parse(std::string_view json, std::string
     return ColorConfig(std::move(entries));
 }
 
-ColorConfig ColorConfig::BuiltIn() { return *Parse(kBuiltInTable, "built-in colours"); }
+ColorConfig ColorConfig::BuiltIn() {
+    return *Parse(kBuiltInTable, "built-in colours");
+}
 
 ColorConfig ColorConfig::Load(const platform::Resources& resources) {
     auto file = resources.file(platform::ResourcePath("Config/Colors"), ".json");
@@ -88,7 +97,8 @@ ColorConfig ColorConfig::Load(const platform::Resources& resources) {
             text = std::move(all);
         }
         if (text) {
-            if (auto parsed = Parse(*text, file->string()); parsed && !parsed->entries().empty()) return *parsed;
+            if (auto parsed = Parse(*text, file->string()); parsed && !parsed->entries().empty())
+                return *parsed;
         }
     }
     platform::log().error("Config/Colors: missing or empty, using the built-in colours");
@@ -109,4 +119,4 @@ const ColorEntry* ColorConfig::Lookup(char16_t code) const {
     return nullptr;
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -27,8 +27,10 @@ struct ColorEntry {
 class ColorConfig {
 public:
     // Hidden units on special levels: dark grey body, lighter grey top.
-    static constexpr platform::Colour kHiddenColor{54.0f / 255.0f, 54.0f / 255.0f, 54.0f / 255.0f, 1.0f};
-    static constexpr platform::Colour kHiddenSurfaceColor{117.0f / 255.0f, 117.0f / 255.0f, 117.0f / 255.0f, 1.0f};
+    static constexpr platform::Colour kHiddenColor{54.0f / 255.0f, 54.0f / 255.0f, 54.0f / 255.0f,
+                                                   1.0f};
+    static constexpr platform::Colour kHiddenSurfaceColor{117.0f / 255.0f, 117.0f / 255.0f,
+                                                          117.0f / 255.0f, 1.0f};
 
     ColorConfig() = default;
     explicit ColorConfig(std::vector<ColorEntry> entries) : list(std::move(entries)) {}
@@ -55,4 +57,4 @@ private:
 // "#RRGGBB" or "#RRGGBBAA"; nullopt otherwise.
 std::optional<platform::Colour> ParseHexColour(std::string_view text);
 
-} // namespace tt::play
+}  // namespace tt::play

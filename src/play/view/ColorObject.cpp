@@ -16,7 +16,8 @@ constexpr float kBandLength = 5.0f;  // longer than any glass, so a band reaches
 constexpr float kMarkSize = 0.56f;
 }  // namespace
 
-void ColorObject::Build(platform::TexturePtr liquid, platform::TexturePtr question, platform::Mask2D* mask) {
+void ColorObject::Build(platform::TexturePtr liquid, platform::TexturePtr question,
+                        platform::Mask2D* mask) {
     body = &node().scene()->createNode("Body", &node());
     band = &body->addComponent<platform::Sprite>(std::move(liquid));
     band->pivot = {0.5f, 1.0f};
@@ -103,7 +104,9 @@ float ColorObject::bodyTop() const {
 void ColorObject::SetScale(float x, float y) {
     node().setLocalScale(Vec3{x, y, 1.0f});
     // The question mark keeps its shape: its parent undoes the unit's scale.
-    if (markParent) markParent->setLocalScale(Vec3{x != 0.0f ? 1.0f / x : 0.0f, y != 0.0f ? 1.0f / y : 0.0f, 1.0f});
+    if (markParent)
+        markParent->setLocalScale(
+            Vec3{x != 0.0f ? 1.0f / x : 0.0f, y != 0.0f ? 1.0f / y : 0.0f, 1.0f});
 }
 
 void ColorObject::FadeQuestion(bool visible, bool animate) {
@@ -141,4 +144,4 @@ void ColorObject::update() {
     }
 }
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -5,9 +5,9 @@
 // between its own surface and the one below. The glass's mask trims every band to the inside.
 // At rest the body sits at local zero; empty, 100 units below (it rises in while receiving).
 
-#include "play/view/ColorConfig.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Component.h"
+#include "play/view/ColorConfig.h"
 
 namespace tt::play {
 
@@ -64,4 +64,4 @@ private:
     float markFrom = 0.0f, markTo = 0.0f;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "play/view/ColorObject.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/render/RenderTarget.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
+#include "play/view/ColorObject.h"
 
 namespace tt::play {
 
@@ -26,14 +26,16 @@ constexpr int kBackgroundOrder = INT_MIN / 2;
 constexpr int kHandOrder = INT_MAX / 2;
 }  // namespace
 
-GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target, const platform::Resources& resources,
-                     GameBoardOptions options)
-    : scene(scene), tubeSkin(BeakerSkin::LoadWooden(target, resources)), colourTable(ColorConfig::Load(resources)) {
+GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
+                     const platform::Resources& resources, GameBoardOptions options)
+    : scene(scene),
+      tubeSkin(BeakerSkin::LoadWooden(target, resources)),
+      colourTable(ColorConfig::Load(resources)) {
     Node& cameraNode = scene.createNode("Camera");
     cameraComponent = &cameraNode.addComponent<platform::Camera>();
     cameraComponent->setBackground(platform::Colour::fromBytes(74, 40, 18));
-    fitter = &cameraNode.addComponent<CameraAutoScaleComponent>(*cameraComponent, scene.screen().width,
-                                                                scene.screen().height, options.coverMode);
+    fitter = &cameraNode.addComponent<CameraAutoScaleComponent>(
+        *cameraComponent, scene.screen().width, scene.screen().height, options.coverMode);
 
     Node& bg = scene.createNode("Background");
     auto& bgSprite = bg.addComponent<platform::Sprite>();
@@ -49,7 +51,8 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target, con
     bgSprite.setTexture(loadTheme(options.themeId));
     bgSprite.setSize({1.0f, 1.0f});
     if (!bgSprite.texture()) bgSprite.setColour(platform::Colour::fromBytes(150, 96, 52));
-    backgroundScale = &bg.addComponent<SpriteAutoScale>(*cameraComponent, options.themeId, loadTheme);
+    backgroundScale =
+        &bg.addComponent<SpriteAutoScale>(*cameraComponent, options.themeId, loadTheme);
     fitter->onResized = [this](float) { backgroundScale->Scale(); };
 
     boardRoot = &scene.createNode("Board");
@@ -72,7 +75,8 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target, con
         Node& hand = scene.createNode(name);
         Node& picture = scene.createNode("Picture", &hand);
         auto file = resources.picture(platform::ResourcePath("SkinGamePlay/Hand"));
-        auto& s = picture.addComponent<platform::Sprite>(file ? target.textures().getSvg(*file, 120, 160) : nullptr);
+        auto& s = picture.addComponent<platform::Sprite>(
+            file ? target.textures().getSvg(*file, 120, 160) : nullptr);
         s.setSize({0.9f, 1.2f});
         s.pivot = {0.45f, 0.97f};  // the fingertip
         s.sortingOrder = kHandOrder;
@@ -82,12 +86,13 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target, con
     tutorialHandNode = &handSprite("TutorialHand");
     hintHandNode = &handSprite("HintHand");
 
-    unitTemplate = std::make_unique<device::PoolTemplate>("ColorObject", [this]() -> std::unique_ptr<device::Poolable> {
-        Node& n = this->scene.createNode("Unit", poolContainer);
-        auto& unit = n.addComponent<ColorObject>();
-        unit.Build(tubeSkin->liquid, tubeSkin->question, nullptr);
-        return std::make_unique<PooledUnit>(n, unit, *poolContainer);
-    });
+    unitTemplate = std::make_unique<device::PoolTemplate>(
+        "ColorObject", [this]() -> std::unique_ptr<device::Poolable> {
+            Node& n = this->scene.createNode("Unit", poolContainer);
+            auto& unit = n.addComponent<ColorObject>();
+            unit.Build(tubeSkin->liquid, tubeSkin->question, nullptr);
+            return std::make_unique<PooledUnit>(n, unit, *poolContainer);
+        });
     beakerTemplate = std::make_unique<device::PoolTemplate>(
         "Beaker " + std::to_string(tubeSkin->id), [this]() -> std::unique_ptr<device::Poolable> {
             Node& n = this->scene.createNode("Beaker", poolContainer);
@@ -119,7 +124,9 @@ void GameBoard::SetShowTops(bool on) {
         if (record->isAlive()) record->view().ApplyShowTops();
 }
 
-void GameBoard::ShowBoard(bool shown) { boardRoot->setActive(shown); }
+void GameBoard::ShowBoard(bool shown) {
+    boardRoot->setActive(shown);
+}
 
 TubeView* GameBoard::TakeView(int row) {
     auto* record = pools.SpawnAs<PooledBeaker>(*beakerTemplate);
@@ -183,7 +190,8 @@ void GameBoard::refreshShelf(int row) {
     if (!any) return;
     float width = right - left + tubeSkin->glassSize.x + 0.9f;
     shelves[row]->setSize({width, 0.42f});
-    shelves[row]->node().setLocalPosition({(left + right) * 0.5f, tubeSkin->glass.bottomY - 0.27f, 0.0f});
+    shelves[row]->node().setLocalPosition(
+        {(left + right) * 0.5f, tubeSkin->glass.bottomY - 0.27f, 0.0f});
 }
 
 Vec3 GameBoard::handPointFor(int tube, float below) const {
@@ -197,7 +205,9 @@ Vec3 GameBoard::handPointFor(int tube, float below) const {
     return {};
 }
 
-void GameBoard::placeHand(Node& hand, int tube, float below) { hand.setWorldPosition(handPointFor(tube, below)); }
+void GameBoard::placeHand(Node& hand, int tube, float below) {
+    hand.setWorldPosition(handPointFor(tube, below));
+}
 
 void GameBoard::ShowTutorialHand(int tube, float below, float seconds) {
     tutorialMove.kill();
@@ -207,7 +217,9 @@ void GameBoard::ShowTutorialHand(int tube, float below, float seconds) {
         hand->setWorldPosition(to);
     } else {
         Vec3 from = hand->worldPosition();
-        tutorialMove = scene.tweens().value(from, to, seconds, [hand](Vec3 p) { hand->setWorldPosition(p); }).target(*hand);
+        tutorialMove = scene.tweens()
+                           .value(from, to, seconds, [hand](Vec3 p) { hand->setWorldPosition(p); })
+                           .target(*hand);
     }
     hand->setActive(true);
     // A slow nudge upwards, so the hand reads as "tap here".
@@ -215,7 +227,10 @@ void GameBoard::ShowTutorialHand(int tube, float below, float seconds) {
     scene.tweens().killTweensOf(*picture);
     picture->setLocalPosition({0.0f, 0.0f, 0.0f});
     scene.tweens()
-        .value(0.0f, 0.25f, 0.6f, [picture](float y) { picture->setLocalPosition({0.0f, y, 0.0f}); })
+        .value(0.0f, 0.25f, 0.6f,
+               [picture](float y) {
+                   picture->setLocalPosition({0.0f, y, 0.0f});
+               })
         .target(*picture)
         .ease(platform::Ease::InOutSine)
         .loops(-1, platform::LoopType::Yoyo);
@@ -243,7 +258,9 @@ void GameBoard::ShowHintHand(bool shown) {
     hintHandNode->setActive(shown);
 }
 
-bool GameBoard::HintHandShown() const { return hintHandNode->activeSelf(); }
+bool GameBoard::HintHandShown() const {
+    return hintHandNode->activeSelf();
+}
 
 void GameBoard::FitCamera(BoardSize size, bool smooth) {
     if (smooth) {
@@ -256,7 +273,8 @@ void GameBoard::FitCamera(BoardSize size, bool smooth) {
 int GameBoard::TubeAt(Vec2 screenPoint) const {
     Vec2 world = cameraComponent->screenToWorld(screenPoint);
     for (platform::Collider2D* c : scene.physics().overlapPointAll(world)) {
-        if (auto* view = c->node().getComponent<BeakerController>(); view && view->bound()) return view->index();
+        if (auto* view = c->node().getComponent<BeakerController>(); view && view->bound())
+            return view->index();
     }
     return -1;
 }

@@ -9,20 +9,20 @@
 #include <memory>
 
 #include "device/pool/SmartPool.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/tween/TweenManager.h"
 #include "play/BoardScene.h"
 #include "play/view/BeakerController.h"
 #include "play/view/BeakerSkin.h"
 #include "play/view/CameraAutoScaleComponent.h"
 #include "play/view/ColorConfig.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/render/Sprite.h"
-#include "platform/engine/tween/TweenManager.h"
 
 namespace tt::platform {
 class RenderTarget;
 class Resources;
 class Camera;
-}
+}  // namespace tt::platform
 
 namespace tt::play {
 
@@ -34,8 +34,8 @@ struct GameBoardOptions {
 
 class GameBoard : public BoardScene {
 public:
-    GameBoard(platform::Scene& scene, platform::RenderTarget& target, const platform::Resources& resources,
-              GameBoardOptions options = {});
+    GameBoard(platform::Scene& scene, platform::RenderTarget& target,
+              const platform::Resources& resources, GameBoardOptions options = {});
     ~GameBoard() override;
 
     // BoardScene
@@ -97,4 +97,4 @@ private:
     platform::NodeHandle unitHome;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

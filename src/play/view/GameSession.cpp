@@ -1,6 +1,10 @@
 #include "play/view/GameSession.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <SDL_keycode.h>
+#include <nlohmann/json.hpp>
 
 #include "device/audio/AudioManager.h"
 #include "platform/engine/audio/AudioSystem.h"
@@ -12,16 +16,12 @@
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-
 namespace tt::play {
 
 // ---- sounds -----------------------------------------------------------------------------
 
-EngineSounds::EngineSounds(platform::AudioSystem* audio, const platform::Resources& resources) : audio(audio) {
+EngineSounds::EngineSounds(platform::AudioSystem* audio, const platform::Resources& resources)
+    : audio(audio) {
     auto list = resources.file(platform::ResourcePath("Sound/sounds"), ".json");
     if (!list) {
         platform::log().warn("Sound/sounds: missing, level play is silent");
@@ -56,7 +56,8 @@ EngineSounds::EngineSounds(platform::AudioSystem* audio, const platform::Resourc
 void EngineSounds::play(const std::string& path, std::string_view clip, int variant) {
     if (path.empty()) return;
     if (audioManager) {
-        if (audioManager->PlaySoundEffect(clip, variant)) played.push_back(std::filesystem::path(path).stem().string());
+        if (audioManager->PlaySoundEffect(clip, variant))
+            played.push_back(std::filesystem::path(path).stem().string());
         return;
     }
     played.push_back(std::filesystem::path(path).stem().string());
@@ -72,8 +73,9 @@ void EngineSounds::PlayPour(int clip) {
 
 // ---- session ----------------------------------------------------------------------------
 
-GameSession::GameSession(platform::Scene& scene, platform::RenderTarget& target, const platform::Resources& resources,
-                         platform::KeyValueStore& store, platform::AudioSystem* audio, GameBoardOptions options)
+GameSession::GameSession(platform::Scene& scene, platform::RenderTarget& target,
+                         const platform::Resources& resources, platform::KeyValueStore& store,
+                         platform::AudioSystem* audio, GameBoardOptions options)
     : scene(scene),
       boardScene(std::make_unique<GameBoard>(scene, target, resources, options)),
       players(std::make_unique<EngineSounds>(audio, resources)),
@@ -133,8 +135,12 @@ void GameSession::Frame(float gameDelta, float realDelta, platform::Input& input
     if (autoplayer) autoplayer->Step();
 }
 
-void GameSessionDriver::update() { session->Frame(time().deltaTime(), time().unscaledDeltaTime(), input()); }
+void GameSessionDriver::update() {
+    session->Frame(time().deltaTime(), time().unscaledDeltaTime(), input());
+}
 
-void GameSessionDriver::lateUpdate() { session->EndOfFrame(); }
+void GameSessionDriver::lateUpdate() {
+    session->EndOfFrame();
+}
 
 }  // namespace tt::play

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/scene/Component.h"
 #include "play/AutoPlayer.h"
 #include "play/GamePlayManager.h"
+#include "play/GameplayScreen.h"
 #include "play/PlayShortcuts.h"
 #include "play/PlaySounds.h"
 #include "play/PowerUpStock.h"
-#include "play/GameplayScreen.h"
 #include "play/view/GameBoard.h"
 #include "play/view/LevelHud.h"
-#include "platform/engine/scene/Component.h"
 #include "sdk/game/DelayRoutines.h"
 
 namespace tt::device {
@@ -29,7 +29,7 @@ namespace tt::platform {
 class AudioSystem;
 class RenderTarget;
 class Resources;
-}
+}  // namespace tt::platform
 
 namespace tt::play {
 
@@ -66,7 +66,9 @@ public:
     void HideNoti() override { hud.HideBanner(); }
     void ShowNoti(const std::string& key) override { hud.SetTutorial(LevelHud::TextFor(key)); }
     void ActiveIgnorUI(bool on) override { blocked = on; }
-    void ActiveTutorial(const std::string& key) override { hud.SetTutorial(LevelHud::TextFor(key)); }
+    void ActiveTutorial(const std::string& key) override {
+        hud.SetTutorial(LevelHud::TextFor(key));
+    }
     void HideTutorial() override { hud.SetTutorial(""); }
     bool blocked = false;
 
@@ -90,8 +92,9 @@ private:
 
 class GameSession {
 public:
-    GameSession(platform::Scene& scene, platform::RenderTarget& target, const platform::Resources& resources,
-                platform::KeyValueStore& store, platform::AudioSystem* audio, GameBoardOptions options = {});
+    GameSession(platform::Scene& scene, platform::RenderTarget& target,
+                const platform::Resources& resources, platform::KeyValueStore& store,
+                platform::AudioSystem* audio, GameBoardOptions options = {});
     ~GameSession();
 
     GamePlayManager& manager() { return *controller; }
@@ -131,4 +134,4 @@ private:
     platform::NodeHandle driverNode;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

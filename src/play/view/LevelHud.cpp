@@ -17,8 +17,8 @@ using platform::Vec2;
 
 namespace {
 
-platform::Text& addText(platform::Scene& scene, Node& parent, const char* name, Vec2 size, Vec2 at, float px,
-                        Colour colour, bool bold) {
+platform::Text& addText(platform::Scene& scene, Node& parent, const char* name, Vec2 size, Vec2 at,
+                        float px, Colour colour, bool bold) {
     Node& n = scene.createNode(name, &parent);
     n.addComponent<platform::RectTransform>().place({0.5f, 0.5f}, size, at);
     auto& t = n.addComponent<platform::Text>("");
@@ -37,24 +37,33 @@ LevelHud::LevelHud(platform::Scene& scene, platform::RenderTarget& target) {
     root = &ui;
 
     Node& sign = scene.createNode("Sign", &ui);
-    sign.addComponent<platform::RectTransform>().place({0.5f, 1.0f}, {360.0f, 104.0f}, {0.0f, -96.0f});
+    sign.addComponent<platform::RectTransform>().place({0.5f, 1.0f}, {360.0f, 104.0f},
+                                                       {0.0f, -96.0f});
     auto& signImage = sign.addComponent<platform::Image>();
-    signImage.texture = target.textures().getSvgText("hud-sign", platform::art::woodPanel(360, 104, false), 360, 104);
+    signImage.texture = target.textures().getSvgText(
+        "hud-sign", platform::art::woodPanel(360, 104, false), 360, 104);
     signImage.setRaycastTarget(false);
-    addText(scene, sign, "Shadow", {340, 80}, {2, 0}, 46.0f, Colour::fromBytes(74, 40, 16, 200), true);
-    titleText = &addText(scene, sign, "Title", {340, 80}, {0, 3}, 46.0f, Colour::fromBytes(255, 244, 222), true);
+    addText(scene, sign, "Shadow", {340, 80}, {2, 0}, 46.0f, Colour::fromBytes(74, 40, 16, 200),
+            true);
+    titleText = &addText(scene, sign, "Title", {340, 80}, {0, 3}, 46.0f,
+                         Colour::fromBytes(255, 244, 222), true);
 
     tutorialNode = &scene.createNode("Tutorial", &ui);
-    tutorialNode->addComponent<platform::RectTransform>().place({0.5f, 1.0f}, {600.0f, 60.0f}, {0.0f, -190.0f});
-    tutorialText = &addText(scene, *tutorialNode, "Line", {600, 60}, {0, 0}, 32.0f, Colour::fromBytes(255, 240, 210), true);
+    tutorialNode->addComponent<platform::RectTransform>().place({0.5f, 1.0f}, {600.0f, 60.0f},
+                                                                {0.0f, -190.0f});
+    tutorialText = &addText(scene, *tutorialNode, "Line", {600, 60}, {0, 0}, 32.0f,
+                            Colour::fromBytes(255, 240, 210), true);
     tutorialNode->setActive(false);
 
     banner = &scene.createNode("Banner", &ui);
-    banner->addComponent<platform::RectTransform>().place({0.5f, 0.5f}, {560.0f, 170.0f}, {0.0f, 330.0f});
+    banner->addComponent<platform::RectTransform>().place({0.5f, 0.5f}, {560.0f, 170.0f},
+                                                          {0.0f, 330.0f});
     auto& bannerImage = banner->addComponent<platform::Image>();
-    bannerImage.texture = target.textures().getSvgText("hud-banner", platform::art::woodPanel(560, 170, true), 560, 170);
+    bannerImage.texture = target.textures().getSvgText(
+        "hud-banner", platform::art::woodPanel(560, 170, true), 560, 170);
     bannerImage.setRaycastTarget(false);
-    bannerText = &addText(scene, *banner, "Text", {520, 110}, {0, 4}, 56.0f, Colour::fromBytes(255, 226, 140), true);
+    bannerText = &addText(scene, *banner, "Text", {520, 110}, {0, 4}, 56.0f,
+                          Colour::fromBytes(255, 226, 140), true);
     banner->setActive(false);
 }
 
@@ -65,7 +74,9 @@ void LevelHud::SetTitle(const std::string& text) {
     }
 }
 
-const std::string& LevelHud::title() const { return titleText->text(); }
+const std::string& LevelHud::title() const {
+    return titleText->text();
+}
 
 void LevelHud::SetTutorial(const std::string& text) {
     tutorialText->setText(text);
@@ -77,11 +88,17 @@ void LevelHud::ShowBanner(const std::string& text) {
     banner->setActive(true);
 }
 
-void LevelHud::SetVisible(bool on) { root->setActive(on); }
+void LevelHud::SetVisible(bool on) {
+    root->setActive(on);
+}
 
-void LevelHud::HideBanner() { banner->setActive(false); }
+void LevelHud::HideBanner() {
+    banner->setActive(false);
+}
 
-bool LevelHud::bannerShown() const { return banner->activeSelf(); }
+bool LevelHud::bannerShown() const {
+    return banner->activeSelf();
+}
 
 std::string LevelHud::TextFor(const std::string& key) {
     if (key == "tut_1.1") return "Tap the tube to lift it";

@@ -11,7 +11,7 @@
 namespace tt::platform {
 class RenderTarget;
 class Text;
-}
+}  // namespace tt::platform
 
 namespace tt::play {
 
@@ -40,4 +40,4 @@ private:
     platform::Text* tutorialText = nullptr;
 };
 
-} // namespace tt::play
+}  // namespace tt::play

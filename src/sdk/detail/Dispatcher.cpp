@@ -1,9 +1,9 @@
 #include "sdk/detail/Dispatcher.h"
 
-#include "sdk/TesselLogUtils.h"
-
 #include <chrono>
 #include <exception>
+
+#include "sdk/TesselLogUtils.h"
 
 namespace tt::sdk::detail {
 
@@ -22,7 +22,8 @@ TesselFailure failureOf(std::exception_ptr thrown) {
 }
 
 // Runs a main-thread action; its failure goes to the callback (else is logged when asked).
-std::optional<TesselFailure> runGuarded(const Action& action, const ErrorCallBack& onError, bool logWithoutCallback) {
+std::optional<TesselFailure> runGuarded(const Action& action, const ErrorCallBack& onError,
+                                        bool logWithoutCallback) {
     try {
         if (action) action();
         return std::nullopt;
@@ -41,7 +42,7 @@ std::optional<TesselFailure> runGuarded(const Action& action, const ErrorCallBac
     }
 }
 
-} // namespace
+}  // namespace
 
 void Dispatcher::Request::finish(std::optional<TesselFailure> result) {
     {
@@ -67,13 +68,15 @@ TesselStatus Dispatcher::triggerSync(Action action, ErrorCallBack onError, bool 
     auto request = std::make_shared<Request>();
     request->mainAction = std::move(action);
     request->errorCallBack = std::move(onError);
-    if (!enqueue(request)) return TesselStatus::fail(TesselFailure::Kind::NotRunning, "Tessel Game Object stopped");
+    if (!enqueue(request))
+        return TesselStatus::fail(TesselFailure::Kind::NotRunning, "Tessel Game Object stopped");
 
     // Wait for the action to have run, not merely to have been taken.
     std::unique_lock lock(request->mutex);
     bool finished = request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; });
     if (!finished) {
-        return TesselStatus::fail(TesselFailure::Kind::ThreadTimeout, std::string(kSyncLabel) + " not responding");
+        return TesselStatus::fail(TesselFailure::Kind::ThreadTimeout,
+                                  std::string(kSyncLabel) + " not responding");
     }
     if (request->failure) return TesselStatus{false, *request->failure};
     return TesselStatus::success();
@@ -132,7 +135,8 @@ void Dispatcher::runListeners(bool stop) {
     std::vector<Action> ordered;
     {
         std::lock_guard lock(listenerMutex);
-        for (auto& [priority, action] : (stop ? stopListeners : continueListeners).byPriority) ordered.push_back(action);
+        for (auto& [priority, action] : (stop ? stopListeners : continueListeners).byPriority)
+            ordered.push_back(action);
     }
     for (auto& action : ordered) {
         try {
@@ -152,7 +156,9 @@ void Dispatcher::shutdown() {
         closed = true;
         dropped.swap(waiting);
     }
-    for (auto& request : dropped) request->finish(TesselFailure{TesselFailure::Kind::NotRunning, "Tessel Game Object stopped"});
+    for (auto& request : dropped)
+        request->finish(
+            TesselFailure{TesselFailure::Kind::NotRunning, "Tessel Game Object stopped"});
     routines.clear();
     std::lock_guard lock(routineMutex);
     newRoutines.clear();
@@ -163,4 +169,4 @@ std::size_t Dispatcher::pending() const {
     return waiting.size();
 }
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

@@ -5,8 +5,6 @@
 // Thread rules: enqueue/trigger/register from any thread; runOne/stepRoutines/reportStop/
 // reportContinue/shutdown only on the main thread.
 
-#include "sdk/TesselTypes.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -19,11 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "sdk/TesselTypes.h"
+
 namespace tt::sdk::detail {
 
 class Dispatcher {
 public:
-    explicit Dispatcher(std::chrono::milliseconds mainThreadWait) : mainThreadWait(mainThreadWait) {}
+    explicit Dispatcher(std::chrono::milliseconds mainThreadWait)
+        : mainThreadWait(mainThreadWait) {}
 
     static constexpr const char* kSyncLabel = "Tessel Game Object processing";
 
@@ -74,4 +75,4 @@ private:
     Listeners continueListeners;
 };
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

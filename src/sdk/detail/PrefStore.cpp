@@ -1,18 +1,19 @@
 #include "sdk/detail/PrefStore.h"
 
-#include "sdk/TesselLogUtils.h"
-#include "sdk/TesselPrefUtils.h"
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+
+#include "sdk/TesselLogUtils.h"
+#include "sdk/TesselPrefUtils.h"
 
 namespace tt::sdk::detail {
 
 namespace {
 
 bool blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::string storeKey(std::string_view key) {
@@ -21,11 +22,14 @@ std::string storeKey(std::string_view key) {
     return full;
 }
 
-} // namespace
+}  // namespace
 
-PrefStore::PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs,
-                     std::chrono::milliseconds mainThreadWait)
-    : store(store), mainThread(mainThread), stopDrainDelayMs(stopDrainDelayMs), mainThreadWait(mainThreadWait) {}
+PrefStore::PrefStore(platform::KeyValueStore& store, std::thread::id mainThread,
+                     int stopDrainDelayMs, std::chrono::milliseconds mainThreadWait)
+    : store(store),
+      mainThread(mainThread),
+      stopDrainDelayMs(stopDrainDelayMs),
+      mainThreadWait(mainThreadWait) {}
 
 std::optional<PrefStore::Known> PrefStore::cached(std::string_view key, std::string* text) {
     std::lock_guard lock(cacheMutex);
@@ -66,7 +70,8 @@ bool PrefStore::remove(std::string_view key) {
 void PrefStore::load(const std::string& key) {
     std::string text = store.getText(storeKey(key));
     std::lock_guard lock(cacheMutex);
-    cache.insert_or_assign(key, text.empty() ? std::nullopt : std::optional<std::string>(std::move(text)));
+    cache.insert_or_assign(key, text.empty() ? std::nullopt
+                                             : std::optional<std::string>(std::move(text)));
 }
 
 void PrefStore::write(const std::string& key, const std::string& text) {
@@ -84,9 +89,15 @@ void PrefStore::erase(const std::string& key) {
 void PrefStore::carryOut(Request& request) {
     try {
         switch (request.kind) {
-        case Kind::Save: write(request.key, request.value); break;
-        case Kind::Get: load(request.key); break;
-        case Kind::Delete: erase(request.key); break;
+        case Kind::Save:
+            write(request.key, request.value);
+            break;
+        case Kind::Get:
+            load(request.key);
+            break;
+        case Kind::Delete:
+            erase(request.key);
+            break;
         }
     } catch (const std::exception& failure) {
         TesselLogUtils::Error(failure);
@@ -98,7 +109,8 @@ void PrefStore::carryOut(Request& request) {
     request.finished.notify_all();
 }
 
-bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value, const char* label) {
+bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
+                        const char* label) {
     auto request = std::make_shared<Request>();
     request->kind = kind;
     request->key = key;
@@ -114,7 +126,8 @@ bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
         }
     }
     std::unique_lock lock(request->mutex);
-    if (request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; })) return true;
+    if (request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; }))
+        return true;
     // It stays queued and is carried out when the main thread comes back.
     TesselLogUtils::Warning(std::string(label) + " not responding");
     return false;
@@ -130,7 +143,8 @@ void PrefStore::drain() {
 }
 
 void PrefStore::onStop() {
-    if (stopDrainDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(stopDrainDelayMs));
+    if (stopDrainDelayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(stopDrainDelayMs));
     drain();
     try {
         store.flush();
@@ -147,4 +161,4 @@ void PrefStore::goDirect() {
     drain();
 }
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

@@ -3,8 +3,6 @@
 // The state behind TesselPrefUtils: the cache and the requests handed to the main thread.
 // Owned by TesselRuntime. lookup/save/remove: any thread. drain/onStop/goDirect: main thread.
 
-#include "platform/foundation/store/KeyValueStore.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -15,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "platform/foundation/store/KeyValueStore.h"
 
 namespace tt::sdk::detail {
 
@@ -69,4 +69,4 @@ private:
     bool direct = false;
 };
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

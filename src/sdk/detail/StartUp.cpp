@@ -1,15 +1,16 @@
 #include "sdk/detail/StartUp.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
 #include "sdk/TesselHostUtils.h"
 #include "sdk/TesselLogUtils.h"
 #include "sdk/TesselPrefUtils.h"
 #include "sdk/TesselThreadUtils.h"
 #include "sdk/TesselTypes.h"
-
-#include <algorithm>
-#include <cxxabi.h>
-#include <cstdlib>
-#include <typeinfo>
 
 namespace tt::sdk {
 
@@ -37,7 +38,7 @@ public:
     std::string GetName() const override { return "TesselPrefUtils"; }
 };
 
-} // namespace
+}  // namespace
 
 void StartUp::registerStep(std::shared_ptr<ITesselInit> step) {
     if (!step) return;
@@ -64,8 +65,9 @@ bool StartUp::init() {
             ordered.push_back(std::make_shared<PrefInitStep>());
             ordered.insert(ordered.end(), steps.begin(), steps.end());
             // Same priority: registration order.
-            std::stable_sort(ordered.begin(), ordered.end(),
-                             [](const auto& a, const auto& b) { return a->GetPriority() < b->GetPriority(); });
+            std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+                return a->GetPriority() < b->GetPriority();
+            });
             initStarted = true;
         } catch (const std::exception& failure) {
             TesselLogUtils::Error(failure);
@@ -97,5 +99,5 @@ void StartUp::run(std::vector<std::shared_ptr<ITesselInit>> ordered) {
     initComplete = true;
 }
 
-} // namespace detail
-} // namespace tt::sdk
+}  // namespace detail
+}  // namespace tt::sdk

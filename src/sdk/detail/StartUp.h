@@ -2,12 +2,12 @@
 
 // The state behind TesselMain. Owned by TesselRuntime; any thread except where noted.
 
-#include "sdk/TesselMain.h"
-
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "sdk/TesselMain.h"
 
 namespace tt::sdk::detail {
 
@@ -27,4 +27,4 @@ private:
     std::atomic<bool> initComplete{false};
 };
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

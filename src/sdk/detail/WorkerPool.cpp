@@ -1,14 +1,16 @@
 #include "sdk/detail/WorkerPool.h"
 
-#include "sdk/TesselLogUtils.h"
-
 #include <exception>
+
+#include "sdk/TesselLogUtils.h"
 
 namespace tt::sdk::detail {
 
 WorkerPool::WorkerPool(std::function<std::int64_t()> clock) : clock(std::move(clock)) {}
 
-WorkerPool::~WorkerPool() { stop(); }
+WorkerPool::~WorkerPool() {
+    stop();
+}
 
 ActionWarpPtr WorkerPool::execute(Action action) {
     auto warp = std::make_shared<ActionWarp>(std::move(action));
@@ -139,7 +141,8 @@ void WorkerPool::stop() {
         dropped.swap(queue);
     }
     workAvailable.notify_all();
-    for (auto& warp : dropped) warp->Drop({TesselFailure::Kind::NotRunning, "Tessel Thread Pool stopped"});
+    for (auto& warp : dropped)
+        warp->Drop({TesselFailure::Kind::NotRunning, "Tessel Thread Pool stopped"});
     {
         std::lock_guard lock(mutex);
         all.splice(all.end(), workers);
@@ -164,4 +167,4 @@ std::size_t WorkerPool::queued() const {
     return queue.size();
 }
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

@@ -3,8 +3,6 @@
 // The worker threads and the periodic jobs behind TesselThreadUtils. Owned by TesselRuntime.
 // execute/schedule/unschedule/counters: any thread. check/stop: main thread only.
 
-#include "sdk/TesselThreadUtils.h"
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +13,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "sdk/TesselThreadUtils.h"
 
 namespace tt::sdk::detail {
 
@@ -74,4 +74,4 @@ private:
     std::map<std::string, ScheduleInfo, std::less<>> schedules;
 };
 
-} // namespace tt::sdk::detail
+}  // namespace tt::sdk::detail

@@ -9,7 +9,7 @@ namespace {
 // Float frame steps add up with rounding; a delay that is due within this much counts as due.
 constexpr double kDueSlack = 1e-6;
 
-} // namespace
+}  // namespace
 
 void DelayRoutines::DelayByTime(float seconds, OwnerRef owner, Callback callback) {
     add(seconds, false, owner, std::move(callback));
@@ -66,4 +66,4 @@ void DelayRoutines::Purge() {
     std::erase_if(delays, [](const Delay& delay) { return !delay.owner.alive(); });
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

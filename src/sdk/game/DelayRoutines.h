@@ -54,4 +54,4 @@ private:
     std::uint64_t nextSequence = 0;
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

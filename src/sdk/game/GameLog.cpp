@@ -27,21 +27,31 @@ void write(GameLog::Level level, std::string_view message) {
         sink(level, line);
         return;
     }
-    const char* tag = level == GameLog::Level::Error ? "error" : level == GameLog::Level::Warning ? "warning" : "debug";
+    const char* tag = level == GameLog::Level::Error     ? "error"
+                      : level == GameLog::Level::Warning ? "warning"
+                                                         : "debug";
     std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
 }
 
-} // namespace
+}  // namespace
 
-void GameLog::Debug(std::string_view message) { write(Level::Debug, message); }
-void GameLog::Warning(std::string_view message) { write(Level::Warning, message); }
-void GameLog::Error(std::string_view message) { write(Level::Error, message); }
+void GameLog::Debug(std::string_view message) {
+    write(Level::Debug, message);
+}
+void GameLog::Warning(std::string_view message) {
+    write(Level::Warning, message);
+}
+void GameLog::Error(std::string_view message) {
+    write(Level::Error, message);
+}
 
 void GameLog::SetSink(Sink sink) {
     std::lock_guard guard(sinkLock());
     sinkSlot() = std::move(sink);
 }
 
-void GameLog::ResetSink() { SetSink(nullptr); }
+void GameLog::ResetSink() {
+    SetSink(nullptr);
+}
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

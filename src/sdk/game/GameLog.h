@@ -23,4 +23,4 @@ public:
     static void ResetSink();
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

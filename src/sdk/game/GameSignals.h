@@ -18,4 +18,4 @@ struct GameSignals {
     }
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

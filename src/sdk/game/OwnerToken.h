@@ -47,6 +47,8 @@ private:
     bool bound = false;
 };
 
-inline OwnerRef OwnerToken::ref() const { return OwnerRef(life); }
+inline OwnerRef OwnerToken::ref() const {
+    return OwnerRef(life);
+}
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

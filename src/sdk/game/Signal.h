@@ -22,7 +22,7 @@ struct SignalState {
     std::vector<Entry> listeners;
     std::uint64_t nextId = 0;
 };
-} // namespace detail
+}  // namespace detail
 
 template <class... Args>
 class Signal;
@@ -52,7 +52,8 @@ public:
 private:
     friend class Signal<Args...>;
     using State = detail::SignalState<Args...>;
-    SignalSubscription(std::weak_ptr<State> owner, std::uint64_t listenerId) : state(std::move(owner)), id(listenerId) {}
+    SignalSubscription(std::weak_ptr<State> owner, std::uint64_t listenerId)
+        : state(std::move(owner)), id(listenerId) {}
 
     std::weak_ptr<State> state;
     std::uint64_t id = 0;
@@ -68,7 +69,8 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     // Disposes `previous` (if given), adds listener and returns its subscription.
-    [[nodiscard]] SignalSubscription<Args...> Subscribe(Listener listener, SignalSubscription<Args...>* previous = nullptr) {
+    [[nodiscard]] SignalSubscription<Args...>
+    Subscribe(Listener listener, SignalSubscription<Args...>* previous = nullptr) {
         if (previous != nullptr) previous->Dispose();
         if (!listener) return {};
         std::uint64_t id = ++state->nextId;
@@ -112,4 +114,4 @@ void SignalSubscription<Args...>::Dispose() {
     state.reset();
 }
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -21,8 +21,9 @@ public:
     static T* Instance() {
         std::lock_guard guard(lock());
         if (quitting()) {
-            GameLog::Warning("[Singleton] Instance '" + readableTypeName(typeid(T)) +
-                             "' already destroyed on application quit. Won't create again - returning null.");
+            GameLog::Warning(
+                "[Singleton] Instance '" + readableTypeName(typeid(T)) +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         return static_cast<T*>(instance());
@@ -42,7 +43,8 @@ protected:
     SingletonDontDestroy() {
         std::lock_guard guard(lock());
         if (instance() != nullptr) {
-            GameLog::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+            GameLog::Error("[Singleton] Something went really wrong  - there should never be more "
+                           "than 1 singleton! "
                            "Reopening the scene might fix it.");
             return;
         }
@@ -74,4 +76,4 @@ private:
     }
 };
 
-} // namespace tt::sdk
+}  // namespace tt::sdk

@@ -1,24 +1,24 @@
 #include "tools/level/LevelGenerator.h"
 
-#include "core/Board.h"
-#include "core/ColourCodes.h"
-#include "tools/level/ShortestSolution.h"
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
+
+#include "core/Board.h"
+#include "core/ColourCodes.h"
+#include "tools/level/ShortestSolution.h"
 
 namespace tt::tools {
 
 namespace {
 
 struct Band {
-    int first;       // first level of the band
-    int last;        // last level of the band
+    int first;  // first level of the band
+    int last;   // last level of the band
     int capacity;
-    int fromColours; // colours at the band's first level
-    int toColours;   // colours at its last level
+    int fromColours;  // colours at the band's first level
+    int toColours;    // colours at its last level
 };
 
 // Units on the board (colours x capacity) keep rising across band edges: 44 -> 45, 65 -> 66.
@@ -29,7 +29,8 @@ constexpr Band kBands[] = {
 };
 
 std::uint64_t seedFor(int level, int attempt) {
-    std::uint64_t z = static_cast<std::uint64_t>(level) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(attempt) + 1;
+    std::uint64_t z = static_cast<std::uint64_t>(level) * 0x9E3779B97F4A7C15ull +
+                      static_cast<std::uint64_t>(attempt) + 1;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -44,7 +45,8 @@ std::string drawLevel(const LevelShape& shape, std::uint64_t seed) {
     }
     std::vector<char> units;
     for (int c = 0; c < shape.colours; ++c) {
-        units.insert(units.end(), static_cast<std::size_t>(shape.capacity), codes[static_cast<std::size_t>(c)]);
+        units.insert(units.end(), static_cast<std::size_t>(shape.capacity),
+                     codes[static_cast<std::size_t>(c)]);
     }
     // Our own Fisher-Yates, so the levels do not depend on the standard library's shuffle.
     for (std::size_t k = units.size(); k > 1; --k) {
@@ -58,7 +60,8 @@ std::string drawLevel(const LevelShape& shape, std::uint64_t seed) {
             text += t % perRow == 0 ? '|' : ';';
         }
         if (t < shape.colours) {
-            text.append(units.begin() + t * shape.capacity, units.begin() + (t + 1) * shape.capacity);
+            text.append(units.begin() + t * shape.capacity,
+                        units.begin() + (t + 1) * shape.capacity);
         }
     }
     return text;
@@ -74,7 +77,7 @@ bool playable(const core::Board& board, std::size_t par) {
     return par >= 3;
 }
 
-} // namespace
+}  // namespace
 
 LevelShape campaignShape(int level) {
     LevelShape shape;
@@ -91,7 +94,8 @@ LevelShape campaignShape(int level) {
     // climb evenly.
     const double t = static_cast<double>(clamped - band->first) / std::max(1, span);
     const double progress = band == &kBands[0] ? std::sqrt(t) : t;
-    shape.colours = band->fromColours + static_cast<int>((band->toColours - band->fromColours) * progress + 1e-9);
+    shape.colours = band->fromColours +
+                    static_cast<int>((band->toColours - band->fromColours) * progress + 1e-9);
     shape.empties = level < 30 ? 3 : 2;
     const int tubes = shape.colours + shape.empties;
     shape.rows = std::min(3, (tubes + 5) / 6);
@@ -120,7 +124,8 @@ std::optional<GeneratedLevel> generateCampaignLevel(int level) {
         out.text = drawLevel(out.shape, out.seed);
         const core::Board board = core::ParseLevel(out.text);
         const auto shortest = findShortestSolution(board);
-        if (shortest.verdict == ShortestSolution::Verdict::Solved && playable(board, shortest.moves.size())) {
+        if (shortest.verdict == ShortestSolution::Verdict::Solved &&
+            playable(board, shortest.moves.size())) {
             out.solution = shortest.moves;
             return out;
         }
@@ -166,4 +171,4 @@ std::optional<std::vector<core::PourMove>> parseSolution(const std::string& text
     return moves;
 }
 
-} // namespace tt::tools
+}  // namespace tt::tools

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/PourMove.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/PourMove.h"
 
 namespace tt::tools {
 
@@ -21,9 +21,10 @@ struct LevelShape {
 struct GeneratedLevel {
     int number = 0;
     LevelShape shape;
-    std::string text;                      // the level string, as shipped
-    std::vector<core::PourMove> solution;  // a shortest solution, in play order (its size is the par)
-    std::uint64_t seed = 0;                // the draw that gave this level
+    std::string text;  // the level string, as shipped
+    std::vector<core::PourMove>
+        solution;            // a shortest solution, in play order (its size is the par)
+    std::uint64_t seed = 0;  // the draw that gave this level
 };
 
 // Campaign levels rise smoothly: colours grow within each capacity band, capacity steps 4, 5, 6
@@ -42,4 +43,4 @@ inline constexpr const char* kTutorialLevel = "2211;11--;22--";
 std::string formatSolution(const std::vector<core::PourMove>& moves);
 std::optional<std::vector<core::PourMove>> parseSolution(const std::string& text);
 
-} // namespace tt::tools
+}  // namespace tt::tools

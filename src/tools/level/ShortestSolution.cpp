@@ -13,8 +13,12 @@ namespace {
 // One tube as a word: unit k in nibble k as a colour id 1..15, 0 above the top.
 using Word = std::uint64_t;
 
-int countOf(Word w) { return (std::bit_width(w) + 3) / 4; }
-unsigned topOf(Word w, int count) { return count == 0 ? 0u : static_cast<unsigned>((w >> (4 * (count - 1))) & 15u); }
+int countOf(Word w) {
+    return (std::bit_width(w) + 3) / 4;
+}
+unsigned topOf(Word w, int count) {
+    return count == 0 ? 0u : static_cast<unsigned>((w >> (4 * (count - 1))) & 15u);
+}
 
 int runsOf(Word w) {
     int runs = 0;
@@ -103,7 +107,8 @@ public:
                 for (int j = 0; j < n_; ++j) {
                     const Word t = row(at)[j];
                     const int tc = countOf(t);
-                    if (j == i || tc >= capacity_ || (tc == 0 ? j != firstEmpty : topOf(t, tc) != top)) {
+                    if (j == i || tc >= capacity_ ||
+                        (tc == 0 ? j != firstEmpty : topOf(t, tc) != top)) {
                         continue;
                     }
                     if (tc == 0 && run == sc) {
@@ -125,7 +130,9 @@ public:
 private:
     static constexpr std::uint32_t kNoParent = 0xffffffffu;
 
-    const Word* row(std::uint32_t node) const { return words_.data() + static_cast<std::size_t>(node) * static_cast<std::size_t>(n_); }
+    const Word* row(std::uint32_t node) const {
+        return words_.data() + static_cast<std::size_t>(node) * static_cast<std::size_t>(n_);
+    }
 
     bool solved(const Word* words) const {
         for (int k = 0; k < n_; ++k) {
@@ -177,14 +184,16 @@ private:
                 nodes_[other].parent = parent;
                 nodes_[other].from = static_cast<std::int16_t>(from);
                 nodes_[other].to = static_cast<std::int16_t>(to);
-                std::copy(words.begin(), words.end(), words_.begin() + static_cast<std::ptrdiff_t>(other) * n_);
+                std::copy(words.begin(), words.end(),
+                          words_.begin() + static_cast<std::ptrdiff_t>(other) * n_);
                 push(other, g + nodes_[other].h);
                 return;
             }
         }
         const auto index = static_cast<std::uint32_t>(nodes_.size());
         const int h = heuristic(words);
-        nodes_.push_back(Node{hash, parent, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), g, h, false});
+        nodes_.push_back(Node{hash, parent, static_cast<std::int16_t>(from),
+                              static_cast<std::int16_t>(to), g, h, false});
         words_.insert(words_.end(), words.begin(), words.end());
         slots_[at] = index + 1;
         push(index, g + h);
@@ -240,7 +249,7 @@ private:
     std::vector<Word> sortedA_, sortedB_;
 };
 
-} // namespace
+}  // namespace
 
 ShortestSolution findShortestSolution(const core::Board& board, std::size_t stateLimit) {
     std::array<unsigned, 256> idOf{};
@@ -278,4 +287,4 @@ ShortestSolution findShortestSolution(const core::Board& board, std::size_t stat
     return search.run(root);
 }
 
-} // namespace tt::tools
+}  // namespace tt::tools

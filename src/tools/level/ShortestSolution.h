@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Board.h"
-#include "core/PourMove.h"
-
 #include <cstddef>
 #include <optional>
 #include <vector>
+
+#include "core/Board.h"
+#include "core/PourMove.h"
 
 namespace tt::tools {
 
@@ -23,4 +23,4 @@ struct ShortestSolution {
 // and 16 units per tube; `stateLimit` bounds memory (TooLarge when it is reached).
 ShortestSolution findShortestSolution(const core::Board& board, std::size_t stateLimit = 4'000'000);
 
-} // namespace tt::tools
+}  // namespace tt::tools

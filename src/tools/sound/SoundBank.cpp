@@ -1,10 +1,10 @@
 #include "tools/sound/SoundBank.h"
 
-#include "tools/sound/Track.h"
-#include "tools/sound/Wav.h"
-
 #include <cmath>
 #include <system_error>
+
+#include "tools/sound/Track.h"
+#include "tools/sound/Wav.h"
 
 namespace tt::tools {
 namespace {
@@ -72,7 +72,7 @@ SoundClip click() {
 
 SoundClip coin() {
     Track track(kRate, 0.75);
-    track.addGlass(0.0, noteHz(95), 0.5, 0.18);   // B6
+    track.addGlass(0.0, noteHz(95), 0.5, 0.18);     // B6
     track.addGlass(0.075, noteHz(100), 0.6, 0.24);  // E7
     track.addMarimba(0.075, noteHz(88), 0.25, 0.12);
     return finish("coin", "Sound", track, 0.5, 0.2);
@@ -84,12 +84,14 @@ SoundClip victory() {
     const double run[] = {72, 76, 79, 84};  // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i) track.addMarimba(i * 0.12, noteHz(run[i]), 0.6, 0.25);
     const double chord[] = {48, 55, 60, 64, 67};
-    for (int i = 0; i < 5; ++i) track.addPluck(0.55 + i * 0.018, noteHz(chord[i]), 0.35, 2.0, random);
+    for (int i = 0; i < 5; ++i)
+        track.addPluck(0.55 + i * 0.018, noteHz(chord[i]), 0.35, 2.0, random);
     track.addMarimba(0.55, noteHz(84), 0.55, 0.5);
     track.addMarimba(0.55, noteHz(88), 0.45, 0.5);
     const double sparkle[] = {96, 100, 103, 98, 105, 108};  // C7 E7 G7 D7 A7 C8
     for (int i = 0; i < 6; ++i)
-        track.addGlass(0.7 + i * 0.15 + random.uniform(0.0, 0.04), noteHz(sparkle[i] - 12), 0.14, 0.3);
+        track.addGlass(0.7 + i * 0.15 + random.uniform(0.0, 0.04), noteHz(sparkle[i] - 12), 0.14,
+                       0.3);
     return finish("victory", "Sound", track, 0.7, 0.5);
 }
 
@@ -104,8 +106,9 @@ SoundClip music() {
         int tones[4];  // chord tones from the bottom, in the fifth octave
     };
     const Bar bars[kBars] = {
-        {48, {60, 64, 67, 71}}, {45, {57, 60, 64, 67}}, {41, {57, 60, 65, 69}}, {43, {59, 62, 67, 71}},
-        {48, {60, 64, 67, 72}}, {45, {60, 64, 69, 72}}, {50, {62, 65, 69, 72}}, {43, {59, 62, 67, 74}},
+        {48, {60, 64, 67, 71}}, {45, {57, 60, 64, 67}}, {41, {57, 60, 65, 69}},
+        {43, {59, 62, 67, 71}}, {48, {60, 64, 67, 72}}, {45, {60, 64, 69, 72}},
+        {50, {62, 65, 69, 72}}, {43, {59, 62, 67, 74}},
     };
     const int pattern[8] = {0, 2, 1, 3, 2, 1, 3, 2};
     const int melody[] = {76, 79, 81, 84, 86, 88};  // E5..E6 of the pentatonic scale
@@ -122,7 +125,8 @@ SoundClip music() {
             double amp = (step % 2 == 0 ? 0.2 : 0.14) * random.uniform(0.85, 1.1);
             track.addMarimba(start + step * kBeat / 2, noteHz(b.tones[pattern[step]]), amp, 0.35);
         }
-        for (int tone = 0; tone < 3; ++tone) track.addPad(start, 4 * kBeat + 0.8, noteHz(b.tones[tone] - 12), 0.025, 0.8);
+        for (int tone = 0; tone < 3; ++tone)
+            track.addPad(start, 4 * kBeat + 0.8, noteHz(b.tones[tone] - 12), 0.025, 0.8);
         if (bar % 2 == 1) {
             int note = melody[random.nextBits() % 6];
             track.addGlass(start + 2 * kBeat, noteHz(note), 0.07, 0.6);
@@ -140,7 +144,7 @@ std::string jsonList(const std::vector<std::string>& names) {
     return out + "]";
 }
 
-} // namespace
+}  // namespace
 
 std::vector<SoundClip> makeSoundBank(int maxPour) {
     std::vector<SoundClip> clips;
@@ -158,7 +162,8 @@ std::vector<SoundClip> makeSoundBank(int maxPour) {
 std::vector<std::string> soundClipNames(int maxPour) {
     std::vector<std::string> names;
     for (int units = 1; units <= maxPour; ++units) names.push_back("pour_" + std::to_string(units));
-    for (const char* name : {"select", "extra_tube", "undo", "click", "coin", "victory", "music"}) names.emplace_back(name);
+    for (const char* name : {"select", "extra_tube", "undo", "click", "coin", "victory", "music"})
+        names.emplace_back(name);
     return names;
 }
 
@@ -170,8 +175,12 @@ std::string soundManifest(int maxPour) {
         if (name != "music") sounds.push_back("Sound/" + name);
     }
     return "{\n"
-           "  \"sampleRate\": " + std::to_string(kSoundSampleRate) + ",\n"
-           "  \"pour\": " + jsonList(pours) + ",\n"
+           "  \"sampleRate\": " +
+           std::to_string(kSoundSampleRate) +
+           ",\n"
+           "  \"pour\": " +
+           jsonList(pours) +
+           ",\n"
            "  \"select\": \"Sound/select\",\n"
            "  \"extraTube\": \"Sound/extra_tube\",\n"
            "  \"undo\": \"Sound/undo\",\n"
@@ -180,12 +189,14 @@ std::string soundManifest(int maxPour) {
            "  \"victory\": \"Sound/victory\",\n"
            "  \"musicMain\": \"Sound/music\",\n"
            "  \"musicGamePlay\": \"Sound/music\",\n"
-           "  \"groups\": {\"Music\": [\"Sound/music\"], \"Sound\": " + jsonList(sounds) + "}\n"
+           "  \"groups\": {\"Music\": [\"Sound/music\"], \"Sound\": " +
+           jsonList(sounds) +
+           "}\n"
            "}\n";
 }
 
-std::optional<std::vector<WrittenClip>> writeSoundBank(const std::filesystem::path& dir, int maxPour,
-                                                       std::string* error) {
+std::optional<std::vector<WrittenClip>> writeSoundBank(const std::filesystem::path& dir,
+                                                       int maxPour, std::string* error) {
     std::error_code code;
     std::filesystem::create_directories(dir, code);
     if (code) {
@@ -200,10 +211,12 @@ std::optional<std::vector<WrittenClip>> writeSoundBank(const std::filesystem::pa
             if (error != nullptr) *error = "cannot write " + (dir / file).string();
             return std::nullopt;
         }
-        written.push_back({file, bytes.size(), static_cast<double>(clip.samples.size()) / kSoundSampleRate});
+        written.push_back(
+            {file, bytes.size(), static_cast<double>(clip.samples.size()) / kSoundSampleRate});
     }
     std::string manifest = soundManifest(maxPour);
-    if (!writeFileBytes(dir / "sounds.json", std::vector<std::uint8_t>(manifest.begin(), manifest.end()))) {
+    if (!writeFileBytes(dir / "sounds.json",
+                        std::vector<std::uint8_t>(manifest.begin(), manifest.end()))) {
         if (error != nullptr) *error = "cannot write " + (dir / "sounds.json").string();
         return std::nullopt;
     }
@@ -211,4 +224,4 @@ std::optional<std::vector<WrittenClip>> writeSoundBank(const std::filesystem::pa
     return written;
 }
 
-} // namespace tt::tools
+}  // namespace tt::tools

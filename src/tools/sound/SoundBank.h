@@ -44,10 +44,10 @@ struct WrittenClip {
 
 // Writes <name>.wav for every clip and "sounds.json" (clip names by use and group) into dir,
 // creating it. nullopt with a reason when a file cannot be written.
-std::optional<std::vector<WrittenClip>> writeSoundBank(const std::filesystem::path& dir, int maxPour,
-                                                       std::string* error = nullptr);
+std::optional<std::vector<WrittenClip>> writeSoundBank(const std::filesystem::path& dir,
+                                                       int maxPour, std::string* error = nullptr);
 
 // The manifest text writeSoundBank puts in "sounds.json".
 std::string soundManifest(int maxPour);
 
-} // namespace tt::tools
+}  // namespace tt::tools

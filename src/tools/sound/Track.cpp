@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-} // namespace
+}  // namespace
 
 std::uint32_t SynthRandom::nextBits() {
     state ^= state << 13;
@@ -22,12 +22,17 @@ double SynthRandom::uniform(double low, double high) {
     return low + (high - low) * (static_cast<double>(nextBits()) / 4294967296.0);
 }
 
-double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double noteHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 Track::Track(int sampleRate, double seconds)
-    : rate(sampleRate), samples(static_cast<std::size_t>(std::max(0.0, seconds) * sampleRate + 0.5), 0.0f) {}
+    : rate(sampleRate),
+      samples(static_cast<std::size_t>(std::max(0.0, seconds) * sampleRate + 0.5), 0.0f) {}
 
-std::size_t Track::index(double at) const { return static_cast<std::size_t>(std::max(0.0, at) * rate + 0.5); }
+std::size_t Track::index(double at) const {
+    return static_cast<std::size_t>(std::max(0.0, at) * rate + 0.5);
+}
 
 void Track::add(std::size_t at, double value) {
     if (at < samples.size()) samples[at] += static_cast<float>(value);
@@ -49,13 +54,15 @@ void Track::addMarimba(double at, double hz, double amp, double decaySeconds) {
 }
 
 void Track::addGlass(double at, double hz, double amp, double decaySeconds) {
-    constexpr Partial kPartials[] = {{1.0, 1.0, 1.0}, {1.004, 0.6, 1.0}, {2.32, 0.35, 0.6}, {4.25, 0.15, 0.35}};
+    constexpr Partial kPartials[] = {
+        {1.0, 1.0, 1.0}, {1.004, 0.6, 1.0}, {2.32, 0.35, 0.6}, {4.25, 0.15, 0.35}};
     addPartials(index(at), hz, amp, decaySeconds, decaySeconds * 5.0, 0.004, kPartials);
 }
 
 // Decaying sines over a short linear attack; partials above the band limit are left out.
-void Track::addPartials(std::size_t start, double hz, double amp, double decaySeconds, double lengthSeconds,
-                        double attackSeconds, std::span<const Partial> partials) {
+void Track::addPartials(std::size_t start, double hz, double amp, double decaySeconds,
+                        double lengthSeconds, double attackSeconds,
+                        std::span<const Partial> partials) {
     const auto length = static_cast<std::size_t>(lengthSeconds * rate);
     const double attack = attackSeconds * rate;
     for (const Partial& partial : partials) {
@@ -111,8 +118,8 @@ void Track::addBubble(double at, double hz, double amp, double decaySeconds, dou
     }
 }
 
-void Track::addNoise(double at, double seconds, double amp, double cutoffHz, double attack, double release,
-                     SynthRandom& random) {
+void Track::addNoise(double at, double seconds, double amp, double cutoffHz, double attack,
+                     double release, SynthRandom& random) {
     const std::size_t start = index(at);
     const auto length = static_cast<std::size_t>(seconds * rate);
     const double k = 1.0 - std::exp(-kTwoPi * cutoffHz / rate);
@@ -136,7 +143,8 @@ void Track::addPad(double at, double seconds, double hz, double amp, double fade
     for (std::size_t i = 0; i < length; ++i) {
         double t = static_cast<double>(i) / rate;
         double gain = std::min({1.0, t / fade, (seconds - t) / fade});
-        double tone = std::sin(step * static_cast<double>(i)) + 0.25 * std::sin(2.0 * step * static_cast<double>(i));
+        double tone = std::sin(step * static_cast<double>(i)) +
+                      0.25 * std::sin(2.0 * step * static_cast<double>(i));
         add(start + i, amp * gain * tone);
     }
 }
@@ -172,4 +180,4 @@ std::vector<std::int16_t> Track::toPcm16() const {
     return pcm;
 }
 
-} // namespace tt::tools
+}  // namespace tt::tools

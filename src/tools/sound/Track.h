@@ -41,8 +41,8 @@ public:
     // One resonating air bubble: a sine whose pitch rises as it dies away.
     void addBubble(double at, double hz, double amp, double decaySeconds, double rise = 0.35);
     // Low-passed noise with a linear attack and release, for rushing water and whooshes.
-    void addNoise(double at, double seconds, double amp, double cutoffHz, double attack, double release,
-                  SynthRandom& random);
+    void addNoise(double at, double seconds, double amp, double cutoffHz, double attack,
+                  double release, SynthRandom& random);
     // A sine held with slow fades (the pad under the music).
     void addPad(double at, double seconds, double hz, double amp, double fade);
 
@@ -60,12 +60,12 @@ private:
         double ratio, gain, decayShare;  // of the note's frequency, amplitude and decay
     };
     std::size_t index(double at) const;
-    void addPartials(std::size_t start, double hz, double amp, double decaySeconds, double lengthSeconds,
-                     double attackSeconds, std::span<const Partial> partials);
+    void addPartials(std::size_t start, double hz, double amp, double decaySeconds,
+                     double lengthSeconds, double attackSeconds, std::span<const Partial> partials);
     void add(std::size_t at, double value);
 
     int rate;
     std::vector<float> samples;
 };
 
-} // namespace tt::tools
+}  // namespace tt::tools

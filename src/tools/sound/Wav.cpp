@@ -13,7 +13,8 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 }
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xff));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xff));
 }
 
 void putTag(std::vector<std::uint8_t>& out, const char* tag) {
@@ -22,7 +23,8 @@ void putTag(std::vector<std::uint8_t>& out, const char* tag) {
 
 std::uint32_t get32(const std::vector<std::uint8_t>& in, std::size_t at) {
     return static_cast<std::uint32_t>(in[at]) | static_cast<std::uint32_t>(in[at + 1]) << 8 |
-           static_cast<std::uint32_t>(in[at + 2]) << 16 | static_cast<std::uint32_t>(in[at + 3]) << 24;
+           static_cast<std::uint32_t>(in[at + 2]) << 16 |
+           static_cast<std::uint32_t>(in[at + 3]) << 24;
 }
 
 std::uint16_t get16(const std::vector<std::uint8_t>& in, std::size_t at) {
@@ -38,7 +40,7 @@ std::optional<WavData> fail(std::string* error, const char* why) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
@@ -62,7 +64,8 @@ std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, in
 }
 
 std::optional<WavData> decodeWav(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    if (bytes.size() < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE")) return fail(error, "not a RIFF WAVE file");
+    if (bytes.size() < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE"))
+        return fail(error, "not a RIFF WAVE file");
     WavData wav;
     bool haveFormat = false;
     std::size_t at = 12;
@@ -94,14 +97,16 @@ std::optional<WavData> decodeWav(const std::vector<std::uint8_t>& bytes, std::st
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>());
 }
 
 bool writeFileBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
-} // namespace tt::tools
+}  // namespace tt::tools

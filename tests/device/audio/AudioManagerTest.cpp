@@ -1,4 +1,10 @@
 #include "device/audio/AudioManager.h"
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "device/audio/AudioSnapActive.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/scene/Scene.h"
@@ -6,25 +12,24 @@
 #include "platform/foundation/store/SqliteStore.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-
 namespace tt::device {
 namespace {
 
-std::filesystem::path shippedResources() { return std::filesystem::path(TT_SOURCE_DIR) / "resources"; }
+std::filesystem::path shippedResources() {
+    return std::filesystem::path(TT_SOURCE_DIR) / "resources";
+}
 
 class AudioManagerTest : public ::testing::Test {
 protected:
     void make() {
         manager.reset();
-        manager = std::make_unique<AudioManager>(store, *output, platform::Resources(shippedResources()));
+        manager =
+            std::make_unique<AudioManager>(store, *output, platform::Resources(shippedResources()));
     }
     int musicStarts() const {
         int n = 0;
-        for (const auto& record : output->played()) n += record.group == platform::AudioGroup::Music ? 1 : 0;
+        for (const auto& record : output->played())
+            n += record.group == platform::AudioGroup::Music ? 1 : 0;
         return n;
     }
 
@@ -60,8 +65,9 @@ TEST_P(StoredVolume, IsAppliedInDecibelsAtStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredVolume,
-                         ::testing::Values(StoredCase{1.0f, 0.0f}, StoredCase{0.5f, -6.02f}, StoredCase{0.0f, -60.0f},
-                                           StoredCase{3.0f, 0.0f}, StoredCase{-2.0f, -60.0f}),
+                         ::testing::Values(StoredCase{1.0f, 0.0f}, StoredCase{0.5f, -6.02f},
+                                           StoredCase{0.0f, -60.0f}, StoredCase{3.0f, 0.0f},
+                                           StoredCase{-2.0f, -60.0f}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 struct DbCase {
@@ -76,9 +82,11 @@ TEST_P(VolumeToDb, ClampsToMinusSixty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VolumeToDb,
-                         ::testing::Values(DbCase{1.0f, 0.0f}, DbCase{0.5f, -6.02f}, DbCase{0.1f, -20.0f},
-                                           DbCase{0.001f, -60.0f}, DbCase{0.0001f, -60.0f}, DbCase{0.0f, -60.0f},
-                                           DbCase{-1.0f, -60.0f}, DbCase{2.0f, 0.0f}, DbCase{std::nanf(""), -60.0f}),
+                         ::testing::Values(DbCase{1.0f, 0.0f}, DbCase{0.5f, -6.02f},
+                                           DbCase{0.1f, -20.0f}, DbCase{0.001f, -60.0f},
+                                           DbCase{0.0001f, -60.0f}, DbCase{0.0f, -60.0f},
+                                           DbCase{-1.0f, -60.0f}, DbCase{2.0f, 0.0f},
+                                           DbCase{std::nanf(""), -60.0f}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(AudioManagerTest, MusicSwitchedOffStoresZeroAndSilencesTheGroup) {
@@ -212,8 +220,8 @@ TEST_F(AudioManagerTest, SnapActiveMovesTheMixerWhileShownAndLandsWhenHidden) {
     EXPECT_TRUE(manager->audioMixer().transitioning());
 }
 
-} // namespace
-} // namespace tt::device
+}  // namespace
+}  // namespace tt::device
 
 namespace tt::device {
 namespace {
@@ -238,5 +246,5 @@ TEST(AudioManagerSaves, SwitchesSurviveARestartInARealStore) {
     EXPECT_FALSE(manager.CheckOnVibration());
 }
 
-} // namespace
-} // namespace tt::device
+}  // namespace
+}  // namespace tt::device

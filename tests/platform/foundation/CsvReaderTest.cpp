@@ -10,7 +10,8 @@ using Rows = std::vector<CsvRow>;
 TEST(CsvReader, AQuotedCellHoldsCommasDoubledQuotesAndLineBreaks) {
     for (const char* newline : {"\n", "\r\n"}) {
         SCOPED_TRACE(newline[0] == '\r' ? "CRLF" : "LF");
-        std::string text = std::string("key,\"a, \"\"b\"\"") + newline + "c\"" + newline + "next,row" + newline;
+        std::string text =
+            std::string("key,\"a, \"\"b\"\"") + newline + "c\"" + newline + "next,row" + newline;
         CsvTable table = readCsv(text, "test");
         EXPECT_TRUE(table.ok()) << table.error;
         EXPECT_EQ(table.rows, (Rows{{"key", "a, \"b\"\nc"}, {"next", "row"}}));
@@ -78,5 +79,5 @@ TEST(CsvReader, NumbersInCells) {
     EXPECT_EQ(trimCell("\t a b \r"), "a b");
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

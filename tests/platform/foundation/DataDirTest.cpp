@@ -1,9 +1,9 @@
 #include "platform/foundation/store/DataDir.h"
 
+#include <gtest/gtest.h>
+
 #include "FoundationTestSupport.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -23,7 +23,8 @@ TEST(DataDir, FirstOfCliEnvironmentXdgHome) {
         {"empty cli is skipped", "", "env", std::nullopt, "env"},
         {"xdg data home", std::nullopt, std::nullopt, "/XDG", "xdg/timbertubes"},
         {"empty environment is skipped", std::nullopt, "", "/XDG", "xdg/timbertubes"},
-        {"relative xdg is ignored", std::nullopt, std::nullopt, "relative", "home/.local/share/timbertubes"},
+        {"relative xdg is ignored", std::nullopt, std::nullopt, "relative",
+         "home/.local/share/timbertubes"},
         {"home last", std::nullopt, std::nullopt, std::nullopt, "home/.local/share/timbertubes"},
     };
     for (const Case& c : cases) {
@@ -61,5 +62,5 @@ TEST(DataDir, AnExistingFolderIsUsedAsItIs) {
     EXPECT_EQ(test::permissions(*dir), 0755u) << "a folder the player made is not changed";
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+
 #include <sys/stat.h>
 
 namespace tt::platform::test {
@@ -15,12 +16,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (previous) setenv(name, previous->c_str(), 1);
-        else unsetenv(name);
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -48,4 +53,4 @@ inline unsigned permissions(const std::filesystem::path& file) {
     return info.st_mode & 0777;
 }
 
-} // namespace tt::platform::test
+}  // namespace tt::platform::test

@@ -21,7 +21,8 @@ TEST(Json, VeryDeepNestingIsRefused) {
 }
 
 TEST(Json, FieldsOfTheWrongTypeFallBack) {
-    auto object = *parseJson(R"({"n": 5, "big": 5000000000, "neg": -2, "f": 0.5, "s": "text", "b": true})", "test");
+    auto object = *parseJson(
+        R"({"n": 5, "big": 5000000000, "neg": -2, "f": 0.5, "s": "text", "b": true})", "test");
     EXPECT_EQ(jsonField<int>(object, "n"), 5);
     EXPECT_FALSE(jsonField<int>(object, "big")) << "out of int's range";
     EXPECT_EQ(jsonField<std::int64_t>(object, "big"), 5000000000);
@@ -46,5 +47,5 @@ TEST(Json, WritingInvalidUtf8ReplacesInsteadOfThrowing) {
     EXPECT_EQ(dumpJson(value), "{\"k\":\"bad \xef\xbf\xbd byte\"}");
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

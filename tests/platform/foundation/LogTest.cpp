@@ -1,9 +1,9 @@
 #include "platform/foundation/log/Log.h"
 
+#include <gtest/gtest.h>
+
 #include "FoundationTestSupport.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -39,5 +39,5 @@ TEST(Log, AFolderThatCannotHoldTheFileLeavesStderr) {
     stopLogFile();
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -23,5 +23,5 @@ TEST(MemoryStore, ReadsBackEachKindAndFallsBackOnAnotherKind) {
     EXPECT_FALSE(store.has("volume"));
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #include "platform/foundation/resources/Resources.h"
 
+#include <gtest/gtest.h>
+
 #include "FoundationTestSupport.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -31,8 +31,9 @@ TEST(ResourcePath, BuildsTheGamesNames) {
 }
 
 TEST(ResourcePath, RefusesOutsideTextThatIsNotAPlainName) {
-    const char* bad[] = {"", "..", "../../etc/passwd", "a/b", "/etc", "x.txt", " lead", "trail ", "tab\t",
-                         "new\nline", "caf\xc3\xa9", "a\\b"};
+    const char* bad[] = {
+        "",       "..",    "../../etc/passwd", "a/b",         "/etc", "x.txt", " lead",
+        "trail ", "tab\t", "new\nline",        "caf\xc3\xa9", "a\\b"};
     for (const char* name : bad) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ResourcePath("Localize").child(name));
@@ -61,9 +62,11 @@ protected:
 
 TEST_F(ResourcesInFolder, FindsEachKindByItsExtension) {
     EXPECT_EQ(resources.text(ResourcePath("Level") / 12), "3,1,1,2");
-    EXPECT_EQ(resources.text(ResourcePath("Level") / 13), "") << "an empty file is there, just empty";
+    EXPECT_EQ(resources.text(ResourcePath("Level") / 13), "")
+        << "an empty file is there, just empty";
     EXPECT_EQ(resources.picture(ResourcePath("Cup") / 5), root / "Cup" / "5.svg");
-    EXPECT_EQ(resources.picture(ResourcePath("Cup") / 6), root / "Cup" / "6.png") << "png before svg";
+    EXPECT_EQ(resources.picture(ResourcePath("Cup") / 6), root / "Cup" / "6.png")
+        << "png before svg";
     EXPECT_EQ(resources.font(ResourcePath("Font/Latin")), root / "Font" / "Latin.otf");
 }
 
@@ -90,5 +93,5 @@ TEST(Resources, LocateFallsBackToTheSourceTree) {
     }
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

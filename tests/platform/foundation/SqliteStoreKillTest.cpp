@@ -1,23 +1,23 @@
-#include "platform/foundation/store/SqliteStore.h"
-
-#include "support/TempDir.h"
+#include <cstdint>
+#include <random>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <random>
+#include "platform/foundation/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace tt::platform {
 namespace {
 
 constexpr int kRounds = 100;
 
-std::string seqKey(std::int32_t n) { return "seq/" + std::to_string(n); }
+std::string seqKey(std::int32_t n) {
+    return "seq/" + std::to_string(n);
+}
 
 // The child: sets keys until it is killed, reporting each set that returned.
 [[noreturn]] void writeUntilKilled(const std::filesystem::path& file, int ackFd) {
@@ -37,7 +37,8 @@ std::string integrityCheck(const std::filesystem::path& file) {
     std::string answer = "cannot open";
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) ==
+            SQLITE_OK) {
             answer.clear();
             while (sqlite3_step(statement) == SQLITE_ROW)
                 answer += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
@@ -72,7 +73,8 @@ TEST(SqliteStoreKill, EverySetThatReturnedSurvivesSigkill) {
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer stopped by itself, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "round " << round << ": the writer stopped by itself, status " << status;
 
         std::int32_t acked = 0, n = 0;
         while (read(fds[0], &n, sizeof n) == sizeof n) acked = n;
@@ -85,15 +87,17 @@ TEST(SqliteStoreKill, EverySetThatReturnedSurvivesSigkill) {
         ++roundsWithSets;
         ASSERT_GE(store->getInt("last"), acked) << "round " << round;
         for (std::int32_t k = verifiedUpTo + 1; k <= acked; ++k)
-            ASSERT_EQ(store->getInt(seqKey(k), -1), k) << "round " << round << ": lost a returned set";
+            ASSERT_EQ(store->getInt(seqKey(k), -1), k)
+                << "round " << round << ": lost a returned set";
         verifiedUpTo = acked;
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_FALSE(entry.path().filename().string().starts_with("store.db.corrupt")) << entry.path();
+        EXPECT_FALSE(entry.path().filename().string().starts_with("store.db.corrupt"))
+            << entry.path();
     RecordProperty("rounds_with_sets", roundsWithSets);
     RecordProperty("acknowledged_sets", verifiedUpTo);
     EXPECT_GT(roundsWithSets, 0) << "no round got as far as a set; the test proves nothing";
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

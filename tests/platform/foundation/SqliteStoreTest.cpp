@@ -1,16 +1,16 @@
-#include "platform/foundation/log/Log.h"
-#include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/SqliteStore.h"
-
-#include "FoundationTestSupport.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "FoundationTestSupport.h"
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/store/DataDir.h"
+#include "support/TempDir.h"
 
 namespace tt::platform {
 namespace {
@@ -22,7 +22,8 @@ using test::writeFile;
 std::vector<std::filesystem::path> corruptCopies(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().starts_with("store.db.corrupt-")) found.push_back(entry.path());
+        if (entry.path().filename().string().starts_with("store.db.corrupt-"))
+            found.push_back(entry.path());
     return found;
 }
 
@@ -88,20 +89,25 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"garbage", [](const std::filesystem::path& file) { writeFile(file, std::string(8192, '\x5a') + "not a database"); }},
+    {"garbage",
+     [](const std::filesystem::path& file) {
+         writeFile(file, std::string(8192, '\x5a') + "not a database");
+     }},
     {"scrambled pages",
      [](const std::filesystem::path& file) {
          // A real database whose pages after the header are overwritten.
          {
              auto store = SqliteStore::open(file);
-             for (int i = 0; i < 150; ++i) store->setText("key" + std::to_string(i), std::string(100, 'x'));
+             for (int i = 0; i < 150; ++i)
+                 store->setText("key" + std::to_string(i), std::string(100, 'x'));
              store->flush();
          }
          std::string bytes = readFile(file);
          for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
          writeFile(file, bytes);
      }},
-    {"a folder in the way", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+    {"a folder in the way",
+     [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
 };
 
 class DamagedStore : public testing::TestWithParam<Damage> {};
@@ -132,12 +138,12 @@ TEST_P(DamagedStore, IsKeptAsideAndAFreshStoreStartsWithDefaults) {
     EXPECT_NE(logText.find(copies.front().string()), std::string::npos) << logText;
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::ValuesIn(kDamages), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 TEST(SqliteStore, TwoDamagedStoresInOneSecondKeepBothCopies) {
     tt::test::TempDir dir;
@@ -174,5 +180,5 @@ TEST(SqliteStore, ConcurrentSetsFromSeveralThreadsAllLand) {
     EXPECT_EQ(store->entries().size(), 100u);
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "play/view/BeakerConfig.h"
 
 #include <string>
 #include <vector>
 
-#include "play/view/BeakerConfig.h"
+#include <gtest/gtest.h>
 
 namespace tt::play {
 namespace {
@@ -30,12 +30,14 @@ TEST(BeakerConfig, CurvesAreAuthoredFromTheGlassInFiveDegreeSteps) {
 
 TEST(BeakerConfig, FullerTubesReachTheLipAtSmallerTilts) {
     BeakerConfig config = AuthorBeakerConfig(GlassOutline{}, 4);
-    for (int n = 2; n <= 4; ++n) EXPECT_LT(config.Level(n).pourStartAngle, config.Level(n - 1).pourStartAngle) << n;
+    for (int n = 2; n <= 4; ++n)
+        EXPECT_LT(config.Level(n).pourStartAngle, config.Level(n - 1).pourStartAngle) << n;
     EXPECT_GT(config.Level(4).pourStartAngle, 5.0f);
     // An empty tube reaches the lip only lying flat.
     EXPECT_GT(config.Level(0).pourStartAngle, 85.0f);
     // At its start angle a level's surface is level with the lip.
-    for (int n = 2; n <= 4; ++n) EXPECT_NEAR(0.01f, config.Level(n).depth.Evaluate(config.Level(n).pourStartAngle), 2e-3f);
+    for (int n = 2; n <= 4; ++n)
+        EXPECT_NEAR(0.01f, config.Level(n).depth.Evaluate(config.Level(n).pourStartAngle), 2e-3f);
 }
 
 TEST(BeakerConfig, WiderSurfaceWhenTilted) {
@@ -56,7 +58,8 @@ TEST(BeakerConfig, StartAngleBisectionFindsTheCrossing) {
 TEST(BeakerConfig, TheShippedGlassFindsEveryWall) {
     std::vector<std::string> lines;
     for (int capacity = 2; capacity <= 7; ++capacity)
-        AuthorBeakerConfig(GlassOutline{}, capacity, [&](const std::string& line) { lines.push_back(line); });
+        AuthorBeakerConfig(GlassOutline{}, capacity,
+                           [&](const std::string& line) { lines.push_back(line); });
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
@@ -67,5 +70,5 @@ TEST(BeakerConfig, CurvesHoldTheirEndValuesPastTheRange) {
     EXPECT_EQ(3.0f, c.Evaluate(50.0f));
 }
 
-} // namespace
-} // namespace tt::play
+}  // namespace
+}  // namespace tt::play

@@ -1,11 +1,10 @@
-#include "ViewFixture.h"
-
 #include <algorithm>
 #include <cmath>
 
-#include "play/view/ColorObject.h"
+#include "ViewFixture.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Node.h"
+#include "play/view/ColorObject.h"
 #include "sdk/game/GameSignals.h"
 
 namespace tt::play::test {
@@ -30,7 +29,8 @@ TEST_F(BeakerView, PouringThreeUnitsTiltsFromTheFullStartAngleToTheEmptyOne) {
     tap(0);
     tap(1);
     EXPECT_EQ(BeakerViewState::MovingToPour, view(0).state());
-    ASSERT_TRUE(until([&] { return view(0).state() == BeakerViewState::Pouring; }, 40)) << "the flight takes at most 0.5 s";
+    ASSERT_TRUE(until([&] { return view(0).state() == BeakerViewState::Pouring; }, 40))
+        << "the flight takes at most 0.5 s";
     EXPECT_NEAR(curves().Level(4).pourStartAngle, view(0).tilt(), 1.5f);
     EXPECT_EQ(BeakerViewState::Receiving, view(1).state());
     EXPECT_EQ(4u, view(1).unitCount()) << "the controller added the arriving units at the tap";
@@ -57,11 +57,13 @@ TEST_F(BeakerView, ThePourLipFacesTheMiddleOfTheBoard) {
         float sourceX, targetX;
         int side;
     };
-    for (Case c : {Case{-1.0f, 0.05f, -1}, Case{1.0f, -0.5f, 1}, Case{1.0f, 0.05f, 1}, Case{-1.0f, -0.05f, -1}}) {
+    for (Case c : {Case{-1.0f, 0.05f, -1}, Case{1.0f, -0.5f, 1}, Case{1.0f, 0.05f, 1},
+                   Case{-1.0f, -0.05f, -1}}) {
         SCOPED_TRACE(testing::Message() << c.sourceX << " -> " << c.targetX);
         ASSERT_TRUE(start("1---;1---;2---"));
         view(0).node().setWorldPosition({c.sourceX, 0.0f, 0.0f});
-        view(1).node().setWorldPosition({c.targetX - session->board().skin().pourPoint.x, 0.0f, 0.0f});
+        view(1).node().setWorldPosition(
+            {c.targetX - session->board().skin().pourPoint.x, 0.0f, 0.0f});
         tap(0);
         tap(1);
         EXPECT_EQ(c.side, view(0).tiltSide());
@@ -78,11 +80,13 @@ TEST_F(BeakerView, SpecialLevelShowsOnlyTheTopRunThenRevealsWithAFade) {
     EXPECT_FALSE(v.unit(3).hidden());
     EXPECT_EQ(ColorConfig::kHiddenColor, v.unit(0).bodyColour());
     EXPECT_EQ(1.0f, v.unit(0).questionAlpha());
-    EXPECT_EQ(session->board().colours().Lookup(u'2')->surfaceColor, v.surfaceSprite().colour()) << "the top is seen";
+    EXPECT_EQ(session->board().colours().Lookup(u'2')->surfaceColor, v.surfaceSprite().colour())
+        << "the top is seen";
 
     tap(0);
     tap(1);
-    ASSERT_TRUE(until([&] { return v.state() == BeakerViewState::Idle && v.unitCount() == 2; }, 60 * 6));
+    ASSERT_TRUE(
+        until([&] { return v.state() == BeakerViewState::Idle && v.unitCount() == 2; }, 60 * 6));
     const platform::Colour blue = session->board().colours().Lookup(u'1')->liquidColor;
     EXPECT_FALSE(v.unit(0).hidden());
     EXPECT_NE(blue, v.unit(0).bodyColour()) << "still fading in";
@@ -209,7 +213,8 @@ TEST_F(BeakerView, AnExtraTubeGetsASortBaseOfItsOwn) {
     ASSERT_TRUE(session->shortcuts().OnKey('t', false));
     settle();
     std::vector<int> bases;
-    for (std::size_t i = 0; i < manager().views().size(); ++i) bases.push_back(view(static_cast<int>(i)).sortBase());
+    for (std::size_t i = 0; i < manager().views().size(); ++i)
+        bases.push_back(view(static_cast<int>(i)).sortBase());
     std::sort(bases.begin(), bases.end());
     EXPECT_EQ(bases.end(), std::adjacent_find(bases.begin(), bases.end()));
     EXPECT_EQ(8u, bases.size());
@@ -225,7 +230,8 @@ TEST_F(BeakerView, CameraFitsAtOnceSmoothlyAndOnResize) {
     EXPECT_GT(midway, before);
     EXPECT_LT(midway, fit.state().targetCameraSize());
     seconds(1.0f);
-    EXPECT_NEAR(fit.state().targetCameraSize(), session->board().camera().orthographicSize(), 1e-3f);
+    EXPECT_NEAR(fit.state().targetCameraSize(), session->board().camera().orthographicSize(),
+                1e-3f);
 
     // A wider window: the aspect is read again and the board refits at once.
     platform::ScreenInfo wide = app->scene().screen();
@@ -233,7 +239,8 @@ TEST_F(BeakerView, CameraFitsAtOnceSmoothlyAndOnResize) {
     wide.height = 640;
     app->scene().setScreen(wide);
     step(2);
-    EXPECT_NEAR(ComputeCameraSize({40.0f, 10.0f}, 1.0f, false), session->board().camera().orthographicSize(), 1e-3f);
+    EXPECT_NEAR(ComputeCameraSize({40.0f, 10.0f}, 1.0f, false),
+                session->board().camera().orthographicSize(), 1e-3f);
     // The background still covers the whole view.
     platform::Vec2 bg = session->board().background().node().lossyScale();
     platform::Rect view = session->board().camera().worldView();
@@ -265,5 +272,5 @@ TEST(EngineSoundsTest, PourClipIsKeptWithinTheClips) {
     EXPECT_EQ((std::vector<std::string>{"pour_3", "pour_7", "pour_1"}), sounds.played);
 }
 
-} // namespace
-} // namespace tt::play::test
+}  // namespace
+}  // namespace tt::play::test

@@ -45,5 +45,5 @@ TEST_F(BoardPicture, CompletedTubeWithItsCap) {
     EXPECT_TRUE(picture("view_completed_cap"));
 }
 
-} // namespace
-} // namespace tt::play::test
+}  // namespace
+}  // namespace tt::play::test

@@ -1,24 +1,32 @@
-#include <gtest/gtest.h>
+#include "play/view/ColorConfig.h"
 
 #include <cmath>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "core/ColourCodes.h"
-#include "play/view/ColorConfig.h"
 #include "platform/foundation/resources/Resources.h"
 
 namespace tt::play {
 namespace {
 
-ColorConfig shipped() { return ColorConfig::Load(platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources")); }
+ColorConfig shipped() {
+    return ColorConfig::Load(
+        platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"));
+}
 
-float luminance(const platform::Colour& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+float luminance(const platform::Colour& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
 
 TEST(ColorConfig, ShippedTableCoversExactlyTheCodesTheLoaderAdmits) {
     ColorConfig table = shipped();
     ASSERT_EQ(static_cast<std::size_t>(core::colourCount()), table.entries().size());
-    for (char code : core::kColourCodes) EXPECT_NE(nullptr, table.Lookup(static_cast<char16_t>(code))) << code;
-    for (const ColorEntry& e : table.entries()) EXPECT_TRUE(core::isKnownColourCode(static_cast<char>(e.code)));
+    for (char code : core::kColourCodes)
+        EXPECT_NE(nullptr, table.Lookup(static_cast<char16_t>(code))) << code;
+    for (const ColorEntry& e : table.entries())
+        EXPECT_TRUE(core::isKnownColourCode(static_cast<char>(e.code)));
     EXPECT_EQ(nullptr, table.Lookup(u'f'));
 }
 
@@ -36,10 +44,12 @@ TEST(ColorConfig, ColoursAreFarApartAndTheirSurfacesLighter) {
     ColorConfig table = shipped();
     const auto& all = table.entries();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        EXPECT_GT(luminance(all[i].surfaceColor), luminance(all[i].liquidColor)) << static_cast<char>(all[i].code);
+        EXPECT_GT(luminance(all[i].surfaceColor), luminance(all[i].liquidColor))
+            << static_cast<char>(all[i].code);
         // Far from the grey of hidden units too.
         auto d = [](const platform::Colour& a, const platform::Colour& b) {
-            return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+            return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                             (a.b - b.b) * (a.b - b.b));
         };
         EXPECT_GT(d(all[i].liquidColor, ColorConfig::kHiddenColor), 0.15f);
         for (std::size_t j = i + 1; j < all.size(); ++j)
@@ -71,5 +81,5 @@ TEST(ColorConfig, HiddenGreysAreTheGameOnes) {
     EXPECT_EQ(1.0f, ColorConfig::kHiddenSurfaceColor.a);
 }
 
-} // namespace
-} // namespace tt::play
+}  // namespace
+}  // namespace tt::play

@@ -1,9 +1,8 @@
 // Real touches and keys through the engine's input, as a player's would arrive.
 
-#include "ViewFixture.h"
-
 #include <SDL_keycode.h>
 
+#include "ViewFixture.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Node.h"
@@ -59,7 +58,8 @@ TEST_F(ScriptedInput, ADragFromOneTubeToAnotherPours) {
     app->scene().input().touchDown(0, from);
     step();
     for (int i = 1; i <= 5; ++i) {
-        app->scene().input().touchMove(0, {from.x + (to.x - from.x) * static_cast<float>(i) / 5.0f, from.y});
+        app->scene().input().touchMove(
+            0, {from.x + (to.x - from.x) * static_cast<float>(i) / 5.0f, from.y});
         step();
     }
     app->scene().input().touchUp(0, to);
@@ -88,5 +88,5 @@ TEST_F(ScriptedInput, KeysUndoAndRestart) {
     EXPECT_EQ("1122", manager().board()[0].code());
 }
 
-} // namespace
-} // namespace tt::play::test
+}  // namespace
+}  // namespace tt::play::test

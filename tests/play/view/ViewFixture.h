@@ -3,17 +3,17 @@
 // A real headless app with the engine board and level controller, for the view tests and
 // the golden pictures. Every frame is exactly 1/60 s, so pictures repeat bit for bit.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "play/LevelRules.h"
-#include "play/view/BeakerController.h"
-#include "play/view/GameSession.h"
+#include <gtest/gtest.h>
+
 #include "platform/engine/app/Application.h"
 #include "platform/foundation/resources/Resources.h"
 #include "platform/foundation/store/MemoryStore.h"
+#include "play/LevelRules.h"
+#include "play/view/BeakerController.h"
+#include "play/view/GameSession.h"
 #include "support/Golden.h"
 
 namespace tt::play::test {
@@ -47,7 +47,8 @@ protected:
         options.height = kHeight;
         app = std::make_unique<platform::Application>(options);
         ASSERT_TRUE(app->start()) << app->error();
-        session = std::make_unique<GameSession>(app->scene(), app->target(), resources, store, nullptr);
+        session =
+            std::make_unique<GameSession>(app->scene(), app->target(), resources, store, nullptr);
         session->SetRules(rules);
     }
     void TearDown() override {
@@ -89,4 +90,4 @@ protected:
     std::unique_ptr<GameSession> session;
 };
 
-} // namespace tt::play::test
+}  // namespace tt::play::test

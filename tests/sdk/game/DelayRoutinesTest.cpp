@@ -1,9 +1,9 @@
 #include "sdk/game/DelayRoutines.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tt::sdk {
 namespace {
@@ -82,5 +82,5 @@ TEST(DelayRoutinesTest, OneFrameRunsAtEndOfFrame) {
     EXPECT_EQ(runs, 11);
 }
 
-} // namespace
-} // namespace tt::sdk
+}  // namespace
+}  // namespace tt::sdk

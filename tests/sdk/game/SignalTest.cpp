@@ -1,9 +1,10 @@
-#include "sdk/game/GameSignals.h"
 #include "sdk/game/Signal.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "sdk/game/GameSignals.h"
 
 namespace tt::sdk {
 namespace {
@@ -62,5 +63,5 @@ TEST(SignalTest, GameWideSignalsAreShared) {
     EXPECT_EQ(calls, 1);
 }
 
-} // namespace
-} // namespace tt::sdk
+}  // namespace
+}  // namespace tt::sdk

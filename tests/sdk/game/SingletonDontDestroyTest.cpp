@@ -1,10 +1,10 @@
 #include "sdk/game/SingletonDontDestroy.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tt::sdk {
 namespace {
@@ -16,7 +16,9 @@ struct SampleManager : SingletonDontDestroy<SampleManager> {
 class SingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameLog::SetSink([this](GameLog::Level level, const std::string& line) { lines.push_back({level, line}); });
+        GameLog::SetSink([this](GameLog::Level level, const std::string& line) {
+            lines.push_back({level, line});
+        });
     }
     void TearDown() override { GameLog::ResetSink(); }
     std::vector<std::pair<GameLog::Level, std::string>> lines;
@@ -33,8 +35,10 @@ TEST_F(SingletonTest, OneInstanceUntilQuitThenNoneWithWarning) {
     EXPECT_EQ(SampleManager::Instance(), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, GameLog::Level::Warning);
-    EXPECT_EQ(lines[0].second, "[Singleton] Instance 'tt::sdk::(anonymous namespace)::SampleManager' already destroyed on "
-                               "application quit. Won't create again - returning null.");
+    EXPECT_EQ(
+        lines[0].second,
+        "[Singleton] Instance 'tt::sdk::(anonymous namespace)::SampleManager' already destroyed on "
+        "application quit. Won't create again - returning null.");
 
     // A test (or a restarted app) makes a fresh one.
     SampleManager fresh;
@@ -47,9 +51,11 @@ TEST_F(SingletonTest, SecondInstanceIsAnErrorAndTheFirstServes) {
     EXPECT_EQ(SampleManager::Instance(), &first);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, GameLog::Level::Error);
-    EXPECT_EQ(lines[0].second, "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                               "Reopening the scene might fix it.");
+    EXPECT_EQ(
+        lines[0].second,
+        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+        "Reopening the scene might fix it.");
 }
 
-} // namespace
-} // namespace tt::sdk
+}  // namespace
+}  // namespace tt::sdk

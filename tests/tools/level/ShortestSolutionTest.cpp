@@ -1,9 +1,4 @@
-#include "core/Board.h"
-#include "core/ColourCodes.h"
-#include "tools/level/LevelGenerator.h"
 #include "tools/level/ShortestSolution.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
@@ -12,6 +7,12 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Board.h"
+#include "core/ColourCodes.h"
+#include "tools/level/LevelGenerator.h"
 
 namespace tt::tools {
 namespace {
@@ -69,12 +70,15 @@ TEST(ShortestSolution, MatchesBreadthFirstSearch) {
         const int capacity = 3 + round % 2;
         std::string units;
         for (int c = 0; c < colours; ++c) {
-            units.append(static_cast<std::size_t>(capacity), core::kColourCodes[static_cast<std::size_t>(c)]);
+            units.append(static_cast<std::size_t>(capacity),
+                         core::kColourCodes[static_cast<std::size_t>(c)]);
         }
         std::shuffle(units.begin(), units.end(), rng);
         std::string text;
         for (int c = 0; c < colours; ++c) {
-            text += units.substr(static_cast<std::size_t>(c * capacity), static_cast<std::size_t>(capacity)) + ';';
+            text += units.substr(static_cast<std::size_t>(c * capacity),
+                                 static_cast<std::size_t>(capacity)) +
+                    ';';
         }
         text += round % 4 == 0 ? "" : ";";  // one or two empty tubes
         SCOPED_TRACE(text);
@@ -109,7 +113,8 @@ TEST(ShortestSolution, Verdicts) {
         EXPECT_EQ(found.verdict, c.verdict);
         EXPECT_EQ(found.moves.size(), c.par);
     }
-    EXPECT_EQ(findShortestSolution(core::ParseLevel("0123456789abcdef;;")).verdict, Verdict::TooLarge);  // 16 colours
+    EXPECT_EQ(findShortestSolution(core::ParseLevel("0123456789abcdef;;")).verdict,
+              Verdict::TooLarge);  // 16 colours
     EXPECT_EQ(findShortestSolution(core::ParseLevel("1212;2121;;"), 3).verdict, Verdict::TooLarge);
 }
 
@@ -137,7 +142,8 @@ TEST(LevelGenerator, ShapeNeverGetsEasier) {
         const LevelShape now = campaignShape(level);
         EXPECT_GE(weight(now), weight(before));
         EXPECT_GE(now.capacity, before.capacity);
-        EXPECT_GE(now.colours * now.capacity, before.colours * before.capacity);  // units on the board
+        EXPECT_GE(now.colours * now.capacity,
+                  before.colours * before.capacity);  // units on the board
         EXPECT_LE(now.empties, before.empties);
         EXPECT_LE(now.rows, 3);
         EXPECT_LE(now.colours, core::colourCount());
@@ -154,5 +160,5 @@ TEST(LevelGenerator, SolutionText) {
     }
 }
 
-} // namespace
-} // namespace tt::tools
+}  // namespace
+}  // namespace tt::tools

@@ -1,17 +1,18 @@
 #include "tools/sound/SoundBank.h"
 
-#include "tools/sound/Wav.h"
-#include "support/TempDir.h"
+#include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include "support/TempDir.h"
+#include "tools/sound/Wav.h"
 
 namespace tt::tools {
 namespace {
 
-const std::filesystem::path kSoundDir = std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Sound";
+const std::filesystem::path kSoundDir =
+    std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Sound";
 
 TEST(SoundBank, SameCallsGiveTheSameSamples) {
     auto first = makeSoundBank(3);
@@ -35,7 +36,8 @@ TEST(SoundBank, ClipsAreNamedForTheirUseAndPoursLastAsLongAsThePour) {
     for (int units = 1; units <= kDefaultMaxPour; ++units) {
         const auto& clip = clips[static_cast<std::size_t>(units - 1)];
         EXPECT_EQ(clip.name, "pour_" + std::to_string(units));
-        EXPECT_GE(clip.samples.size(), static_cast<std::size_t>(units * kSoundSampleRate)) << clip.name;
+        EXPECT_GE(clip.samples.size(), static_cast<std::size_t>(units * kSoundSampleRate))
+            << clip.name;
     }
 }
 
@@ -88,14 +90,12 @@ TEST(Wav, RoundTripsSamplesAndRefusesWhatItCannotPlay) {
     auto cut = bytes;
     cut.resize(50);
     const std::pair<const char*, std::vector<std::uint8_t>> bad[] = {
-        {"empty", {}},
-        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
-        {"8-bit", eightBit},
-        {"float", notPcm},
+        {"empty", {}},       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
+        {"8-bit", eightBit}, {"float", notPcm},
         {"cut short", cut},
     };
     for (const auto& [what, data] : bad) EXPECT_FALSE(decodeWav(data)) << what;
 }
 
-} // namespace
-} // namespace tt::tools
+}  // namespace
+}  // namespace tt::tools

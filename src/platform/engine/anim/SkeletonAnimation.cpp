@@ -1,13 +1,13 @@
 #include "platform/engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Tintable.h"
 #include "platform/engine/time/Time.h"
-
-#include <algorithm>
-#include <cmath>
-#include <set>
 
 namespace tt::platform {
 
@@ -19,7 +19,7 @@ Tintable* tintOf(Node& n) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void SkeletonAnimation::awake() {
     if (data_ && !poseCaptured_) {
@@ -28,7 +28,9 @@ void SkeletonAnimation::awake() {
     }
 }
 
-void SkeletonAnimation::update() { advance(unscaledTime ? time().unscaledDeltaTime() : time().deltaTime()); }
+void SkeletonAnimation::update() {
+    advance(unscaledTime ? time().unscaledDeltaTime() : time().deltaTime());
+}
 
 void SkeletonAnimation::setData(std::shared_ptr<const SkeletonData> data) {
     clearTracks();
@@ -47,7 +49,9 @@ void SkeletonAnimation::initialize() {
     setToSetupPose();
 }
 
-Node* SkeletonAnimation::resolve(const std::string& path) { return path.empty() ? &node() : node().find(path); }
+Node* SkeletonAnimation::resolve(const std::string& path) {
+    return path.empty() ? &node() : node().find(path);
+}
 
 void SkeletonAnimation::capturePose() {
     pose_.clear();
@@ -100,7 +104,8 @@ bool SkeletonAnimation::setSkin(std::string_view name) {
 void SkeletonAnimation::applySkin() {
     if (!data_ || data_->skins.empty()) return;
     std::set<std::string> shown;
-    if (auto it = data_->skins.find(skin_); it != data_->skins.end()) shown.insert(it->second.begin(), it->second.end());
+    if (auto it = data_->skins.find(skin_); it != data_->skins.end())
+        shown.insert(it->second.begin(), it->second.end());
     for (const auto& [name, paths] : data_->skins)
         for (const std::string& p : paths)
             if (Node* n = resolve(p)) n->setActive(shown.count(p) > 0);
@@ -113,7 +118,8 @@ const SkeletonAnimation::Track* SkeletonAnimation::findTrack(int index) const {
 
 SkeletonAnimation::Entry* SkeletonAnimation::live(int index, std::uint64_t serial) {
     auto it = tracks_.find(index);
-    if (it == tracks_.end() || !it->second.current || it->second.current->serial != serial) return nullptr;
+    if (it == tracks_.end() || !it->second.current || it->second.current->serial != serial)
+        return nullptr;
     return &*it->second.current;
 }
 
@@ -192,12 +198,28 @@ void SkeletonAnimation::apply(const Entry& e) {
         Vec3 p = n->localPosition();
         Vec3 s = n->localScale();
         switch (line.property) {
-        case AnimProperty::PositionX: p.x = v; n->setLocalPosition(p); break;
-        case AnimProperty::PositionY: p.y = v; n->setLocalPosition(p); break;
-        case AnimProperty::Rotation: n->setLocalRotation(v); break;
-        case AnimProperty::ScaleX: s.x = v; n->setLocalScale(s); break;
-        case AnimProperty::ScaleY: s.y = v; n->setLocalScale(s); break;
-        case AnimProperty::Active: n->setActive(v >= 0.5f); break;
+        case AnimProperty::PositionX:
+            p.x = v;
+            n->setLocalPosition(p);
+            break;
+        case AnimProperty::PositionY:
+            p.y = v;
+            n->setLocalPosition(p);
+            break;
+        case AnimProperty::Rotation:
+            n->setLocalRotation(v);
+            break;
+        case AnimProperty::ScaleX:
+            s.x = v;
+            n->setLocalScale(s);
+            break;
+        case AnimProperty::ScaleY:
+            s.y = v;
+            n->setLocalScale(s);
+            break;
+        case AnimProperty::Active:
+            n->setActive(v >= 0.5f);
+            break;
         case AnimProperty::ColourR:
         case AnimProperty::ColourG:
         case AnimProperty::ColourB:
@@ -302,7 +324,8 @@ void SkeletonAnimation::advance(float seconds) {
     }
     advancing_ = false;
     // Tracks emptied by listeners are dropped now.
-    std::erase_if(tracks_, [](const auto& kv) { return !kv.second.current && kv.second.queue.empty(); });
+    std::erase_if(tracks_,
+                  [](const auto& kv) { return !kv.second.current && kv.second.queue.empty(); });
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

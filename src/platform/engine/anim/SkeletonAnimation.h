@@ -1,12 +1,5 @@
 #pragma once
 
-#include "platform/engine/anim/SkeletonData.h"
-#include "platform/engine/scene/Colour.h"
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Math.h"
-#include "platform/engine/scene/NodeHandle.h"
-#include "platform/engine/ui/UiEvent.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +7,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/anim/SkeletonData.h"
+#include "platform/engine/scene/Colour.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/ui/UiEvent.h"
 
 namespace tt::platform {
 
@@ -26,7 +26,11 @@ class SkeletonAnimation : public ClonableComponent<SkeletonAnimation> {
 public:
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& o)
-        : ClonableComponent(o), timeScale(o.timeScale), unscaledTime(o.unscaledTime), data_(o.data_), skin_(o.skin_) {}
+        : ClonableComponent(o),
+          timeScale(o.timeScale),
+          unscaledTime(o.unscaledTime),
+          data_(o.data_),
+          skin_(o.skin_) {}
 
     UiEvent<const AnimationEventKey&> onEvent;
     // Clip name, when a non-looping clip ends or a looping one wraps.
@@ -111,4 +115,4 @@ private:
     bool poseCaptured_ = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

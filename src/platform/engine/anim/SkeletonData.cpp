@@ -1,8 +1,8 @@
 #include "platform/engine/anim/SkeletonData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 namespace tt::platform {
 
@@ -25,10 +25,11 @@ namespace {
 
 std::optional<AnimProperty> propertyFrom(const std::string& s) {
     static const std::pair<const char*, AnimProperty> kNames[] = {
-        {"x", AnimProperty::PositionX},        {"y", AnimProperty::PositionY},     {"rotation", AnimProperty::Rotation},
-        {"scaleX", AnimProperty::ScaleX},      {"scaleY", AnimProperty::ScaleY},   {"r", AnimProperty::ColourR},
-        {"g", AnimProperty::ColourG},          {"b", AnimProperty::ColourB},       {"alpha", AnimProperty::Alpha},
-        {"active", AnimProperty::Active},
+        {"x", AnimProperty::PositionX},       {"y", AnimProperty::PositionY},
+        {"rotation", AnimProperty::Rotation}, {"scaleX", AnimProperty::ScaleX},
+        {"scaleY", AnimProperty::ScaleY},     {"r", AnimProperty::ColourR},
+        {"g", AnimProperty::ColourG},         {"b", AnimProperty::ColourB},
+        {"alpha", AnimProperty::Alpha},       {"active", AnimProperty::Active},
     };
     for (const auto& [name, p] : kNames)
         if (s == name) return p;
@@ -53,7 +54,7 @@ AnimationCurve curveFrom(const nlohmann::json& keys) {
     return c;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<SkeletonData> SkeletonData::fromJson(std::string_view text, std::string* error) {
     auto fail = [&](const char* why) -> std::optional<SkeletonData> {
@@ -68,33 +69,42 @@ std::optional<SkeletonData> SkeletonData::fromJson(std::string_view text, std::s
             if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) continue;
             AnimationClip clip;
             clip.name = c["name"].get<std::string>();
-            if (c.contains("duration") && c["duration"].is_number()) clip.duration = std::max(0.0f, c["duration"].get<float>());
+            if (c.contains("duration") && c["duration"].is_number())
+                clip.duration = std::max(0.0f, c["duration"].get<float>());
             if (auto tl = c.find("timelines"); tl != c.end() && tl->is_array())
                 for (const auto& t : *tl) {
-                    if (!t.is_object() || !t.contains("property") || !t["property"].is_string()) continue;
+                    if (!t.is_object() || !t.contains("property") || !t["property"].is_string())
+                        continue;
                     const auto prop = propertyFrom(t["property"].get<std::string>());
                     if (!prop || !t.contains("keys") || !t["keys"].is_array()) continue;
                     AnimationTimeline line;
-                    line.path = t.contains("path") && t["path"].is_string() ? t["path"].get<std::string>() : "";
+                    line.path = t.contains("path") && t["path"].is_string()
+                                    ? t["path"].get<std::string>()
+                                    : "";
                     line.property = *prop;
                     line.curve = curveFrom(t["keys"]);
                     if (!line.curve.empty()) clip.timelines.push_back(std::move(line));
                 }
             if (auto ev = c.find("events"); ev != c.end() && ev->is_array())
                 for (const auto& e : *ev) {
-                    if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
-                        !e["name"].is_string())
+                    if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
+                        !e.contains("name") || !e["name"].is_string())
                         continue;
                     AnimationEventKey key;
                     key.time = e["time"].get<float>();
                     key.name = e["name"].get<std::string>();
-                    if (e.contains("int") && e["int"].is_number_integer()) key.intValue = e["int"].get<int>();
-                    if (e.contains("float") && e["float"].is_number()) key.floatValue = e["float"].get<float>();
-                    if (e.contains("string") && e["string"].is_string()) key.stringValue = e["string"].get<std::string>();
+                    if (e.contains("int") && e["int"].is_number_integer())
+                        key.intValue = e["int"].get<int>();
+                    if (e.contains("float") && e["float"].is_number())
+                        key.floatValue = e["float"].get<float>();
+                    if (e.contains("string") && e["string"].is_string())
+                        key.stringValue = e["string"].get<std::string>();
                     clip.events.push_back(std::move(key));
                 }
             std::sort(clip.events.begin(), clip.events.end(),
-                      [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
+                      [](const AnimationEventKey& a, const AnimationEventKey& b) {
+                          return a.time < b.time;
+                      });
             data.clips.push_back(std::move(clip));
         }
     }
@@ -109,4 +119,4 @@ std::optional<SkeletonData> SkeletonData::fromJson(std::string_view text, std::s
     return data;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/engine/tween/AnimationCurve.h"
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,10 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/tween/AnimationCurve.h"
+
 namespace tt::platform {
 
 // What a timeline drives on its node.
-enum class AnimProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, ColourR, ColourG, ColourB, Alpha, Active };
+enum class AnimProperty {
+    PositionX,
+    PositionY,
+    Rotation,
+    ScaleX,
+    ScaleY,
+    ColourR,
+    ColourG,
+    ColourB,
+    Alpha,
+    Active
+};
 
 // One animated value: a node (path relative to the animated node, "" = itself), a property
 // and a curve over the clip's time in seconds. Active switches the node on while the curve
@@ -58,7 +69,8 @@ struct SkeletonData {
     // A key is [time, value] (smooth tangents) or [time, value, inTangent, outTangent].
     // Unknown properties and malformed parts are skipped; nullopt when the text is not JSON
     // or has no clip, with the reason in *error.
-    static std::optional<SkeletonData> fromJson(std::string_view text, std::string* error = nullptr);
+    static std::optional<SkeletonData> fromJson(std::string_view text,
+                                                std::string* error = nullptr);
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -26,4 +26,4 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -7,13 +7,13 @@ namespace tt::platform {
 
 // How the app loop runs; filled from the command line by the game's main.
 struct AppOptions {
-    bool headless = false;      // software renderer on an offscreen surface, no display needed
-    int frames = 0;             // stop after this many frames; 0 runs until quit
-    std::string screenshot;     // PNG of the last frame drawn, when not empty
-    std::string script;         // timed input script (see InputScript.h), when not empty
-    int width = 720;            // window points (headless: pixels)
+    bool headless = false;   // software renderer on an offscreen surface, no display needed
+    int frames = 0;          // stop after this many frames; 0 runs until quit
+    std::string screenshot;  // PNG of the last frame drawn, when not empty
+    std::string script;      // timed input script (see InputScript.h), when not empty
+    int width = 720;         // window points (headless: pixels)
     int height = 1280;
-    bool fixedStep = false;     // every frame advances exactly 1/60 s
+    bool fixedStep = false;  // every frame advances exactly 1/60 s
     bool vsync = true;
     std::string title = "Timber Tubes";
 };
@@ -21,4 +21,4 @@ struct AppOptions {
 // Parses "WxH" (e.g. "720x1280"); nullopt for anything else or sides outside 16..8192.
 std::optional<std::pair<int, int>> parseSize(const std::string& text);
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,14 +1,14 @@
 #include "platform/engine/app/Application.h"
 
-#include "platform/engine/input/Input.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/time/Time.h"
-
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+
+#include <SDL_image.h>
+
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/time/Time.h"
 
 namespace tt::platform {
 namespace {
@@ -24,7 +24,7 @@ std::uint32_t modifiersFrom(Uint16 mod) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Application::Application(AppOptions options) : opts(std::move(options)) {}
 
@@ -66,8 +66,9 @@ bool Application::start() {
     } else {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        sdlWindow = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width,
-                                     opts.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        sdlWindow = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, opts.width, opts.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (sdlWindow == nullptr) {
             lastError = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -103,8 +104,8 @@ void Application::refreshScreen() {
     }
     info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
     const ScreenInfo& current = scenePtr->screen();
-    if (current.width != info.width || current.height != info.height || current.dpiScale != info.dpiScale ||
-        frames == 0) {
+    if (current.width != info.width || current.height != info.height ||
+        current.dpiScale != info.dpiScale || frames == 0) {
         scenePtr->setScreen(info);
     }
 }
@@ -121,7 +122,8 @@ int Application::touchIdFor(SDL_FingerID finger) {
     // Touch 0 is the mouse; fingers take the lowest free id from 1.
     int id = 1;
     for (bool taken = true; taken; ++id) {
-        taken = std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second == id; });
+        taken = std::any_of(fingers.begin(), fingers.end(),
+                            [id](const auto& f) { return f.second == id; });
         if (!taken) {
             break;
         }
@@ -189,25 +191,30 @@ void Application::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
             mouseDown = true;
-            input.touchDown(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            input.touchDown(
+                0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
-            input.touchMove(0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            input.touchMove(
+                0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+            mouseDown) {
             mouseDown = false;
-            input.touchUp(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            input.touchUp(0,
+                          toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const ScreenInfo& s = scenePtr->screen();
-        const Vec2 p{e.tfinger.x * static_cast<float>(s.width), (1.0f - e.tfinger.y) * static_cast<float>(s.height)};
+        const Vec2 p{e.tfinger.x * static_cast<float>(s.width),
+                     (1.0f - e.tfinger.y) * static_cast<float>(s.height)};
         const int id = touchIdFor(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) {
             input.touchDown(id, p);
@@ -220,7 +227,8 @@ void Application::handle(const SDL_Event& e) {
         break;
     }
     case SDL_KEYDOWN:
-        input.keyDown(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod), e.key.repeat != 0);
+        input.keyDown(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod),
+                      e.key.repeat != 0);
         break;
     case SDL_KEYUP:
         input.keyUp(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod));
@@ -280,7 +288,8 @@ bool Application::step() {
     double delta = kFixedStep;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (!opts.fixedStep && frames > 0) {
-        delta = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+        delta = static_cast<double>(now - lastCounter) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
     }
     lastCounter = now;
     queueScript(scriptClock);
@@ -349,4 +358,4 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
     return code;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/engine/app/AppOptions.h"
-#include "platform/engine/app/InputScript.h"
-#include "platform/engine/audio/AudioSystem.h"
-#include "platform/engine/render/RenderTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-
-#include <SDL.h>
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <SDL.h>
+
+#include "platform/engine/app/AppOptions.h"
+#include "platform/engine/app/InputScript.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/render/RenderTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
 
 namespace tt::platform {
 
@@ -84,4 +84,4 @@ private:
     SurfacePtr lastFrame;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

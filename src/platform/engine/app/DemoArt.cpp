@@ -18,13 +18,13 @@ struct Grain {
 
 std::string header(int w, int h, int vw, int vh) {
     std::ostringstream s;
-    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h << "' viewBox='0 0 " << vw << ' '
-      << vh << "' preserveAspectRatio='none'>";
+    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h
+      << "' viewBox='0 0 " << vw << ' ' << vh << "' preserveAspectRatio='none'>";
     return s.str();
 }
 
-void grainLines(std::ostringstream& s, Grain& g, float x0, float width, float height, int count, const char* colour,
-                float opacity) {
+void grainLines(std::ostringstream& s, Grain& g, float x0, float width, float height, int count,
+                const char* colour, float opacity) {
     for (int i = 0; i < count; ++i) {
         const float x = x0 + width * (0.1f + 0.8f * g.next());
         const float amp = 2.0f + 6.0f * g.next();
@@ -34,12 +34,12 @@ void grainLines(std::ostringstream& s, Grain& g, float x0, float width, float he
             const float dx = amp * std::sin(y / period * 6.2831853f + static_cast<float>(i));
             s << " L" << (x + dx) << ' ' << y;
         }
-        s << "' fill='none' stroke='" << colour << "' stroke-opacity='" << opacity << "' stroke-width='"
-          << (1.0f + 2.0f * g.next()) << "'/>";
+        s << "' fill='none' stroke='" << colour << "' stroke-opacity='" << opacity
+          << "' stroke-width='" << (1.0f + 2.0f * g.next()) << "'/>";
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string woodBackground(int width, int height) {
     constexpr int kW = 720;
@@ -49,7 +49,8 @@ std::string woodBackground(int width, int height) {
     s << "<defs>"
          "<linearGradient id='plank' x1='0' y1='0' x2='1' y2='0'>"
          "<stop offset='0' stop-color='#6f4220'/><stop offset='0.18' stop-color='#93602f'/>"
-         "<stop offset='0.6' stop-color='#a36d38'/><stop offset='1' stop-color='#734524'/></linearGradient>"
+         "<stop offset='0.6' stop-color='#a36d38'/><stop offset='1' "
+         "stop-color='#734524'/></linearGradient>"
          "<radialGradient id='vignette' cx='0.5' cy='0.42' r='0.8'>"
          "<stop offset='0.5' stop-color='#1e0e04' stop-opacity='0'/>"
          "<stop offset='1' stop-color='#1e0e04' stop-opacity='0.6'/></radialGradient>"
@@ -62,22 +63,28 @@ std::string woodBackground(int width, int height) {
     const float pw = static_cast<float>(kW) / kPlanks;
     for (int i = 0; i < kPlanks; ++i) {
         const float x = pw * static_cast<float>(i);
-        s << "<rect x='" << x << "' y='0' width='" << pw << "' height='" << kH << "' fill='url(#plank)'/>";
+        s << "<rect x='" << x << "' y='0' width='" << pw << "' height='" << kH
+          << "' fill='url(#plank)'/>";
         // Planks differ a little in tone.
         const float tone = g.next();
         s << "<rect x='" << x << "' y='0' width='" << pw << "' height='" << kH << "' fill='"
-          << (tone > 0.5f ? "#2b1606" : "#f3c27e") << "' fill-opacity='" << (0.04f + 0.08f * g.next()) << "'/>";
+          << (tone > 0.5f ? "#2b1606" : "#f3c27e") << "' fill-opacity='"
+          << (0.04f + 0.08f * g.next()) << "'/>";
         grainLines(s, g, x, pw, static_cast<float>(kH), 7, "#4a2a10", 0.35f);
         // A knot on some planks.
         if (g.next() > 0.45f) {
             const float kx = x + pw * (0.3f + 0.4f * g.next());
             const float ky = kH * (0.1f + 0.8f * g.next());
-            s << "<ellipse cx='" << kx << "' cy='" << ky << "' rx='9' ry='15' fill='#4d2b10' fill-opacity='0.55'/>"
-              << "<ellipse cx='" << kx << "' cy='" << ky << "' rx='16' ry='27' fill='none' stroke='#4d2b10' "
+            s << "<ellipse cx='" << kx << "' cy='" << ky
+              << "' rx='9' ry='15' fill='#4d2b10' fill-opacity='0.55'/>"
+              << "<ellipse cx='" << kx << "' cy='" << ky
+              << "' rx='16' ry='27' fill='none' stroke='#4d2b10' "
               << "stroke-opacity='0.3' stroke-width='2'/>";
         }
-        s << "<rect x='" << x << "' y='0' width='3' height='" << kH << "' fill='#2e1707' fill-opacity='0.7'/>";
-        s << "<rect x='" << (x + 3) << "' y='0' width='2' height='" << kH << "' fill='#d9a066' fill-opacity='0.25'/>";
+        s << "<rect x='" << x << "' y='0' width='3' height='" << kH
+          << "' fill='#2e1707' fill-opacity='0.7'/>";
+        s << "<rect x='" << (x + 3) << "' y='0' width='2' height='" << kH
+          << "' fill='#d9a066' fill-opacity='0.25'/>";
     }
     s << "<rect width='" << kW << "' height='" << kH << "' fill='url(#light)'/>";
     s << "<rect width='" << kW << "' height='" << kH << "' fill='url(#vignette)'/>";
@@ -90,10 +97,11 @@ std::string woodPanel(int width, int height, bool dark) {
     s << header(width, height, width, height);
     const char* top = dark ? "#8a5429" : "#d39a5a";
     const char* bottom = dark ? "#5f3616" : "#b0743b";
-    s << "<defs><linearGradient id='board' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='" << top
-      << "'/><stop offset='1' stop-color='" << bottom << "'/></linearGradient>"
-      << "<clipPath id='inside'><rect x='6' y='6' width='" << (width - 12) << "' height='" << (height - 12)
-      << "' rx='18'/></clipPath></defs>";
+    s << "<defs><linearGradient id='board' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
+         "stop-color='"
+      << top << "'/><stop offset='1' stop-color='" << bottom << "'/></linearGradient>"
+      << "<clipPath id='inside'><rect x='6' y='6' width='" << (width - 12) << "' height='"
+      << (height - 12) << "' rx='18'/></clipPath></defs>";
     s << "<rect x='3' y='7' width='" << (width - 6) << "' height='" << (height - 8)
       << "' rx='22' fill='#1e0e04' fill-opacity='0.45'/>";
     s << "<rect x='4' y='4' width='" << (width - 8) << "' height='" << (height - 10)
@@ -105,7 +113,8 @@ std::string woodPanel(int width, int height, bool dark) {
         const float amp = 2.0f + 3.0f * g.next();
         s << "<path d='M0 " << y;
         for (int x = 0; x <= width; x += 40) {
-            s << " L" << x << ' ' << (y + amp * std::sin(static_cast<float>(x) / 70.0f + static_cast<float>(i)));
+            s << " L" << x << ' '
+              << (y + amp * std::sin(static_cast<float>(x) / 70.0f + static_cast<float>(i)));
         }
         s << "' fill='none' stroke='#5a3214' stroke-opacity='0.22' stroke-width='2'/>";
     }
@@ -115,7 +124,8 @@ std::string woodPanel(int width, int height, bool dark) {
     for (int cx : {22, width - 22}) {
         for (int cy : {22, height - 26}) {
             s << "<circle cx='" << cx << "' cy='" << cy << "' r='5' fill='#3a2a1c'/>"
-              << "<circle cx='" << (cx - 1.5) << "' cy='" << (cy - 1.5) << "' r='1.6' fill='#d8c0a0'/>";
+              << "<circle cx='" << (cx - 1.5) << "' cy='" << (cy - 1.5)
+              << "' r='1.6' fill='#d8c0a0'/>";
         }
     }
     s << "</svg>";
@@ -133,7 +143,8 @@ std::string glassFront() {
            "<path d='M8 16 L8 305 A47 47 0 0 0 102 305 L102 16' fill='none' stroke='#6b4a2c' "
            "stroke-opacity='0.35' stroke-width='1.5' transform='translate(0 1.5)'/>"
            "<rect x='17' y='34' width='12' height='250' rx='6' fill='url(#shine)'/>"
-           "<rect x='82' y='40' width='5' height='220' rx='2.5' fill='#ffffff' fill-opacity='0.28'/>"
+           "<rect x='82' y='40' width='5' height='220' rx='2.5' fill='#ffffff' "
+           "fill-opacity='0.28'/>"
            "<rect x='1' y='4' width='108' height='16' rx='8' fill='#f4e6cf' fill-opacity='0.92' "
            "stroke='#7a5533' stroke-width='2'/>"
            "<rect x='8' y='7' width='70' height='4' rx='2' fill='#ffffff' fill-opacity='0.8'/>"
@@ -157,14 +168,14 @@ std::string button(int width, int height, bool primary) {
     const char* bottom = primary ? "#f08a24" : "#9a5f2e";
     const char* edge = primary ? "#a4520f" : "#5a3214";
     const int r = height / 2 - 4;
-    s << "<defs><linearGradient id='face' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='" << top
-      << "'/><stop offset='1' stop-color='" << bottom << "'/></linearGradient></defs>";
-    s << "<rect x='4' y='10' width='" << (width - 8) << "' height='" << (height - 12) << "' rx='" << r
-      << "' fill='" << edge << "'/>";
-    s << "<rect x='4' y='3' width='" << (width - 8) << "' height='" << (height - 14) << "' rx='" << r
-      << "' fill='url(#face)' stroke='" << edge << "' stroke-width='4'/>";
-    s << "<rect x='" << (r / 2 + 8) << "' y='9' width='" << (width - r - 16) << "' height='" << (height / 5)
-      << "' rx='" << (height / 10) << "' fill='#ffffff' fill-opacity='0.35'/>";
+    s << "<defs><linearGradient id='face' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='"
+      << top << "'/><stop offset='1' stop-color='" << bottom << "'/></linearGradient></defs>";
+    s << "<rect x='4' y='10' width='" << (width - 8) << "' height='" << (height - 12) << "' rx='"
+      << r << "' fill='" << edge << "'/>";
+    s << "<rect x='4' y='3' width='" << (width - 8) << "' height='" << (height - 14) << "' rx='"
+      << r << "' fill='url(#face)' stroke='" << edge << "' stroke-width='4'/>";
+    s << "<rect x='" << (r / 2 + 8) << "' y='9' width='" << (width - r - 16) << "' height='"
+      << (height / 5) << "' rx='" << (height / 10) << "' fill='#ffffff' fill-opacity='0.35'/>";
     s << "</svg>";
     return s.str();
 }
@@ -172,12 +183,16 @@ std::string button(int width, int height, bool primary) {
 std::string woodBlock() {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96' viewBox='0 0 96 96'>"
            "<defs><linearGradient id='w' x1='0' y1='0' x2='1' y2='1'>"
-           "<stop offset='0' stop-color='#e0a868'/><stop offset='1' stop-color='#a5662f'/></linearGradient></defs>"
+           "<stop offset='0' stop-color='#e0a868'/><stop offset='1' "
+           "stop-color='#a5662f'/></linearGradient></defs>"
            "<rect x='4' y='8' width='88' height='84' rx='16' fill='#3a1e08' fill-opacity='0.45'/>"
-           "<rect x='4' y='4' width='88' height='84' rx='16' fill='url(#w)' stroke='#5a3214' stroke-width='4'/>"
-           "<path d='M20 30 Q48 22 76 32 M18 52 Q50 44 78 56 M22 72 Q48 66 74 74' fill='none' stroke='#6b3d17' "
+           "<rect x='4' y='4' width='88' height='84' rx='16' fill='url(#w)' stroke='#5a3214' "
+           "stroke-width='4'/>"
+           "<path d='M20 30 Q48 22 76 32 M18 52 Q50 44 78 56 M22 72 Q48 66 74 74' fill='none' "
+           "stroke='#6b3d17' "
            "stroke-opacity='0.35' stroke-width='2'/>"
-           "<path d='M48 20 C66 34 66 56 48 72 C30 56 30 34 48 20 Z' fill='#6fa83a' stroke='#3f6a1c' "
+           "<path d='M48 20 C66 34 66 56 48 72 C30 56 30 34 48 20 Z' fill='#6fa83a' "
+           "stroke='#3f6a1c' "
            "stroke-width='3'/>"
            "<path d='M48 24 L48 70' stroke='#3f6a1c' stroke-width='2.5'/>"
            "</svg>";
@@ -201,9 +216,11 @@ std::string shelf(int width, int height) {
       << "' rx='10' fill='url(#top)' stroke='#4a2810' stroke-width='4'/>";
     Grain g{99u};
     for (int i = 0; i < 4; ++i) {
-        const float y = static_cast<float>(height) * (0.3f + 0.15f * static_cast<float>(i)) + 3.0f * g.next();
-        s << "<path d='M10 " << y << " Q" << (width * 0.3) << ' ' << (y - 4) << ' ' << (width * 0.55) << ' ' << y
-          << " T" << (width - 10) << ' ' << (y + 2) << "' fill='none' stroke='#5a3214' stroke-opacity='0.3' "
+        const float y =
+            static_cast<float>(height) * (0.3f + 0.15f * static_cast<float>(i)) + 3.0f * g.next();
+        s << "<path d='M10 " << y << " Q" << (width * 0.3) << ' ' << (y - 4) << ' '
+          << (width * 0.55) << ' ' << y << " T" << (width - 10) << ' ' << (y + 2)
+          << "' fill='none' stroke='#5a3214' stroke-opacity='0.3' "
           << "stroke-width='2'/>";
     }
     s << "</svg>";
@@ -212,10 +229,11 @@ std::string shelf(int width, int height) {
 
 std::string dial() {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128' viewBox='0 0 128 128'>"
-           "<defs><radialGradient id='d' cx='0.4' cy='0.35' r='0.7'><stop offset='0' stop-color='#ffe08a'/>"
+           "<defs><radialGradient id='d' cx='0.4' cy='0.35' r='0.7'><stop offset='0' "
+           "stop-color='#ffe08a'/>"
            "<stop offset='1' stop-color='#e8892a'/></radialGradient></defs>"
            "<circle cx='64' cy='64' r='60' fill='url(#d)' stroke='#8a4a12' stroke-width='6'/>"
            "</svg>";
 }
 
-} // namespace tt::platform::art
+}  // namespace tt::platform::art

@@ -30,4 +30,4 @@ std::string dial();
 inline constexpr int kGlassWidth = 110;
 inline constexpr int kGlassHeight = 360;
 
-} // namespace tt::platform::art
+}  // namespace tt::platform::art

@@ -1,5 +1,8 @@
 #include "platform/engine/app/DemoScene.h"
 
+#include <array>
+#include <cmath>
+
 #include "platform/engine/app/DemoArt.h"
 #include "platform/engine/app/DemoWidgets.h"
 #include "platform/engine/render/Image.h"
@@ -18,16 +21,14 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
-#include <array>
-#include <cmath>
-
 namespace tt::platform {
 namespace {
 
 constexpr Greeting kGreetings[] = {
-    {"en", "Welcome!"},      {"fr", "Bienvenue !"}, {"de", "Willkommen!"},      {"es", "¡Bienvenido!"},
-    {"pt", "Bem-vindo!"},    {"it", "Benvenuto!"},  {"ru", "Добро пожаловать!"}, {"ja", "ようこそ！"},
-    {"ko", "환영합니다!"},   {"zh-Hans", "欢迎光临！"}, {"zh-Hant", "歡迎光臨！"},
+    {"en", "Welcome!"},          {"fr", "Bienvenue !"},     {"de", "Willkommen!"},
+    {"es", "¡Bienvenido!"},      {"pt", "Bem-vindo!"},      {"it", "Benvenuto!"},
+    {"ru", "Добро пожаловать!"}, {"ja", "ようこそ！"},      {"ko", "환영합니다!"},
+    {"zh-Hans", "欢迎光临！"},   {"zh-Hant", "歡迎光臨！"},
 };
 
 // Spins its node at a steady rate.
@@ -36,7 +37,9 @@ public:
     explicit Spinner(float degreesPerSecond) : speed(degreesPerSecond) {}
 
 protected:
-    void update() override { node().setLocalRotation(node().localRotation() + speed * time().deltaTime()); }
+    void update() override {
+        node().setLocalRotation(node().localRotation() + speed * time().deltaTime());
+    }
 
 private:
     float speed;
@@ -75,25 +78,28 @@ private:
     WeakRef<Image> dialImage;
 };
 
-Node& worldSprite(Scene& scene, RenderTarget& target, Node* parent, const std::string& name, const std::string& svg,
-                  Vec2 size, float ppu, std::int32_t order) {
+Node& worldSprite(Scene& scene, RenderTarget& target, Node* parent, const std::string& name,
+                  const std::string& svg, Vec2 size, float ppu, std::int32_t order) {
     Node& n = scene.createNode(name, parent);
     auto& sprite = n.addComponent<Sprite>();
-    sprite.setTexture(target.textures().getSvgText(name, svg, static_cast<int>(std::lround(size.x * ppu)),
+    sprite.setTexture(target.textures().getSvgText(name, svg,
+                                                   static_cast<int>(std::lround(size.x * ppu)),
                                                    static_cast<int>(std::lround(size.y * ppu))));
     sprite.setSize(size);
     sprite.sortingOrder = order;
     return n;
 }
 
-Node& uiNode(Scene& scene, Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
+Node& uiNode(Scene& scene, Node& parent, const std::string& name, Vec2 anchor, Vec2 size,
+             Vec2 position) {
     Node& n = scene.createNode(name, &parent);
     n.addComponent<RectTransform>().place(anchor, size, position);
     return n;
 }
 
-Text& uiText(Scene& scene, Node& parent, const std::string& name, const std::string& value, Vec2 anchor, Vec2 size,
-             Vec2 position, float fontSize, Colour colour, std::string_view language = "en") {
+Text& uiText(Scene& scene, Node& parent, const std::string& name, const std::string& value,
+             Vec2 anchor, Vec2 size, Vec2 position, float fontSize, Colour colour,
+             std::string_view language = "en") {
     Node& n = uiNode(scene, parent, name, anchor, size, position);
     auto& text = n.addComponent<Text>(value);
     text.fontSize = fontSize;
@@ -109,14 +115,15 @@ struct TubeLook {
     int order;
 };
 
-} // namespace
+}  // namespace
 
 const Greeting* demoGreetings(std::size_t& count) {
     count = std::size(kGreetings);
     return kGreetings;
 }
 
-void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const std::string&)> onButton) {
+void buildDemoScene(Scene& scene, RenderTarget& target,
+                    std::function<void(const std::string&)> onButton) {
     const float ppu = static_cast<float>(scene.screen().height) / 12.8f;
 
     Node& cameraNode = scene.createNode("Camera");
@@ -125,8 +132,10 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
     camera.setBackground(Colour::fromBytes(58, 32, 14));
 
     // Far behind everything: orders well past the 16-bit range.
-    const float viewWidth = 12.8f * static_cast<float>(scene.screen().width) / static_cast<float>(scene.screen().height);
-    worldSprite(scene, target, nullptr, "Background", art::woodBackground(1, 1), {viewWidth, 12.8f}, ppu, -100000);
+    const float viewWidth = 12.8f * static_cast<float>(scene.screen().width) /
+                            static_cast<float>(scene.screen().height);
+    worldSprite(scene, target, nullptr, "Background", art::woodBackground(1, 1), {viewWidth, 12.8f},
+                ppu, -100000);
 
     Node& board = scene.createNode("Board");
     board.setLocalPosition({0.0f, 2.4f, 0.0f});
@@ -151,7 +160,8 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
         // Sorting bases far apart per tube, as the board does; the rocking tube is drawn in front.
         const bool rocking = look.order == 1;
         const std::int32_t base = rocking ? 1000 * 5 : -1000 * (look.order + 1) - 1000;
-        Node& tube = buildTube(scene, target, board, "Tube" + std::to_string(look.order), look.layers, base, ppu);
+        Node& tube = buildTube(scene, target, board, "Tube" + std::to_string(look.order),
+                               look.layers, base, ppu);
         tube.setLocalPosition({look.x, 0.0f, 0.0f});
         if (rocking) {
             tube.addComponent<Rocker>(24.0f, 4.0f);
@@ -180,7 +190,8 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
     // Rotated wooden blocks: fixed angles, and one that spins.
     const std::string block = art::woodBlock();
     for (int i = 0; i < 4; ++i) {
-        Node& b = worldSprite(scene, target, nullptr, "Block" + std::to_string(i), block, {0.72f, 0.72f}, ppu, 100 + i);
+        Node& b = worldSprite(scene, target, nullptr, "Block" + std::to_string(i), block,
+                              {0.72f, 0.72f}, ppu, 100 + i);
         b.setLocalPosition({-2.7f + 0.9f * static_cast<float>(i), -0.45f, 0.0f});
         b.setLocalRotation(22.5f * static_cast<float>(i));
     }
@@ -189,7 +200,8 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
     spinner.addComponent<Spinner>(-90.0f);
 
     // A tween sequence: slide, hop with a turn, pause, slide back; forever.
-    Node& traveller = worldSprite(scene, target, nullptr, "Traveller", block, {0.6f, 0.6f}, ppu, 120);
+    Node& traveller =
+        worldSprite(scene, target, nullptr, "Traveller", block, {0.6f, 0.6f}, ppu, 120);
     traveller.setLocalPosition({1.8f, -0.45f, 0.0f});
     TweenManager& tw = scene.tweens();
     Sequence seq = tw.sequence();
@@ -207,16 +219,17 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
 
     Node& sign = uiNode(scene, ui, "Sign", {0.5f, 1.0f}, {560.0f, 128.0f}, {0.0f, -92.0f});
     auto& signImage = sign.addComponent<Image>();
-    signImage.texture = target.textures().getSvgText("sign", art::woodPanel(560, 128, false), 560, 128);
+    signImage.texture =
+        target.textures().getSvgText("sign", art::woodPanel(560, 128, false), 560, 128);
     signImage.setRaycastTarget(false);
-    uiText(scene, sign, "TitleShadow", "Timber Tubes", {0.5f, 0.5f}, {540.0f, 90.0f}, {2.0f, 10.0f}, 62.0f,
-           Colour::fromBytes(74, 40, 16, 200))
+    uiText(scene, sign, "TitleShadow", "Timber Tubes", {0.5f, 0.5f}, {540.0f, 90.0f}, {2.0f, 10.0f},
+           62.0f, Colour::fromBytes(74, 40, 16, 200))
         .bold = true;
-    uiText(scene, sign, "Title", "Timber Tubes", {0.5f, 0.5f}, {540.0f, 90.0f}, {0.0f, 14.0f}, 62.0f,
-           Colour::fromBytes(255, 244, 222))
+    uiText(scene, sign, "Title", "Timber Tubes", {0.5f, 0.5f}, {540.0f, 90.0f}, {0.0f, 14.0f},
+           62.0f, Colour::fromBytes(255, 244, 222))
         .bold = true;
-    uiText(scene, sign, "Caption", "engine demo", {0.5f, 0.0f}, {400.0f, 30.0f}, {0.0f, 32.0f}, 22.0f,
-           Colour::fromBytes(92, 52, 22));
+    uiText(scene, sign, "Caption", "engine demo", {0.5f, 0.0f}, {400.0f, 30.0f}, {0.0f, 32.0f},
+           22.0f, Colour::fromBytes(92, 52, 22));
 
     // Fill amounts: a bar filling from the left and a dial sweeping clockwise.
     Node& barBack = uiNode(scene, ui, "BarBack", {0.5f, 0.5f}, {440.0f, 34.0f}, {-70.0f, -125.0f});
@@ -238,22 +251,24 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
     // Greetings in every language, each with the face its script needs.
     Node& panel = uiNode(scene, ui, "Greetings", {0.5f, 0.0f}, {660.0f, 330.0f}, {0.0f, 316.0f});
     auto& panelImage = panel.addComponent<Image>();
-    panelImage.texture = target.textures().getSvgText("panel", art::woodPanel(660, 330, true), 660, 330);
+    panelImage.texture =
+        target.textures().getSvgText("panel", art::woodPanel(660, 330, true), 660, 330);
     const Colour cream = Colour::fromBytes(255, 240, 214);
     for (std::size_t i = 0; i < std::size(kGreetings); ++i) {
         const float column = i < 6 ? -160.0f : 160.0f;
         const float row = 125.0f - 50.0f * static_cast<float>(i % 6);
-        uiText(scene, panel, std::string("Hello_") + kGreetings[i].language, kGreetings[i].text, {0.5f, 0.5f},
-               {310.0f, 46.0f}, {column, row}, 30.0f, cream, kGreetings[i].language);
+        uiText(scene, panel, std::string("Hello_") + kGreetings[i].language, kGreetings[i].text,
+               {0.5f, 0.5f}, {310.0f, 46.0f}, {column, row}, 30.0f, cream, kGreetings[i].language);
     }
-    uiText(scene, panel, "Count", "11 languages", {0.5f, 0.5f}, {310.0f, 46.0f}, {160.0f, 125.0f - 250.0f}, 24.0f,
-           Colour::fromBytes(246, 196, 120));
+    uiText(scene, panel, "Count", "11 languages", {0.5f, 0.5f}, {310.0f, 46.0f},
+           {160.0f, 125.0f - 250.0f}, 24.0f, Colour::fromBytes(246, 196, 120));
 
     // Buttons.
     auto makeButton = [&](const std::string& label, float x, bool primary) {
         Node& b = uiNode(scene, ui, "Button" + label, {0.5f, 0.0f}, {280.0f, 96.0f}, {x, 84.0f});
         auto& face = b.addComponent<Image>();
-        face.texture = target.textures().getSvgText(primary ? "button1" : "button0", art::button(280, 96, primary), 280, 96);
+        face.texture = target.textures().getSvgText(primary ? "button1" : "button0",
+                                                    art::button(280, 96, primary), 280, 96);
         uiText(scene, b, "Label", label, {0.5f, 0.5f}, {260.0f, 80.0f}, {0.0f, 4.0f}, 38.0f,
                primary ? Colour::fromBytes(92, 40, 6) : Colour::fromBytes(255, 240, 214))
             .bold = true;
@@ -265,4 +280,4 @@ void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const
     makeButton("Settings", 150.0f, false);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

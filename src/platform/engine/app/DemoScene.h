@@ -13,7 +13,8 @@ class RenderTarget;
 // buttons and a greeting in each of the eleven languages, in the wooden look. Everything moves
 // by the scene's clock only, so a fixed-step run draws the same frames every time.
 // onButton is told the label of a button when it is clicked.
-void buildDemoScene(Scene& scene, RenderTarget& target, std::function<void(const std::string&)> onButton = {});
+void buildDemoScene(Scene& scene, RenderTarget& target,
+                    std::function<void(const std::string&)> onButton = {});
 
 // The eleven languages with a greeting each: {code, greeting}.
 struct Greeting {
@@ -22,4 +23,4 @@ struct Greeting {
 };
 const Greeting* demoGreetings(std::size_t& count);
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,15 +1,15 @@
 #include "platform/engine/app/DemoWidgets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/app/DemoArt.h"
 #include "platform/engine/render/LiquidFill.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tt::platform {
 namespace {
@@ -23,7 +23,7 @@ constexpr float kInsideBottom = -1.7f;
 // Share of the inside a full tube fills (the rest is headroom under the lip).
 constexpr float kFullShare = 0.84f;
 
-} // namespace
+}  // namespace
 
 LiquidTube::LiquidTube(Mask2D* inside, Mesh* liquid, std::vector<Layer> layers, int capacity)
     : inside(inside), liquid(liquid), layers(std::move(layers)), capacity(std::max(1, capacity)) {}
@@ -53,7 +53,8 @@ void LiquidTube::rebuild() {
     // than shaded ones, and a board redraws twenty tubes a frame.
     auto band = [&](float y0, float y1, const Colour& colour) {
         const Vec2 corners[4] = {toLocal.apply({minX - 0.5f, y0}), toLocal.apply({maxX + 0.5f, y0}),
-                                 toLocal.apply({maxX + 0.5f, y1}), toLocal.apply({minX - 0.5f, y1})};
+                                 toLocal.apply({maxX + 0.5f, y1}),
+                                 toLocal.apply({minX - 0.5f, y1})};
         const Colour colours[4] = {colour, colour, colour, colour};
         mesh->addQuad(corners, colours);
     };
@@ -79,7 +80,8 @@ Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::str
     const int ph = static_cast<int>(std::lround(kGlassH * pixelsPerUnit));
 
     Node& back = scene.createNode("GlassBack", &tube);
-    auto& backSprite = back.addComponent<Sprite>(target.textures().getSvgText("glassBack", art::glassBack(), pw, ph));
+    auto& backSprite = back.addComponent<Sprite>(
+        target.textures().getSvgText("glassBack", art::glassBack(), pw, ph));
     backSprite.setSize({kGlassW, kGlassH});
     backSprite.sortingOrder = base - 100;
 
@@ -94,7 +96,8 @@ Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::str
     mesh.setMask(&mask);
 
     Node& front = scene.createNode("GlassFront", &tube);
-    auto& frontSprite = front.addComponent<Sprite>(target.textures().getSvgText("glassFront", art::glassFront(), pw, ph));
+    auto& frontSprite = front.addComponent<Sprite>(
+        target.textures().getSvgText("glassFront", art::glassFront(), pw, ph));
     frontSprite.setSize({kGlassW, kGlassH});
     frontSprite.sortingOrder = base;
 
@@ -102,4 +105,4 @@ Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::str
     return tube;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/engine/render/Mask2D.h"
-#include "platform/engine/render/Mesh.h"
-#include "platform/engine/scene/Colour.h"
-#include "platform/engine/scene/Component.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/render/Mask2D.h"
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/scene/Colour.h"
+#include "platform/engine/scene/Component.h"
 
 namespace tt::platform {
 
@@ -45,4 +45,4 @@ private:
 Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::string& name,
                 std::vector<LiquidTube::Layer> layers, std::int32_t base, float pixelsPerUnit);
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
 #include "platform/engine/app/InputScript.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include <SDL.h>
 
 namespace tt::platform {
 
@@ -37,7 +37,7 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
             if (in >> rest) {
                 return fail("expected a time in seconds");
             }
-            continue; // blank line
+            continue;  // blank line
         }
         if (!std::isfinite(t) || t < 0.0 || t > kMaxTime) {
             return fail("time out of range");
@@ -45,7 +45,9 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
         if (!(in >> verb)) {
             return fail("missing command");
         }
-        auto point = [&](float& x, float& y) { return static_cast<bool>(in >> x >> y) && std::isfinite(x) && std::isfinite(y); };
+        auto point = [&](float& x, float& y) {
+            return static_cast<bool>(in >> x >> y) && std::isfinite(x) && std::isfinite(y);
+        };
         Event e;
         e.time = t;
         if (verb == "tap") {
@@ -66,12 +68,14 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
             if (!(in >> duration)) {
                 duration = 0.25;
             }
-            if (!std::isfinite(duration) || duration < 0.0 || duration > 60.0) return fail("drag duration out of range");
+            if (!std::isfinite(duration) || duration < 0.0 || duration > 60.0)
+                return fail("drag duration out of range");
             const int steps = std::max(1, static_cast<int>(std::ceil(duration / kStep)));
             script.events.push_back({t, Kind::Down, x1, y1, 0, {}});
             for (int i = 1; i <= steps; ++i) {
                 const float f = static_cast<float>(i) / static_cast<float>(steps);
-                script.events.push_back({t + duration * f, Kind::Move, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f, 0, {}});
+                script.events.push_back(
+                    {t + duration * f, Kind::Move, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f, 0, {}});
             }
             script.events.push_back({t + duration + kStep, Kind::Up, x2, y2, 0, {}});
         } else if (verb == "key") {
@@ -105,7 +109,8 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
     return script;
 }
 
-std::optional<InputScript> InputScript::load(const std::filesystem::path& file, std::string* error) {
+std::optional<InputScript> InputScript::load(const std::filesystem::path& file,
+                                             std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (error != nullptr) {
@@ -127,4 +132,4 @@ std::vector<InputScript::Event> InputScript::take(double t) {
     return due;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

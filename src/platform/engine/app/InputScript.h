@@ -37,7 +37,8 @@ public:
 
     // Refuses (nullopt, with the line number and reason in error) a malformed script.
     static std::optional<InputScript> parse(std::string_view source, std::string* error = nullptr);
-    static std::optional<InputScript> load(const std::filesystem::path& file, std::string* error = nullptr);
+    static std::optional<InputScript> load(const std::filesystem::path& file,
+                                           std::string* error = nullptr);
 
     // Events due up to time t that were not taken yet, in time order.
     std::vector<Event> take(double t);
@@ -49,4 +50,4 @@ private:
     std::size_t next = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

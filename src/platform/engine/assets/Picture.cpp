@@ -1,14 +1,14 @@
 #include "platform/engine/assets/Picture.h"
 
-#include <SDL_image.h>
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include <SDL_image.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
 
 namespace tt::platform {
 namespace {
@@ -27,8 +27,8 @@ SurfacePtr toArgb(SDL_Surface* loaded) {
 SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
     double naturalW = 0.0;
     double naturalH = 0.0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &naturalW, &naturalH) || naturalW <= 0.0 ||
-        naturalH <= 0.0) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &naturalW, &naturalH) ||
+        naturalW <= 0.0 || naturalH <= 0.0) {
         RsvgRectangle ink{};
         RsvgRectangle logical{};
         if (!rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr)) {
@@ -75,7 +75,8 @@ SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
         SDL_LockSurface(out.get());
         for (int y = 0; y < height; ++y) {
             const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out->pixels) + y * out->pitch);
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out->pixels) +
+                                                         y * out->pitch);
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t p = in[x];
                 const std::uint32_t a = p >> 24;
@@ -83,8 +84,11 @@ SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
                     row[x] = 0;
                     continue;
                 }
-                auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-                row[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+                auto un = [a](std::uint32_t c) {
+                    return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+                };
+                row[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) |
+                         un(p & 0xff);
             }
         }
         SDL_UnlockSurface(out.get());
@@ -93,7 +97,7 @@ SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 SurfacePtr loadSvg(const std::filesystem::path& path, int width, int height) {
     GError* error = nullptr;
@@ -111,8 +115,8 @@ SurfacePtr loadSvg(const std::filesystem::path& path, int width, int height) {
 
 SurfacePtr rasteriseSvg(std::string_view svgText, int width, int height) {
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()),
+                                                   svgText.size(), &error);
     if (handle == nullptr) {
         if (error != nullptr) {
             g_error_free(error);
@@ -150,4 +154,4 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& path) {
     return IMG_SavePNG(surface, path.c_str()) == 0;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string_view>
+
+#include <SDL.h>
 
 namespace tt::platform {
 
@@ -28,4 +28,4 @@ SurfacePtr rasteriseSvg(std::string_view svgText, int width = 0, int height = 0)
 // Writes a surface as PNG; false when the file cannot be written.
 bool savePng(SDL_Surface* surface, const std::filesystem::path& path);
 
-} // namespace tt::platform
+}  // namespace tt::platform

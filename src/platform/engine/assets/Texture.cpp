@@ -14,7 +14,8 @@ bool allOpaque(SDL_Surface* surface) {
     SDL_LockSurface(surface);
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             if ((row[x] & mask) != mask) {
                 opaque = false;
@@ -26,7 +27,7 @@ bool allOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || surface == nullptr) {
@@ -40,4 +41,4 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
     return std::make_shared<Texture>(texture, surface->w, surface->h, allOpaque(surface));
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
+
+#include <SDL.h>
 
 namespace tt::platform {
 
@@ -39,4 +39,4 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-} // namespace tt::platform
+}  // namespace tt::platform

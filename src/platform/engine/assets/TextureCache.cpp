@@ -19,7 +19,8 @@ TexturePtr TextureCache::get(const Resources& resources, const ResourcePath& pat
 }
 
 TexturePtr TextureCache::getSvg(const std::filesystem::path& path, int width, int height) {
-    const std::string key = "svg:" + path.string() + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string key =
+        "svg:" + path.string() + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto found = entries.find(key); found != entries.end()) {
         return found->second;
     }
@@ -29,7 +30,8 @@ TexturePtr TextureCache::getSvg(const std::filesystem::path& path, int width, in
     return texture;
 }
 
-TexturePtr TextureCache::getSvgText(std::string_view name, std::string_view svgText, int width, int height) {
+TexturePtr TextureCache::getSvgText(std::string_view name, std::string_view svgText, int width,
+                                    int height) {
     const std::string key =
         "svgtext:" + std::string(name) + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto found = entries.find(key); found != entries.end()) {
@@ -41,4 +43,4 @@ TexturePtr TextureCache::getSvgText(std::string_view name, std::string_view svgT
     return texture;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/engine/assets/Picture.h"
-#include "platform/engine/assets/Texture.h"
-#include "platform/foundation/resources/Resources.h"
-
-#include <SDL.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <SDL.h>
+
+#include "platform/engine/assets/Picture.h"
+#include "platform/engine/assets/Texture.h"
+#include "platform/foundation/resources/Resources.h"
 
 namespace tt::platform {
 
@@ -38,4 +38,4 @@ private:
     std::unordered_map<std::string, TexturePtr> entries;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

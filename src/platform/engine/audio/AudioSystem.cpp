@@ -1,10 +1,10 @@
 #include "platform/engine/audio/AudioSystem.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 namespace tt::platform {
 
@@ -24,9 +24,12 @@ std::unique_ptr<AudioSystem> AudioSystem::open() {
     return std::unique_ptr<AudioSystem>(new AudioSystem(ok));
 }
 
-std::unique_ptr<AudioSystem> AudioSystem::silent() { return std::unique_ptr<AudioSystem>(new AudioSystem(false)); }
+std::unique_ptr<AudioSystem> AudioSystem::silent() {
+    return std::unique_ptr<AudioSystem>(new AudioSystem(false));
+}
 
-AudioSystem::AudioSystem(bool mixerOpen) : mixerOpen(mixerOpen), chunks(std::make_unique<Chunks>()) {}
+AudioSystem::AudioSystem(bool mixerOpen)
+    : mixerOpen(mixerOpen), chunks(std::make_unique<Chunks>()) {}
 
 AudioSystem::~AudioSystem() {
     if (!mixerOpen) {
@@ -68,7 +71,9 @@ void AudioSystem::setVolumeDb(AudioGroup group, float db) {
     }
 }
 
-float AudioSystem::volumeDb(AudioGroup group) const { return group == AudioGroup::Music ? musicDb : soundDb; }
+float AudioSystem::volumeDb(AudioGroup group) const {
+    return group == AudioGroup::Music ? musicDb : soundDb;
+}
 
 void AudioSystem::record(PlayRecord entry) {
     // Keep the newest plays: a long session must not grow this without bound.
@@ -121,7 +126,8 @@ void AudioSystem::playSound(const std::filesystem::path& path) {
     if (slot->second == nullptr) {
         return;
     }
-    Mix_VolumeChunk(slot->second, static_cast<int>(std::lround(gainFromDb(soundDb) * MIX_MAX_VOLUME)));
+    Mix_VolumeChunk(slot->second,
+                    static_cast<int>(std::lround(gainFromDb(soundDb) * MIX_MAX_VOLUME)));
     Mix_PlayChannel(-1, slot->second, 0);
 }
 
@@ -131,4 +137,4 @@ void AudioSystem::stopAllSounds() {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

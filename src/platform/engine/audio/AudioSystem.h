@@ -14,8 +14,8 @@ enum class AudioGroup { Music, Sound };
 // One thing the game asked to play; kept by every backend so tests can check what was heard.
 struct PlayRecord {
     AudioGroup group = AudioGroup::Sound;
-    std::string name;     // the file path as asked
-    float volumeDb = 0.0f; // the group's volume at that moment
+    std::string name;       // the file path as asked
+    float volumeDb = 0.0f;  // the group's volume at that moment
     bool loop = false;
 };
 
@@ -64,10 +64,10 @@ private:
     float musicDb = 0.0f;
     float soundDb = 0.0f;
     std::string currentMusic;
-    void* music = nullptr; // Mix_Music*
+    void* music = nullptr;  // Mix_Music*
     std::unique_ptr<Chunks> chunks;
     std::vector<PlayRecord> history;
     static constexpr std::size_t kHistoryLimit = 1024;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

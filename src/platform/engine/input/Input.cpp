@@ -4,10 +4,18 @@
 
 namespace tt::platform {
 
-void Input::touchDown(int id, Vec2 position) { queue_.emplace_back(RawKind::Down, id, position); }
-void Input::touchMove(int id, Vec2 position) { queue_.emplace_back(RawKind::Move, id, position); }
-void Input::touchUp(int id, Vec2 position) { queue_.emplace_back(RawKind::Up, id, position); }
-void Input::touchCancel(int id) { queue_.emplace_back(RawKind::Cancel, id); }
+void Input::touchDown(int id, Vec2 position) {
+    queue_.emplace_back(RawKind::Down, id, position);
+}
+void Input::touchMove(int id, Vec2 position) {
+    queue_.emplace_back(RawKind::Move, id, position);
+}
+void Input::touchUp(int id, Vec2 position) {
+    queue_.emplace_back(RawKind::Up, id, position);
+}
+void Input::touchCancel(int id) {
+    queue_.emplace_back(RawKind::Cancel, id);
+}
 
 void Input::keyDown(Key key, std::uint32_t modifiers, bool repeat) {
     Raw r(RawKind::KeyDown);
@@ -33,7 +41,8 @@ void Input::text(std::string_view utf8) {
 void Input::releaseAll() {
     queue_.clear();
     for (Touch& t : touches_)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) queue_.emplace_back(RawKind::Cancel, t.id);
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            queue_.emplace_back(RawKind::Cancel, t.id);
     for (Key k : held_) {
         Raw r(RawKind::KeyUp);
         r.key = k;
@@ -48,21 +57,32 @@ const Touch* Input::findTouch(int id) const {
 }
 
 bool Input::anyTouchBegan() const {
-    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
 }
 
 bool Input::anyTouchEnded() const {
-    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended; });
 }
 
-bool Input::keyHeld(Key key) const { return std::find(held_.begin(), held_.end(), key) != held_.end(); }
-bool Input::keyPressed(Key key) const { return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end(); }
-bool Input::keyReleased(Key key) const { return std::find(released_.begin(), released_.end(), key) != released_.end(); }
+bool Input::keyHeld(Key key) const {
+    return std::find(held_.begin(), held_.end(), key) != held_.end();
+}
+bool Input::keyPressed(Key key) const {
+    return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+}
+bool Input::keyReleased(Key key) const {
+    return std::find(released_.begin(), released_.end(), key) != released_.end();
+}
 
 void Input::beginFrame() {
     // Ended and cancelled touches lived for one frame.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                                  [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended ||
+                                             t.phase == TouchPhase::Canceled;
+                                  }),
                    touches_.end());
     std::vector<Vec2> previous;
     previous.reserve(touches_.size());
@@ -78,7 +98,9 @@ void Input::beginFrame() {
 
     // Touches that already changed phase this frame; a second change waits for the next frame.
     std::vector<int> changed;
-    auto hasChanged = [&](int id) { return std::find(changed.begin(), changed.end(), id) != changed.end(); };
+    auto hasChanged = [&](int id) {
+        return std::find(changed.begin(), changed.end(), id) != changed.end();
+    };
     auto find = [&](int id) -> Touch* {
         for (Touch& t : touches_)
             if (t.id == id) return &t;
@@ -90,7 +112,8 @@ void Input::beginFrame() {
         switch (r.kind) {
         case RawKind::Down: {
             Touch* t = find(r.id);
-            if (t && (hasChanged(r.id) || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)) {
+            if (t && (hasChanged(r.id) || t->phase == TouchPhase::Ended ||
+                      t->phase == TouchPhase::Canceled)) {
                 hold = true;  // a new press of a finger that just lifted: next frame
                 break;
             }
@@ -109,7 +132,10 @@ void Input::beginFrame() {
         case RawKind::Move: {
             Touch* t = find(r.id);
             if (!t) break;  // hover of a mouse with no button down
-            if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) { hold = true; break; }
+            if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+                hold = true;
+                break;
+            }
             t->deltaPosition += r.position - t->position;
             t->position = r.position;
             if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
@@ -120,7 +146,10 @@ void Input::beginFrame() {
         case RawKind::Cancel: {
             Touch* t = find(r.id);
             if (!t) break;
-            if (hasChanged(r.id)) { hold = true; break; }
+            if (hasChanged(r.id)) {
+                hold = true;
+                break;
+            }
             if (r.kind == RawKind::Up) {
                 t->deltaPosition += r.position - t->position;
                 t->position = r.position;
@@ -133,14 +162,20 @@ void Input::beginFrame() {
             break;
         }
         case RawKind::KeyDown:
-            if (std::find(released_.begin(), released_.end(), r.key) != released_.end()) { hold = true; break; }
+            if (std::find(released_.begin(), released_.end(), r.key) != released_.end()) {
+                hold = true;
+                break;
+            }
             if (!keyHeld(r.key)) held_.push_back(r.key);
             pressed_.push_back(r.key);
             modifiers_ = r.modifiers;
             keyEvents_.push_back({r.key, r.modifiers, r.repeat});
             break;
         case RawKind::KeyUp:
-            if (keyPressed(r.key)) { hold = true; break; }
+            if (keyPressed(r.key)) {
+                hold = true;
+                break;
+            }
             held_.erase(std::remove(held_.begin(), held_.end(), r.key), held_.end());
             released_.push_back(r.key);
             modifiers_ = r.modifiers;
@@ -154,4 +189,4 @@ void Input::beginFrame() {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

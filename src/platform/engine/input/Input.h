@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine/scene/Math.h"
-
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/scene/Math.h"
 
 namespace tt::platform {
 
@@ -31,8 +31,14 @@ enum class Key : std::int32_t {
     Escape = 27,
     Space = 32,
     Delete = 127,
-    A = 'a', C = 'c', V = 'v', X = 'x', Z = 'z',
-    Num0 = '0', Num1 = '1', Num9 = '9',
+    A = 'a',
+    C = 'c',
+    V = 'v',
+    X = 'x',
+    Z = 'z',
+    Num0 = '0',
+    Num1 = '1',
+    Num9 = '9',
     Right = 0x4000004F,
     Left = 0x40000050,
     Down = 0x40000051,
@@ -119,4 +125,4 @@ private:
     Vec2 pointer_;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

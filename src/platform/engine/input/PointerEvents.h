@@ -11,10 +11,10 @@ struct PointerEvent {
     int touchId = 0;
     Vec2 position;
     Vec2 pressPosition;
-    Vec2 delta;           // since the previous frame
+    Vec2 delta;  // since the previous frame
     Vec2 worldPosition;
-    NodeHandle pressed;   // the node that took the press
-    NodeHandle hit;       // what is under the pointer now
+    NodeHandle pressed;  // the node that took the press
+    NodeHandle hit;      // what is under the pointer now
     bool dragging = false;
     bool eligibleForClick = true;
     bool overUi = false;
@@ -48,4 +48,4 @@ public:
     virtual void onEndDrag(PointerEvent& e) = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

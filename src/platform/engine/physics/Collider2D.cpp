@@ -1,10 +1,10 @@
 #include "platform/engine/physics/Collider2D.h"
 
+#include <cmath>
+
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <cmath>
 
 namespace tt::platform {
 
@@ -31,7 +31,7 @@ std::optional<float> polygonCross(Vec2 p0, Vec2 p1, const Vec2* pts, std::size_t
     return best;
 }
 
-} // namespace
+}  // namespace
 
 bool Collider2D::overlapPoint(Vec2 world) const {
     const Affine2& m = node().worldMatrix();
@@ -77,7 +77,9 @@ std::optional<float> BoxCollider2D::intersectLocal(Vec2 p0, Vec2 p1) const {
     return polygonCross(p0, p1, pts, 4);
 }
 
-bool CircleCollider2D::containsLocal(Vec2 p) const { return Vec2::dot(p, p) <= radius_ * radius_; }
+bool CircleCollider2D::containsLocal(Vec2 p) const {
+    return Vec2::dot(p, p) <= radius_ * radius_;
+}
 
 std::optional<float> CircleCollider2D::intersectLocal(Vec2 p0, Vec2 p1) const {
     const Vec2 d = p1 - p0;
@@ -100,9 +102,11 @@ bool PolygonCollider2D::containsLocal(Vec2 p) const {
         // Points on an edge count as inside.
         const Vec2 ab = b - a;
         const float along = Vec2::dot(p - a, ab);
-        if (std::fabs(Vec2::cross(ab, p - a)) <= 1e-6f * (ab.length() + 1.0f) && along >= 0.0f && along <= Vec2::dot(ab, ab))
+        if (std::fabs(Vec2::cross(ab, p - a)) <= 1e-6f * (ab.length() + 1.0f) && along >= 0.0f &&
+            along <= Vec2::dot(ab, ab))
             return true;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -112,4 +116,4 @@ std::optional<float> PolygonCollider2D::intersectLocal(Vec2 p0, Vec2 p1) const {
     return polygonCross(p0, p1, points_.data(), points_.size());
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine/input/PointerEvents.h"
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Math.h"
-
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "platform/engine/input/PointerEvents.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Math.h"
 
 namespace tt::platform {
 
@@ -88,4 +88,4 @@ private:
     std::vector<Vec2> points_;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,14 +1,15 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/scene/Node.h"
-
-#include <algorithm>
 
 namespace tt::platform {
 
 void PhysicsWorld::add(Collider2D* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end())
+        colliders_.push_back(c);
 }
 
 void PhysicsWorld::remove(Collider2D* c) {
@@ -36,13 +37,15 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 world) const {
     return hits.empty() ? nullptr : hits.front();
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float maxDistance) const {
+std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction,
+                                                   float maxDistance) const {
     std::vector<RaycastHit2D> hits;
     const float len = direction.length();
     const Vec2 unit = len > 0.0f ? direction / len : Vec2{};
     for (Collider2D* c : colliders_) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto d = c->raycast(origin, direction, maxDistance)) hits.push_back({c, origin + unit * *d, *d});
+        if (auto d = c->raycast(origin, direction, maxDistance))
+            hits.push_back({c, origin + unit * *d, *d});
     }
     std::reverse(hits.begin(), hits.end());
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
@@ -52,10 +55,11 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
     return hits;
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance) const {
+std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction,
+                                                  float maxDistance) const {
     auto hits = raycastAll(origin, direction, maxDistance);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/scene/Math.h"
-
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include "platform/engine/scene/Math.h"
 
 namespace tt::platform {
 
@@ -24,10 +24,12 @@ public:
     Collider2D* overlapPoint(Vec2 world) const;
     std::vector<Collider2D*> overlapPointAll(Vec2 world) const;
     // First hit along the ray; a ray starting inside a collider hits it at distance 0.
-    std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction,
-                                        float maxDistance = std::numeric_limits<float>::infinity()) const;
-    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction,
-                                         float maxDistance = std::numeric_limits<float>::infinity()) const;
+    std::optional<RaycastHit2D>
+    raycast(Vec2 origin, Vec2 direction,
+            float maxDistance = std::numeric_limits<float>::infinity()) const;
+    std::vector<RaycastHit2D>
+    raycastAll(Vec2 origin, Vec2 direction,
+               float maxDistance = std::numeric_limits<float>::infinity()) const;
     std::size_t count() const { return colliders_.size(); }
 
     // Collider plumbing.
@@ -39,4 +41,4 @@ private:
     std::vector<Collider2D*> colliders_;  // registration order
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,8 +1,8 @@
 #include "platform/engine/render/Drawable.h"
 
-#include "platform/engine/render/RenderTarget.h"
-
 #include <cmath>
+
+#include "platform/engine/render/RenderTarget.h"
 
 namespace tt::platform {
 
@@ -11,7 +11,8 @@ void DrawContext::submit(const Texture* texture, const TriangleBatch& batch) {
         return;
     }
     if (texture != nullptr && texture->opaque()) {
-        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_BLEND); // edges and tints still blend
+        SDL_SetTextureBlendMode(texture->sdl(),
+                                SDL_BLENDMODE_BLEND);  // edges and tints still blend
     }
     if (clip_.empty()) {
         target_.drawTriangles(texture, batch);
@@ -26,8 +27,8 @@ void DrawContext::submit(const Texture* texture, const TriangleBatch& batch) {
     }
 }
 
-void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color colour, float u0, float v0, float u1,
-                             float v1, bool flipX, bool flipY) {
+void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color colour, float u0,
+                             float v0, float u1, float v1, bool flipX, bool flipY) {
     const Vec2 across = c[1] - c[0];
     const Vec2 down = c[0] - c[3];
     const float w = across.length();
@@ -42,7 +43,7 @@ void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color 
     if (texture == nullptr || !clip_.empty() || !rectangular) {
         float a0 = flipX ? u1 : u0;
         float a1 = flipX ? u0 : u1;
-        float b0 = flipY ? v0 : v1; // bottom corners show the bottom of the picture
+        float b0 = flipY ? v0 : v1;  // bottom corners show the bottom of the picture
         float b1 = flipY ? v1 : v0;
         TriangleBatch batch;
         batch.addQuad(c, colour, a0, b0, a1, b1);
@@ -52,24 +53,28 @@ void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color 
     const float tw = static_cast<float>(texture->width());
     const float th = static_cast<float>(texture->height());
     SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+                 static_cast<int>(std::lround((u1 - u0) * tw)),
+                 static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) {
         return;
     }
     const Vec2 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
     const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    const double angle = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / 3.14159265358979323846;
+    const double angle = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) *
+                         180.0 / 3.14159265358979323846;
     int flip = SDL_FLIP_NONE;
     if (flipX) flip ^= SDL_FLIP_HORIZONTAL;
     if (flipY != mirrored) flip ^= SDL_FLIP_VERTICAL;
     SDL_Texture* t = texture->sdl();
     SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t, colour.a);
-    SDL_SetTextureBlendMode(t, texture->opaque() && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(target_.sdl(), t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(t, texture->opaque() && colour.a == 255 ? SDL_BLENDMODE_NONE
+                                                                    : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(target_.sdl(), t, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     ++submitted_;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "platform/engine/assets/Texture.h"
 #include "platform/engine/render/Geometry.h"
 #include "platform/engine/render/Mask2D.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Math.h"
-
-#include <cstdint>
-#include <span>
 
 namespace tt::platform {
 
@@ -35,8 +35,9 @@ public:
     // top-left of the picture, as seen unflipped) showing the texture's part (u0, v0)-(u1, v1),
     // v down. Unmasked, unsheared rectangles go through SDL_RenderCopyEx, which maps texels
     // exactly; others become two triangles, whose shared edge the software renderer can show.
-    void submitQuad(const Texture* texture, const Vec2 corners[4], SDL_Color colour, float u0 = 0.0f,
-                    float v0 = 0.0f, float u1 = 1.0f, float v1 = 1.0f, bool flipX = false, bool flipY = false);
+    void submitQuad(const Texture* texture, const Vec2 corners[4], SDL_Color colour,
+                    float u0 = 0.0f, float v0 = 0.0f, float u1 = 1.0f, float v1 = 1.0f,
+                    bool flipX = false, bool flipY = false);
     // Set by the renderer for each drawable: the clip polygon in screen pixels (empty = none).
     void setClip(std::span<const Vec2> polygon) { clip_ = polygon; }
     bool clipped() const { return !clip_.empty(); }
@@ -73,9 +74,12 @@ public:
 protected:
     Drawable() = default;
     Drawable(const Drawable& other)
-        : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder), mask(other.mask),
+        : Component(other),
+          sortingLayer(other.sortingLayer),
+          sortingOrder(other.sortingOrder),
+          mask(other.mask),
           useMask(other.useMask) {}
     void remapMask(const CloneMap& map) { map.remap(mask); }
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

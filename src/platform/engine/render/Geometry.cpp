@@ -5,7 +5,8 @@ namespace {
 
 SDL_Vertex lerpVertex(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto mix = [t](Uint8 x, Uint8 y) {
-        return static_cast<Uint8>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f);
+        return static_cast<Uint8>(static_cast<float>(x) +
+                                  (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f);
     };
     SDL_Vertex v;
     v.position.x = a.position.x + (b.position.x - a.position.x) * t;
@@ -25,7 +26,7 @@ float signedArea(std::span<const Vec2> p) {
     return area * 0.5f;
 }
 
-} // namespace
+}  // namespace
 
 SDL_Color toSdl(const Colour& c) {
     return {Colour::toByte(c.r), Colour::toByte(c.g), Colour::toByte(c.b), Colour::toByte(c.a)};
@@ -44,7 +45,8 @@ void TriangleBatch::addFan(std::span<const SDL_Vertex> polygon) {
     }
 }
 
-void TriangleBatch::addQuad(const Vec2 corners[4], SDL_Color colour, float u0, float v0, float u1, float v1) {
+void TriangleBatch::addQuad(const Vec2 corners[4], SDL_Color colour, float u0, float v0, float u1,
+                            float v1) {
     const SDL_Vertex quad[4] = {
         {{corners[0].x, corners[0].y}, colour, {u0, v0}},
         {{corners[1].x, corners[1].y}, colour, {u1, v0}},
@@ -141,4 +143,4 @@ void clipToConvex(const TriangleBatch& in, std::span<const Vec2> clip, TriangleB
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

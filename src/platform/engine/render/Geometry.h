@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine/scene/Colour.h"
-#include "platform/engine/scene/Math.h"
+#include <span>
+#include <vector>
 
 #include <SDL.h>
 
-#include <span>
-#include <vector>
+#include "platform/engine/scene/Colour.h"
+#include "platform/engine/scene/Math.h"
 
 namespace tt::platform {
 
@@ -15,7 +15,10 @@ struct TriangleBatch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    void clear() { vertices.clear(); indices.clear(); }
+    void clear() {
+        vertices.clear();
+        indices.clear();
+    }
     bool empty() const { return indices.empty(); }
     // Appends a convex polygon as a triangle fan.
     void addFan(std::span<const SDL_Vertex> polygon);
@@ -37,4 +40,4 @@ std::vector<Vec2> intersectConvex(std::span<const Vec2> subject, std::span<const
 // True when the polygon is convex (collinear points allowed) and has at least 3 points.
 bool isConvex(std::span<const Vec2> polygon);
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
 #include "platform/engine/render/Image.h"
 
-#include "platform/engine/scene/Node.h"
-#include "platform/engine/ui/RectTransform.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace tt::platform {
 
@@ -24,7 +24,8 @@ void Image::drawUi(DrawContext& context) {
     }
     Rect r = layout->rect();
     if (preserveAspect && texture && texture->width() > 0 && texture->height() > 0) {
-        const float aspect = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
+        const float aspect =
+            static_cast<float>(texture->width()) / static_cast<float>(texture->height());
         const Vec2 centre = r.centre();
         if (r.width / r.height > aspect) {
             r.width = r.height * aspect;
@@ -42,7 +43,8 @@ void Image::drawUi(DrawContext& context) {
     // Local point → vertex, with the texture coordinate from its place in the rect.
     auto vertex = [&](Vec2 p) {
         const Vec2 s = m.apply(p);
-        return SDL_Vertex{{s.x, s.y}, colour, {(p.x - r.x) / r.width, 1.0f - (p.y - r.y) / r.height}};
+        return SDL_Vertex{
+            {s.x, s.y}, colour, {(p.x - r.x) / r.width, 1.0f - (p.y - r.y) / r.height}};
     };
 
     TriangleBatch batch;
@@ -60,8 +62,8 @@ void Image::drawUi(DrawContext& context) {
                 part.y = r.y + r.height - part.height;
             }
         }
-        const Vec2 corners[4] = {m.apply(part.min()), m.apply({part.x + part.width, part.y}), m.apply(part.max()),
-                                 m.apply({part.x, part.y + part.height})};
+        const Vec2 corners[4] = {m.apply(part.min()), m.apply({part.x + part.width, part.y}),
+                                 m.apply(part.max()), m.apply({part.x, part.y + part.height})};
         const float u0 = (part.x - r.x) / r.width;
         const float u1 = (part.x + part.width - r.x) / r.width;
         const float v0 = 1.0f - (part.y + part.height - r.y) / r.height;
@@ -104,4 +106,4 @@ void Image::drawUi(DrawContext& context) {
     context.submit(texture.get(), batch);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

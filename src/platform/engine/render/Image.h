@@ -18,7 +18,7 @@ public:
 
     TexturePtr texture;
     Fill fill = Fill::Simple;
-    bool fillFromEnd = false; // right / top / counter-clockwise
+    bool fillFromEnd = false;  // right / top / counter-clockwise
     bool preserveAspect = false;
 
     float fillAmount() const { return amount; }
@@ -31,4 +31,4 @@ private:
     float amount = 1.0f;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

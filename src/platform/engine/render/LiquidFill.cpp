@@ -62,4 +62,4 @@ float levelForArea(std::span<const Vec2> p, float area) {
     return 0.5f * (low + high);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/scene/Math.h"
-
 #include <span>
 #include <vector>
+
+#include "platform/engine/scene/Math.h"
 
 namespace tt::platform {
 
@@ -18,4 +18,4 @@ std::vector<Vec2> clipBelow(std::span<const Vec2> polygon, float y);
 // Height of the surface that holds `area` (clamped to the polygon's own area).
 float levelForArea(std::span<const Vec2> polygon, float area);
 
-} // namespace tt::platform
+}  // namespace tt::platform

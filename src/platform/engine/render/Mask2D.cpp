@@ -1,10 +1,10 @@
 #include "platform/engine/render/Mask2D.h"
 
-#include "platform/engine/render/Geometry.h"
-#include "platform/engine/scene/Node.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/engine/render/Geometry.h"
+#include "platform/engine/scene/Node.h"
 
 namespace tt::platform {
 
@@ -32,13 +32,16 @@ void Mask2D::setRoundedBottomBox(float width, float height, float radius, int se
         shape.push_back({-hw + radius + radius * std::cos(a), radius + radius * std::sin(a)});
     }
     for (int i = 0; i <= segments; ++i) {
-        const float a = kPi * 1.5f + (kPi * 0.5f) * static_cast<float>(i) / static_cast<float>(segments);
+        const float a =
+            kPi * 1.5f + (kPi * 0.5f) * static_cast<float>(i) / static_cast<float>(segments);
         shape.push_back({hw - radius + radius * std::cos(a), radius + radius * std::sin(a)});
     }
     shape.push_back({hw, height});
     // Drop repeated points where the radius equals the half width.
     shape.erase(std::unique(shape.begin(), shape.end(),
-                            [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }),
+                            [](Vec2 a, Vec2 b) {
+                                return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f;
+                            }),
                 shape.end());
 }
 
@@ -52,4 +55,4 @@ std::vector<Vec2> Mask2D::worldPolygon() const {
     return out;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Math.h"
-
-#include <vector>
 
 namespace tt::platform {
 
@@ -28,4 +28,4 @@ private:
     std::vector<Vec2> shape;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

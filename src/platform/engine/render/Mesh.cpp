@@ -39,11 +39,11 @@ void Mesh::draw(DrawContext& context) {
     const int count = static_cast<int>(vertices.size());
     for (int i : indices) {
         if (i < 0 || i >= count) {
-            return; // a broken index list draws nothing rather than reading past the end
+            return;  // a broken index list draws nothing rather than reading past the end
         }
     }
     batch.indices = indices;
     context.submit(texture.get(), batch);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/render/Drawable.h"
 #include "platform/engine/scene/Tintable.h"
-
-#include <vector>
 
 namespace tt::platform {
 
 struct MeshVertex {
-    Vec2 position;           // node-local, world units
+    Vec2 position;  // node-local, world units
     Colour colour = Colour::white();
-    Vec2 uv{};               // 0..1 of the texture, v down
+    Vec2 uv{};  // 0..1 of the texture, v down
 };
 
 // Triangles in the node's space, with per-vertex colours and an optional texture; the tint
@@ -22,7 +22,10 @@ public:
     TexturePtr texture;
     bool visible = true;
 
-    void clear() { vertices.clear(); indices.clear(); }
+    void clear() {
+        vertices.clear();
+        indices.clear();
+    }
     // Appends a convex polygon as a fan, one colour.
     void addPolygon(const std::vector<Vec2>& polygon, const Colour& colour);
     // Appends a quad with a colour per corner (bottom-left, bottom-right, top-right, top-left).
@@ -38,4 +41,4 @@ private:
     Colour tint = Colour::white();
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/render/Drawable.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/engine/render/Drawable.h"
 
 namespace tt::platform {
 
@@ -17,20 +17,20 @@ public:
         float lifetime = 1.0f;
         float speedMin = 1.0f;
         float speedMax = 3.0f;
-        float direction = 90.0f; // degrees, world
-        float spread = 360.0f;   // full cone angle
+        float direction = 90.0f;  // degrees, world
+        float spread = 360.0f;    // full cone angle
         Vec2 gravity{0.0f, -4.0f};
         float startSize = 0.2f;
         float endSize = 0.0f;
         Colour startColour = Colour::white();
         Colour endColour = Colour::white().withAlpha(0.0f);
-        float rate = 0.0f; // particles per second while playing
+        float rate = 0.0f;  // particles per second while playing
         int maxParticles = 256;
         bool useUnscaledTime = false;
     };
 
     Settings settings;
-    TexturePtr texture; // null draws squares of flat colour
+    TexturePtr texture;  // null draws squares of flat colour
 
     void setSeed(std::uint32_t seed) { rng = seed != 0 ? seed : 1u; }
     void play() { playing = true; }
@@ -63,4 +63,4 @@ private:
     bool playing = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

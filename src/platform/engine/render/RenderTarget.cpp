@@ -3,7 +3,9 @@
 namespace tt::platform {
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer(renderer), surface(surface), window(window),
+    : renderer(renderer),
+      surface(surface),
+      window(window),
       textureCache(std::make_unique<TextureCache>(renderer)),
       textRenderer(std::make_unique<TextRenderer>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -23,7 +25,8 @@ std::unique_ptr<RenderTarget> RenderTarget::createHeadless(int width, int height
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (target == nullptr) {
         return nullptr;
     }
@@ -75,7 +78,8 @@ bool RenderTarget::resizeHeadless(int width, int height) {
         return true;
     }
     // Textures are tied to the renderer, so the caches go with it.
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (target == nullptr) {
         return false;
     }
@@ -102,15 +106,17 @@ void RenderTarget::clear(const Colour& colour) {
     SDL_RenderClear(renderer);
 }
 
-void RenderTarget::present() { SDL_RenderPresent(renderer); }
+void RenderTarget::present() {
+    SDL_RenderPresent(renderer);
+}
 
 void RenderTarget::drawTriangles(const Texture* texture, const TriangleBatch& batch) {
     if (batch.empty()) {
         return;
     }
-    SDL_RenderGeometry(renderer, texture != nullptr ? texture->sdl() : nullptr, batch.vertices.data(),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
+    SDL_RenderGeometry(renderer, texture != nullptr ? texture->sdl() : nullptr,
+                       batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                       batch.indices.data(), static_cast<int>(batch.indices.size()));
 }
 
 SurfacePtr RenderTarget::readPixels() const {
@@ -120,10 +126,11 @@ SurfacePtr RenderTarget::readPixels() const {
     if (!out) {
         return nullptr;
     }
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels,
+                             out->pitch) != 0) {
         return nullptr;
     }
     return out;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

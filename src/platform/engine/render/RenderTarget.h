@@ -1,16 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
+#include <SDL.h>
+
 #include "platform/engine/assets/Picture.h"
 #include "platform/engine/assets/Texture.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/render/Geometry.h"
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/text/TextRenderer.h"
-
-#include <SDL.h>
-
-#include <memory>
-#include <span>
 
 namespace tt::platform {
 
@@ -49,10 +49,10 @@ private:
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
 
     SDL_Renderer* renderer;
-    SDL_Surface* surface; // headless target, owned
-    SDL_Window* window;   // not owned
+    SDL_Surface* surface;  // headless target, owned
+    SDL_Window* window;    // not owned
     std::unique_ptr<TextureCache> textureCache;
     std::unique_ptr<TextRenderer> textRenderer;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,5 +1,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "platform/engine/render/Drawable.h"
 #include "platform/engine/render/Mask2D.h"
 #include "platform/engine/render/UiDrawable.h"
@@ -9,13 +11,13 @@
 #include "platform/engine/ui/RectClip.h"
 #include "platform/engine/ui/RectTransform.h"
 
-#include <algorithm>
-
 namespace tt::platform {
 namespace {
 
 // Screen pixels y-up (the scene's screen space) → SDL pixels y-down.
-Affine2 flipFor(int height) { return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height)}; }
+Affine2 flipFor(int height) {
+    return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height)};
+}
 
 Affine2 cameraMap(const Camera& camera) {
     // The camera is affine: read the map from three points.
@@ -41,7 +43,8 @@ bool maskPolygon(const WeakRef<Mask2D>& mask, const Affine2& toPixels, std::vect
 
 // Intersects clip with the rect of every enabled RectClip on the node and above it (a scroll
 // view's viewport). False when something clips and nothing is left to draw.
-bool applyRectClips(const Node& node, const Affine2& toPixels, std::vector<Vec2>& clip, bool& clipping) {
+bool applyRectClips(const Node& node, const Affine2& toPixels, std::vector<Vec2>& clip,
+                    bool& clipping) {
     for (const Node* n = &node; n != nullptr; n = n->parent()) {
         const auto* rc = n->getComponent<RectClip>();
         if (rc == nullptr || !rc->enabled()) {
@@ -66,7 +69,7 @@ bool applyRectClips(const Node& node, const Affine2& toPixels, std::vector<Vec2>
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void SceneRenderer::render(Scene& scene, RenderTarget& target) {
     world.clear();
@@ -82,7 +85,8 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
                 world.push_back({d, d->sortingLayer, d->sortingOrder, sequence++});
             } else if (auto* u = dynamic_cast<UiDrawable*>(c)) {
                 const auto* canvas = node.getComponentInParent<Canvas>();
-                ui.push_back({u, &node, canvas != nullptr ? canvas->sortingOrder() : 0, sequence++});
+                ui.push_back(
+                    {u, &node, canvas != nullptr ? canvas->sortingOrder() : 0, sequence++});
             }
         }
     });
@@ -142,4 +146,4 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/render/RenderTarget.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/engine/render/RenderTarget.h"
 
 namespace tt::platform {
 
@@ -43,4 +43,4 @@ private:
     int drawn = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -13,7 +13,8 @@ Vec2 Sprite::size() const {
     if (hasExplicitSize || !picture) {
         return explicitSize;
     }
-    return {static_cast<float>(picture->width()) * unitsPerPixel, static_cast<float>(picture->height()) * unitsPerPixel};
+    return {static_cast<float>(picture->width()) * unitsPerPixel,
+            static_cast<float>(picture->height()) * unitsPerPixel};
 }
 
 void Sprite::worldCorners(Vec2 out[4]) const {
@@ -39,4 +40,4 @@ void Sprite::draw(DrawContext& context) {
     context.submitQuad(picture.get(), corners, toSdl(tint), 0.0f, 0.0f, 1.0f, 1.0f, flipX, flipY);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -11,12 +11,17 @@ namespace tt::platform {
 class Sprite : public ClonableComponent<Sprite, Drawable>, public Tintable {
 public:
     Sprite() = default;
-    explicit Sprite(TexturePtr texture, float pixelsPerUnit = 100.0f) { setTexture(std::move(texture), pixelsPerUnit); }
+    explicit Sprite(TexturePtr texture, float pixelsPerUnit = 100.0f) {
+        setTexture(std::move(texture), pixelsPerUnit);
+    }
 
     void setTexture(TexturePtr texture, float pixelsPerUnit = 100.0f);
     const TexturePtr& texture() const { return picture; }
     // World units; overrides the size from the texture.
-    void setSize(Vec2 size) { explicitSize = size; hasExplicitSize = true; }
+    void setSize(Vec2 size) {
+        explicitSize = size;
+        hasExplicitSize = true;
+    }
     Vec2 size() const;
 
     Vec2 pivot{0.5f, 0.5f};
@@ -41,4 +46,4 @@ private:
     Colour tint = Colour::white();
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
 #include "platform/engine/render/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/ui/RectTransform.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tt::platform {
 
@@ -52,11 +52,12 @@ void Text::drawUi(DrawContext& context) {
     if (letterModifier && style.wrapWidth == 0) {
         const float tw = static_cast<float>(texture->width());
         const float th = static_cast<float>(texture->height());
-        for (const TextRenderer::LetterBox& box : context.target().text().letterBoxes(content, style, texture->width())) {
+        for (const TextRenderer::LetterBox& box :
+             context.target().text().letterBoxes(content, style, texture->width())) {
             TextLetter letter;
             const float lx0 = x + static_cast<float>(box.x0) / scale;
             const float lx1 = x + static_cast<float>(box.x1) / scale;
-            const float ly1 = y + h - static_cast<float>(box.y0) / scale; // texture y runs down
+            const float ly1 = y + h - static_cast<float>(box.y0) / scale;  // texture y runs down
             const float ly0 = y + h - static_cast<float>(box.y1) / scale;
             letter.corners[0] = {lx0, ly0};
             letter.corners[1] = {lx1, ly0};
@@ -76,12 +77,14 @@ void Text::drawUi(DrawContext& context) {
             for (int i = 0; i < 4; ++i) {
                 quad[i] = m.apply(letter.corners[i]);
             }
-            context.submitQuad(texture.get(), quad, toSdl(c * letter.colour), letter.u0, letter.v0, letter.u1, letter.v1);
+            context.submitQuad(texture.get(), quad, toSdl(c * letter.colour), letter.u0, letter.v0,
+                               letter.u1, letter.v1);
         }
         return;
     }
     // Whole pixels on an unrotated canvas keep glyphs crisp.
-    Vec2 corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}), m.apply({x, y + h})};
+    Vec2 corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}),
+                       m.apply({x, y + h})};
     if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
         const float dx = std::round(corners[3].x) - corners[3].x;
         const float dy = std::round(corners[3].y) - corners[3].y;
@@ -93,4 +96,4 @@ void Text::drawUi(DrawContext& context) {
     context.submitQuad(texture.get(), corners, toSdl(c));
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

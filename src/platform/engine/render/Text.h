@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/engine/render/UiDrawable.h"
 #include "platform/engine/text/TextRenderer.h"
 #include "platform/engine/ui/Graphic.h"
-
-#include <functional>
-#include <string>
-#include <vector>
-#include <string_view>
 
 namespace tt::platform {
 
@@ -16,8 +16,8 @@ namespace tt::platform {
 struct TextLetter {
     Vec2 corners[4];
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
-    Colour colour = Colour::white(); // multiplies the text's colour
-    std::size_t byteOffset = 0;      // where the letter starts in text()
+    Colour colour = Colour::white();  // multiplies the text's colour
+    std::size_t byteOffset = 0;       // where the letter starts in text()
 };
 
 // UI text inside its RectTransform: a size in canvas units, a colour (with group alpha),
@@ -62,4 +62,4 @@ private:
     std::vector<TextLetter> laidOut;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

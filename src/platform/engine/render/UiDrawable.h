@@ -20,4 +20,4 @@ public:
     }
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -40,16 +40,27 @@ public:
         float seconds = 0.0f;
         std::function<bool()> until;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         // No exceptions cross the frame loop: a throwing routine ends the program loudly.
         void unhandled_exception() noexcept { std::terminate(); }
 
-        std::suspend_always await_transform(WaitSeconds w) { set(Wait::Seconds, w.seconds); return {}; }
-        std::suspend_always await_transform(WaitRealSeconds w) { set(Wait::RealSeconds, w.seconds); return {}; }
-        std::suspend_always await_transform(NextFrame) { set(Wait::Frame, 0.0f); return {}; }
+        std::suspend_always await_transform(WaitSeconds w) {
+            set(Wait::Seconds, w.seconds);
+            return {};
+        }
+        std::suspend_always await_transform(WaitRealSeconds w) {
+            set(Wait::RealSeconds, w.seconds);
+            return {};
+        }
+        std::suspend_always await_transform(NextFrame) {
+            set(Wait::Frame, 0.0f);
+            return {};
+        }
         std::suspend_always await_transform(WaitUntil w) {
             set(Wait::Until, 0.0f);
             until = std::move(w.condition);
@@ -95,4 +106,4 @@ private:
     Handle handle_{};
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,12 +1,12 @@
 #include "platform/engine/routine/RoutineRunner.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
-
-#include <algorithm>
-#include <unordered_set>
 
 namespace tt::platform {
 
@@ -24,14 +24,14 @@ struct RoutineEntry {
     std::uint64_t armedFrame = 0;
     bool finished = false;
 };
-} // namespace detail
+}  // namespace detail
 
 using Wait = Routine::promise_type::Wait;
 
 namespace {
 // Fixed steps of 1/60 add up to a hair under round numbers.
 constexpr double kTimeSlack = 1e-6;
-} // namespace
+}  // namespace
 
 bool RoutineHandle::running() const {
     auto e = entry_.lock();
@@ -78,7 +78,8 @@ bool RoutineRunner::ready(detail::RoutineEntry& e, const Time& t) const {
 }
 
 std::shared_ptr<detail::RoutineEntry> RoutineRunner::make(Node& owner, Component* component) const {
-    if (owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying()) return nullptr;
+    if (owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying())
+        return nullptr;
     if (component && component->destroying()) return nullptr;
     auto e = std::make_shared<detail::RoutineEntry>();
     e->owner = owner.handle();
@@ -90,7 +91,9 @@ std::shared_ptr<detail::RoutineEntry> RoutineRunner::make(Node& owner, Component
     return e;
 }
 
-RoutineHandle RoutineRunner::start(Node& owner, Routine routine) { return begin(owner, nullptr, std::move(routine)); }
+RoutineHandle RoutineRunner::start(Node& owner, Routine routine) {
+    return begin(owner, nullptr, std::move(routine));
+}
 
 RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
     return begin(owner.node(), &owner, std::move(routine));
@@ -104,12 +107,15 @@ RoutineHandle RoutineRunner::begin(Node& owner, Component* component, Routine ro
     entries_.push_back(e);
     // Runs at once up to its first wait.
     e->routine.resume();
-    if (e->routine.done()) e->finished = true;
-    else arm(*e);
+    if (e->routine.done())
+        e->finished = true;
+    else
+        arm(*e);
     return RoutineHandle(e);
 }
 
-RoutineHandle RoutineRunner::delay(Node& owner, float seconds, std::function<void()> fn, bool realTime) {
+RoutineHandle RoutineRunner::delay(Node& owner, float seconds, std::function<void()> fn,
+                                   bool realTime) {
     if (!fn) return {};
     auto e = make(owner, nullptr);
     if (!e) return {};
@@ -122,7 +128,8 @@ RoutineHandle RoutineRunner::delay(Node& owner, float seconds, std::function<voi
     return RoutineHandle(e);
 }
 
-RoutineHandle RoutineRunner::delay(Component& owner, float seconds, std::function<void()> fn, bool realTime) {
+RoutineHandle RoutineRunner::delay(Component& owner, float seconds, std::function<void()> fn,
+                                   bool realTime) {
     if (!fn) return {};
     auto e = make(owner.node(), &owner);
     if (!e) return {};
@@ -136,7 +143,8 @@ RoutineHandle RoutineRunner::delay(Component& owner, float seconds, std::functio
 }
 
 RoutineHandle RoutineRunner::nextFrame(Node& owner, std::function<void()> fn) {
-    if (!fn || owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying()) return {};
+    if (!fn || owner.scene() != &scene_ || !owner.activeInHierarchy() || owner.destroying())
+        return {};
     auto e = std::make_shared<detail::RoutineEntry>();
     e->owner = owner.handle();
     e->ownerRaw = &owner;
@@ -158,7 +166,8 @@ void RoutineRunner::stopAll() {
 }
 
 std::size_t RoutineRunner::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return !e->finished; }));
 }
 
 void RoutineRunner::dropOwnedBy(const std::vector<const Node*>& nodes) {
@@ -188,13 +197,16 @@ void RoutineRunner::tick(const Time& time) {
             continue;
         }
         e->routine.resume();
-        if (e->routine.done()) e->finished = true;
-        else arm(*e);
+        if (e->routine.done())
+            e->finished = true;
+        else
+            arm(*e);
     }
     ticking_ = false;
     // Coroutine frames are freed only here, never while one of them runs.
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->finished; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->finished; }),
+        entries_.end());
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

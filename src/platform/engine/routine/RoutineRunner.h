@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine/routine/Routine.h"
-#include "platform/engine/scene/NodeHandle.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/scene/NodeHandle.h"
 
 namespace tt::platform {
 
@@ -46,9 +46,11 @@ public:
 
     RoutineHandle start(Node& owner, Routine routine);
     RoutineHandle start(Component& owner, Routine routine);
-    RoutineHandle delay(Component& owner, float seconds, std::function<void()> fn, bool realTime = false);
+    RoutineHandle delay(Component& owner, float seconds, std::function<void()> fn,
+                        bool realTime = false);
     // Calls fn once after `seconds` of game time (or real time when realTime).
-    RoutineHandle delay(Node& owner, float seconds, std::function<void()> fn, bool realTime = false);
+    RoutineHandle delay(Node& owner, float seconds, std::function<void()> fn,
+                        bool realTime = false);
     // Calls fn at the next frame's routine step.
     RoutineHandle nextFrame(Node& owner, std::function<void()> fn);
     void stopAll(Node& owner);
@@ -70,4 +72,4 @@ private:
     bool ticking_ = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #include "platform/engine/scene/Camera.h"
 
+#include <cmath>
+
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <cmath>
 
 namespace tt::platform {
 
@@ -19,14 +19,16 @@ float Camera::pixelsPerUnit() const {
 
 Vec2 Camera::screenToWorld(Vec2 screen) const {
     const Scene* s = scene();
-    const Vec2 size = s ? Vec2{float(s->screen().width), float(s->screen().height)} : Vec2{720, 1280};
+    const Vec2 size =
+        s ? Vec2{float(s->screen().width), float(s->screen().height)} : Vec2{720, 1280};
     const Vec3 p = node().worldPosition();
     return p.xy() + (screen - size * 0.5f) / pixelsPerUnit();
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {
     const Scene* s = scene();
-    const Vec2 size = s ? Vec2{float(s->screen().width), float(s->screen().height)} : Vec2{720, 1280};
+    const Vec2 size =
+        s ? Vec2{float(s->screen().width), float(s->screen().height)} : Vec2{720, 1280};
     const Vec3 p = node().worldPosition();
     return (world - p.xy()) * pixelsPerUnit() + size * 0.5f;
 }
@@ -34,7 +36,8 @@ Vec2 Camera::worldToScreen(Vec2 world) const {
 Rect Camera::worldView() const {
     const Vec2 bl = screenToWorld({0, 0});
     const Scene* s = scene();
-    const Vec2 size = s ? Vec2{float(s->screen().width), float(s->screen().height)} : Vec2{720, 1280};
+    const Vec2 size =
+        s ? Vec2{float(s->screen().width), float(s->screen().height)} : Vec2{720, 1280};
     const Vec2 tr = screenToWorld(size);
     return {bl.x, bl.y, tr.x - bl.x, tr.y - bl.y};
 }
@@ -47,4 +50,4 @@ void Camera::onDisable() {
     if (Scene* s = scene(); s && s->mainCamera() == this) s->setMainCamera(nullptr);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

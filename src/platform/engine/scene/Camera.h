@@ -33,4 +33,4 @@ private:
     Colour background_{0, 0, 0, 1};
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -17,9 +17,15 @@ const std::shared_ptr<detail::ComponentLink>& Component::link() {
     return link_;
 }
 
-Scene* Component::scene() const { return node_ ? node_->scene() : nullptr; }
-Time& Component::time() const { return scene()->time(); }
-Input& Component::input() const { return scene()->input(); }
+Scene* Component::scene() const {
+    return node_ ? node_->scene() : nullptr;
+}
+Time& Component::time() const {
+    return scene()->time();
+}
+Input& Component::input() const {
+    return scene()->input();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -31,7 +37,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !removed_ && node_ && node_->activeInHierarchy() && node_->scene();
 }
 
-bool Component::destroying() const { return removed_ || (node_ && node_->destroying()); }
+bool Component::destroying() const {
+    return removed_ || (node_ && node_->destroying());
+}
 
 Node* CloneMap::find(const Node* original) const {
     auto it = nodes_.find(original);
@@ -48,4 +56,4 @@ void CloneMap::remap(NodeHandle& handle) const {
     if (Node* n = find(handle.get())) handle = n->handle();
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/scene/NodeHandle.h"
-
 #include <memory>
 #include <unordered_map>
+
+#include "platform/engine/scene/NodeHandle.h"
 
 namespace tt::platform {
 
@@ -64,7 +64,8 @@ protected:
 private:
     friend class Node;
     friend class Scene;
-    template <class T> friend class WeakRef;
+    template <class T>
+    friend class WeakRef;
 
     const std::shared_ptr<detail::ComponentLink>& link();
 
@@ -119,4 +120,4 @@ WeakRef<T>::WeakRef(T* component) {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

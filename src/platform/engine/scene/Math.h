@@ -19,8 +19,16 @@ struct Vec2 {
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2 operator-() const { return {-x, -y}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
@@ -72,8 +80,8 @@ struct Affine2 {
     constexpr float determinant() const { return a * d - b * c; }
     // This map after `inner`: (this * inner)(p) = this(inner(p)).
     constexpr Affine2 operator*(const Affine2& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
-                a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     // A degenerate map (zero scale) inverts to identity-with-translation; callers hit-testing
     // through it then simply miss.
@@ -84,7 +92,10 @@ struct Affine2 {
         const float ia = d * inv, ib = -b * inv, ic = -c * inv, id = a * inv;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
-    bool invertible() const { const float det = determinant(); return det != 0.0f && std::isfinite(det); }
+    bool invertible() const {
+        const float det = determinant();
+        return det != 0.0f && std::isfinite(det);
+    }
     // Rotation of the x axis, degrees.
     float rotationDegrees() const { return std::atan2(b, a) * kRadToDeg; }
     Vec2 axisScale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
@@ -101,8 +112,10 @@ struct Rect {
     constexpr Vec2 max() const { return {x + width, y + height}; }
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #include "platform/engine/scene/Node.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <algorithm>
 
 namespace tt::platform {
 
@@ -30,7 +30,10 @@ Node* Node::find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         const Node* next = nullptr;
         for (const auto& c : at->children_)
-            if (c->name_ == part && !c->destroying_) { next = c.get(); break; }
+            if (c->name_ == part && !c->destroying_) {
+                next = c.get();
+                break;
+            }
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -65,7 +68,8 @@ bool Node::setParent(Node* newParent, bool keepWorld) {
         if (!scene_) return false;
         newParent = &scene_->root();
     }
-    if (!parent_ || newParent == this || newParent->isDescendantOf(this) || newParent->scene_ != scene_)
+    if (!parent_ || newParent == this || newParent->isDescendantOf(this) ||
+        newParent->scene_ != scene_)
         return false;
     // Templates have no common root: both must be in the same tree.
     if (!scene_) {
@@ -80,7 +84,8 @@ bool Node::setParent(Node* newParent, bool keepWorld) {
     const Vec2 ws = lossyScale();
 
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
     parent_ = newParent;
@@ -99,8 +104,10 @@ bool Node::setParent(Node* newParent, bool keepWorld) {
     const bool nowActive = active_ && newParent->activeInHierarchy_;
     if (nowActive != activeInHierarchy_) {
         if (scene_) {
-            if (nowActive) scene_->activate(*this);
-            else scene_->deactivate(*this);
+            if (nowActive)
+                scene_->activate(*this);
+            else
+                scene_->deactivate(*this);
         } else {
             updateActiveInHierarchy(newParent->activeInHierarchy_);
         }
@@ -155,7 +162,8 @@ void Node::markWorldDirty() {
 
 const Affine2& Node::worldMatrix() const {
     if (worldDirty_) {
-        const Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+        const Affine2 local =
+            Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
         if (parent_) {
             world_ = parent_->worldMatrix() * local;
             worldZ_ = parent_->worldZ_ + localPosition_.z;
@@ -183,14 +191,18 @@ void Node::setWorldPosition(Vec3 p) {
     setLocalPosition({local, p.z - parent_->worldZ_});
 }
 
-float Node::worldRotation() const { return worldMatrix().rotationDegrees(); }
+float Node::worldRotation() const {
+    return worldMatrix().rotationDegrees();
+}
 
 void Node::setWorldRotation(float degrees) {
     const float parentRotation = parent_ ? parent_->worldRotation() : 0.0f;
     setLocalRotation(degrees - parentRotation);
 }
 
-Vec2 Node::lossyScale() const { return worldMatrix().axisScale(); }
+Vec2 Node::lossyScale() const {
+    return worldMatrix().axisScale();
+}
 
 Vec2 Node::up() const {
     const Vec2 v = worldMatrix().applyVector({0.0f, 1.0f});
@@ -205,8 +217,10 @@ void Node::setActive(bool active) {
     const bool now = active_ && parentActive;
     if (now == activeInHierarchy_) return;
     if (scene_) {
-        if (now) scene_->activate(*this);
-        else scene_->deactivate(*this);
+        if (now)
+            scene_->activate(*this);
+        else
+            scene_->deactivate(*this);
     } else {
         updateActiveInHierarchy(parentActive);
     }
@@ -224,7 +238,9 @@ void Node::attachComponent(std::unique_ptr<Component> component) {
     if (scene_) scene_->componentAttached(c);
 }
 
-bool Node::isRemoved(const Component& c) { return c.removed_; }
+bool Node::isRemoved(const Component& c) {
+    return c.removed_;
+}
 
 void Node::removeComponent(Component& component) {
     if (&component.node() != this || component.removed_) return;
@@ -233,7 +249,8 @@ void Node::removeComponent(Component& component) {
         return;
     }
     // Templates have no lifecycle: remove at once.
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == &component; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& p) { return p.get() == &component; });
     if (it != components_.end()) components_.erase(it);
 }
 
@@ -241,4 +258,4 @@ void Node::destroy() {
     if (scene_) scene_->destroy(*this);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

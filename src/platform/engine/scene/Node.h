@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/engine/scene/Math.h"
-#include "platform/engine/scene/NodeHandle.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/NodeHandle.h"
 
 namespace tt::platform {
 
@@ -213,4 +213,4 @@ private:
     bool destroying_ = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

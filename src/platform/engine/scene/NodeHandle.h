@@ -16,7 +16,7 @@ struct NodeLink {
 struct ComponentLink {
     Component* component = nullptr;
 };
-} // namespace detail
+}  // namespace detail
 
 // Weak handle to a node: empty by default, and again once the node is destroyed.
 class NodeHandle {
@@ -49,7 +49,10 @@ public:
     T& operator*() const { return *get(); }
     bool alive() const { return get() != nullptr; }
     explicit operator bool() const { return alive(); }
-    void reset() { link_.reset(); ptr_ = nullptr; }
+    void reset() {
+        link_.reset();
+        ptr_ = nullptr;
+    }
     bool operator==(const WeakRef& o) const { return get() == o.get(); }
 
 private:
@@ -57,4 +60,4 @@ private:
     T* ptr_ = nullptr;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

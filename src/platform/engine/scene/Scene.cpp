@@ -1,5 +1,7 @@
 #include "platform/engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/routine/RoutineRunner.h"
@@ -9,10 +11,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 
-#include <algorithm>
-
 namespace tt::platform {
-
 
 Scene::Scene()
     : root_(new Node(this, "Root")),
@@ -41,7 +40,6 @@ Node& Scene::createNode(std::string name, Node* parent) {
     Node* p = parent ? parent : root_.get();
     return *p->createChild(std::move(name));
 }
-
 
 Node& Scene::instantiate(const Node& original, Node* parent) {
     Node* p = parent ? parent : root_.get();
@@ -117,7 +115,8 @@ void Scene::flipActive(Node& node, bool parentActive, bool to, std::vector<NodeH
         node.activeInHierarchy_ = now;
         if (now == to) flipped.push_back(node.handle());
     }
-    for (std::size_t i = 0; i < node.children_.size(); ++i) flipActive(*node.children_[i], now, to, flipped);
+    for (std::size_t i = 0; i < node.children_.size(); ++i)
+        flipActive(*node.children_[i], now, to, flipped);
 }
 
 void Scene::activate(Node& node) {
@@ -254,7 +253,8 @@ void Scene::runDestroy(Node& node) {
     Node* n = order.front().get();
     if (!n || !n->parent_) return;
     auto& siblings = n->parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [n](const auto& p) { return p.get() == n; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [n](const auto& p) { return p.get() == n; });
     if (it == siblings.end()) return;
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
@@ -271,7 +271,8 @@ void Scene::runDestroy(Node& node) {
 void Scene::flushDestroyed() {
     if (inFrame_) return;
     // Hooks may destroy more; bounded by the tree, which only shrinks here.
-    for (int round = 0; round < 64 && (!pendingNodes_.empty() || !pendingComponents_.empty()); ++round) {
+    for (int round = 0; round < 64 && (!pendingNodes_.empty() || !pendingComponents_.empty());
+         ++round) {
         auto comps = std::move(pendingComponents_);
         pendingComponents_.clear();
         for (auto& ref : comps) {
@@ -280,7 +281,8 @@ void Scene::flushDestroyed() {
             Node* n = c->node_;
             destroyComponent(*c);
             auto& list = n->components_;
-            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
         }
         auto nodes = std::move(pendingNodes_);
@@ -391,4 +393,4 @@ void Scene::forEachActiveNode(const std::function<void(Node&)>& fn) {
     Walk::run(*root_, fn);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine/scene/Math.h"
-#include "platform/engine/scene/Node.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/Node.h"
 
 namespace tt::platform {
 
@@ -100,7 +100,8 @@ private:
     void destroyComponent(Component& c);
     void snapshot(std::vector<Component*>& out, bool includeDisabled);
     void teardown();
-    static void flipActive(Node& node, bool parentActive, bool to, std::vector<NodeHandle>& flipped);
+    static void flipActive(Node& node, bool parentActive, bool to,
+                           std::vector<NodeHandle>& flipped);
 
     std::unique_ptr<Node> root_;
     std::unique_ptr<Time> time_;
@@ -120,4 +121,4 @@ private:
     bool inFrame_ = false;  // flushDestroyed waits for the frame's end while set
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -12,4 +12,4 @@ Template::~Template() = default;
 Template::Template(Template&&) noexcept = default;
 Template& Template::operator=(Template&&) noexcept = default;
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/scene/Node.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/engine/scene/Node.h"
 
 namespace tt::platform {
 
@@ -23,4 +23,4 @@ private:
     std::unique_ptr<Node> root_;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

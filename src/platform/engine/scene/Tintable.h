@@ -13,4 +13,4 @@ public:
     virtual void setColour(const Colour& colour) = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

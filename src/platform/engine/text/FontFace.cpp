@@ -8,8 +8,9 @@ namespace tt::platform {
 
 FontFace fontFaceForLanguage(std::string_view languageCode) {
     std::string code(languageCode);
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) {
+        return c == '_' ? '-' : static_cast<char>(std::tolower(c));
+    });
     auto starts = [&code](std::string_view prefix) { return code.rfind(prefix, 0) == 0; };
     if (starts("ja")) {
         return FontFace::Japanese;
@@ -18,8 +19,9 @@ FontFace fontFaceForLanguage(std::string_view languageCode) {
         return FontFace::Korean;
     }
     if (starts("zh")) {
-        const bool traditional = code.find("hant") != std::string::npos || code.find("-tw") != std::string::npos ||
-                                 code.find("-hk") != std::string::npos || code.find("-mo") != std::string::npos;
+        const bool traditional =
+            code.find("hant") != std::string::npos || code.find("-tw") != std::string::npos ||
+            code.find("-hk") != std::string::npos || code.find("-mo") != std::string::npos;
         return traditional ? FontFace::TraditionalChinese : FontFace::SimplifiedChinese;
     }
     return FontFace::Latin;
@@ -27,13 +29,18 @@ FontFace fontFaceForLanguage(std::string_view languageCode) {
 
 const char* scriptTagFor(FontFace face) {
     switch (face) {
-    case FontFace::Japanese: return "Jpan";
-    case FontFace::Korean: return "Kore";
-    case FontFace::SimplifiedChinese: return "Hans";
-    case FontFace::TraditionalChinese: return "Hant";
-    case FontFace::Latin: break;
+    case FontFace::Japanese:
+        return "Jpan";
+    case FontFace::Korean:
+        return "Kore";
+    case FontFace::SimplifiedChinese:
+        return "Hans";
+    case FontFace::TraditionalChinese:
+        return "Hant";
+    case FontFace::Latin:
+        break;
     }
     return "Latn";
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

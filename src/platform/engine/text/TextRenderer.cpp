@@ -7,7 +7,8 @@ namespace tt::platform {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : TextRenderer(renderer, Paths{}) {}
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, Paths paths) : renderer(renderer), paths(std::move(paths)) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, Paths paths)
+    : renderer(renderer), paths(std::move(paths)) {
     // TTF_Init counts, so each renderer holds one reference.
     ttfStarted = TTF_Init() == 0;
 }
@@ -36,7 +37,7 @@ TTF_Font* TextRenderer::font(FontFace face, int pixelSize, bool bold) {
             opened = TTF_OpenFont(paths.latin.c_str(), pixelSize);
         }
     } else {
-        const long index = static_cast<long>(face) - 1; // faces 0..3 of the collection
+        const long index = static_cast<long>(face) - 1;  // faces 0..3 of the collection
         opened = TTF_OpenFontIndex((bold ? paths.cjkBold : paths.cjk).c_str(), pixelSize, index);
         if (opened == nullptr && bold) {
             opened = TTF_OpenFontIndex(paths.cjk.c_str(), pixelSize, index);
@@ -50,10 +51,12 @@ TTF_Font* TextRenderer::font(FontFace face, int pixelSize, bool bold) {
     return opened;
 }
 
-bool TextRenderer::hasFace(FontFace face, bool bold) { return font(face, 16, bold) != nullptr; }
+bool TextRenderer::hasFace(FontFace face, bool bold) {
+    return font(face, 16, bold) != nullptr;
+}
 
-std::vector<TextRenderer::LetterBox> TextRenderer::letterBoxes(std::string_view utf8, const TextStyle& style,
-                                                               int textureWidth) {
+std::vector<TextRenderer::LetterBox>
+TextRenderer::letterBoxes(std::string_view utf8, const TextStyle& style, int textureWidth) {
     std::vector<LetterBox> boxes;
     TTF_Font* f = style.wrapWidth > 0 ? nullptr : font(style.face, style.pixelSize, style.bold);
     if (f == nullptr || utf8.empty()) {
@@ -92,7 +95,8 @@ std::vector<TextRenderer::LetterBox> TextRenderer::letterBoxes(std::string_view 
             const int after = width(text.substr(0, next));
             const unsigned char c = static_cast<unsigned char>(text[i]);
             if (c != ' ' && c != '\t' && c != '\r') {
-                boxes.push_back({lineStart + i, shift + before, shift + after, line * lineSkip, line * lineSkip + height});
+                boxes.push_back({lineStart + i, shift + before, shift + after, line * lineSkip,
+                                 line * lineSkip + height});
             }
             before = after;
             i = next;
@@ -118,9 +122,10 @@ TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0 || renderer == nullptr) {
         return nullptr;
     }
-    std::string key = std::to_string(static_cast<int>(style.face)) + "|" + std::to_string(style.pixelSize) + "|" +
-                      std::to_string(static_cast<int>(style.align)) + "|" + std::to_string(style.wrapWidth) + "|" +
-                      (style.bold ? "b|" : "r|");
+    std::string key = std::to_string(static_cast<int>(style.face)) + "|" +
+                      std::to_string(style.pixelSize) + "|" +
+                      std::to_string(static_cast<int>(style.align)) + "|" +
+                      std::to_string(style.wrapWidth) + "|" + (style.bold ? "b|" : "r|");
     key.append(utf8);
     if (auto found = cache.find(key); found != cache.end()) {
         lru.splice(lru.begin(), lru, found->second.position);
@@ -137,7 +142,8 @@ TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
                       : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                         : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(f, align);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(0, style.wrapWidth));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(0, style.wrapWidth));
     if (surface == nullptr) {
         return nullptr;
     }
@@ -155,4 +161,4 @@ TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
     return texture;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "platform/engine/assets/Texture.h"
-#include "platform/engine/text/FontFace.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <list>
 #include <map>
@@ -13,6 +7,12 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/engine/assets/Texture.h"
+#include "platform/engine/text/FontFace.h"
 
 namespace tt::platform {
 
@@ -22,7 +22,7 @@ struct TextStyle {
     FontFace face = FontFace::Latin;
     int pixelSize = 32;
     TextAlign align = TextAlign::Left;
-    int wrapWidth = 0; // pixels; 0 draws one line (newlines still break)
+    int wrapWidth = 0;  // pixels; 0 draws one line (newlines still break)
     bool bold = false;
 };
 
@@ -52,13 +52,14 @@ public:
     // pixels (x right, y down). One box per code point that is not a space or a line break.
     // Lines break only at '\n' here: wrapped text (wrapWidth > 0) gives no boxes.
     struct LetterBox {
-        std::size_t byteOffset = 0; // start of the code point in the text
+        std::size_t byteOffset = 0;  // start of the code point in the text
         int x0 = 0;
         int x1 = 0;
         int y0 = 0;
         int y1 = 0;
     };
-    std::vector<LetterBox> letterBoxes(std::string_view utf8, const TextStyle& style, int textureWidth);
+    std::vector<LetterBox> letterBoxes(std::string_view utf8, const TextStyle& style,
+                                       int textureWidth);
     // True when the face's font file opened.
     bool hasFace(FontFace face, bool bold = false);
 
@@ -72,7 +73,7 @@ private:
     Paths paths;
     bool ttfStarted = false;
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
-    std::list<std::string> lru; // most recent first
+    std::list<std::string> lru;  // most recent first
     struct Entry {
         TexturePtr texture;
         std::list<std::string>::iterator position;
@@ -80,4 +81,4 @@ private:
     std::unordered_map<std::string, Entry> cache;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -24,4 +24,4 @@ void Time::setMaximumDeltaTime(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.0f) maximumDeltaTime_ = seconds;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

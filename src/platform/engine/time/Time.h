@@ -47,4 +47,4 @@ private:
     std::uint64_t frameCount_ = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

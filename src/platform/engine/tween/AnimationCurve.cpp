@@ -14,7 +14,9 @@ AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
     return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-AnimationCurve AnimationCurve::constant(float value) { return AnimationCurve({{0.0f, value, 0.0f, 0.0f}}); }
+AnimationCurve AnimationCurve::constant(float value) {
+    return AnimationCurve({{0.0f, value, 0.0f, 0.0f}});
+}
 
 AnimationCurve AnimationCurve::smooth(const std::vector<std::pair<float, float>>& points) {
     std::vector<Keyframe> keys;
@@ -34,15 +36,18 @@ void AnimationCurve::addKey(const Keyframe& key) {
     if (!std::isfinite(key.time) || !std::isfinite(key.value)) return;
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
-    if (it != keys_.end() && it->time == key.time) *it = key;
-    else keys_.insert(it, key);
+    if (it != keys_.end() && it->time == key.time)
+        *it = key;
+    else
+        keys_.insert(it, key);
 }
 
 float AnimationCurve::evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (std::isnan(time) || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *hi;
     const Keyframe& k0 = *(hi - 1);
     const float dt = k1.time - k0.time;
@@ -57,4 +62,4 @@ float AnimationCurve::evaluate(float time) const {
     return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -38,4 +38,4 @@ private:
     std::vector<Keyframe> keys_;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/engine/scene/NodeHandle.h"
-#include "platform/engine/tween/AnimationCurve.h"
-#include "platform/engine/tween/Ease.h"
-#include "platform/engine/tween/TweenManager.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/tween/AnimationCurve.h"
+#include "platform/engine/tween/Ease.h"
+#include "platform/engine/tween/TweenManager.h"
 
 namespace tt::platform::detail {
 
@@ -58,7 +58,9 @@ struct TweenCore {
 
     bool over() const { return finished || killed; }
     bool targetDead() const { return bound && !target.alive(); }
-    double loopLength() const { return isSequence ? sequenceLength : static_cast<double>(duration); }
+    double loopLength() const {
+        return isSequence ? sequenceLength : static_cast<double>(duration);
+    }
     // Negative when it loops forever.
     double total() const { return loops < 0 ? -1.0 : delay + loopLength() * loops; }
 
@@ -71,4 +73,4 @@ private:
     void sequenceAt(double s);
 };
 
-} // namespace tt::platform::detail
+}  // namespace tt::platform::detail

@@ -1,5 +1,8 @@
 #include "platform/engine/tween/TweenManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -8,9 +11,6 @@
 #include "platform/engine/tween/TweenCore.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tt::platform {
 
@@ -118,7 +118,7 @@ void TweenCore::kill(bool complete) {
     }
 }
 
-} // namespace detail
+}  // namespace detail
 
 using detail::TweenCore;
 
@@ -197,11 +197,21 @@ void Tween::play() {
     if (core_) core_->paused = false;
 }
 
-bool Tween::active() const { return core_ && !core_->over(); }
-bool Tween::playing() const { return active() && !core_->paused; }
-bool Tween::isComplete() const { return core_ && core_->finished; }
-float Tween::elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.0f; }
-float Tween::duration() const { return core_ ? static_cast<float>(core_->total()) : 0.0f; }
+bool Tween::active() const {
+    return core_ && !core_->over();
+}
+bool Tween::playing() const {
+    return active() && !core_->paused;
+}
+bool Tween::isComplete() const {
+    return core_ && core_->finished;
+}
+float Tween::elapsed() const {
+    return core_ ? static_cast<float>(core_->elapsed) : 0.0f;
+}
+float Tween::duration() const {
+    return core_ ? static_cast<float>(core_->total()) : 0.0f;
+}
 
 // ---- Sequence -------------------------------------------------------------------------------
 
@@ -216,9 +226,11 @@ std::shared_ptr<TweenCore> adopt(const std::shared_ptr<TweenCore>& seq, const Tw
     return c;
 }
 
-void grow(TweenCore& s, double end) { s.sequenceLength = std::max(s.sequenceLength, end); }
+void grow(TweenCore& s, double end) {
+    s.sequenceLength = std::max(s.sequenceLength, end);
+}
 
-} // namespace
+}  // namespace
 
 Sequence& Sequence::append(const Tween& tween) {
     if (auto c = adopt(core_, tween)) {
@@ -300,17 +312,22 @@ Tween TweenManager::add(std::shared_ptr<TweenCore> core) {
 
 namespace {
 
-float cleanDuration(float d) { return std::isfinite(d) && d > 0.0f ? d : 0.0f; }
+float cleanDuration(float d) {
+    return std::isfinite(d) && d > 0.0f ? d : 0.0f;
+}
 
 template <class V>
-std::shared_ptr<TweenCore> makeCore(const NodeHandle& target, float duration, std::function<V()> get,
-                                    std::function<void(V)> set, std::function<V(const V&, float)> lerpTo) {
+std::shared_ptr<TweenCore> makeCore(const NodeHandle& target, float duration,
+                                    std::function<V()> get, std::function<void(V)> set,
+                                    std::function<V(const V&, float)> lerpTo) {
     auto core = std::make_shared<TweenCore>();
     core->target = target;
     core->bound = static_cast<bool>(target);
     core->duration = cleanDuration(duration);
     auto from = std::make_shared<V>();
-    core->setup = [from, get] { if (get) *from = get(); };
+    core->setup = [from, get] {
+        if (get) *from = get();
+    };
     core->apply = [from, set, lerpTo](float p) { set(lerpTo(*from, p)); };
     return core;
 }
@@ -327,17 +344,18 @@ std::shared_ptr<TweenCore> nodeTween(Node& node, float duration, std::function<V
         [to](const V& from, float p) { return from + (to - from) * p; });
 }
 
-} // namespace
+}  // namespace
 
 Tween TweenManager::move(Node& node, Vec3 worldTo, float duration) {
     return add(nodeTween<Vec3>(
-        node, duration, [](Node& n) { return n.worldPosition(); }, [](Node& n, Vec3 v) { n.setWorldPosition(v); },
-        worldTo));
+        node, duration, [](Node& n) { return n.worldPosition(); },
+        [](Node& n, Vec3 v) { n.setWorldPosition(v); }, worldTo));
 }
 
 Tween TweenManager::localMove(Node& node, Vec3 to, float duration) {
     return add(nodeTween<Vec3>(
-        node, duration, [](Node& n) { return n.localPosition(); }, [](Node& n, Vec3 v) { n.setLocalPosition(v); }, to));
+        node, duration, [](Node& n) { return n.localPosition(); },
+        [](Node& n, Vec3 v) { n.setLocalPosition(v); }, to));
 }
 
 Tween TweenManager::localMoveX(Node& node, float to, float duration) {
@@ -375,7 +393,8 @@ Tween TweenManager::moveY(Node& node, float worldTo, float duration) {
 
 Tween TweenManager::scale(Node& node, Vec3 to, float duration) {
     return add(nodeTween<Vec3>(
-        node, duration, [](Node& n) { return n.localScale(); }, [](Node& n, Vec3 v) { n.setLocalScale(v); }, to));
+        node, duration, [](Node& n) { return n.localScale(); },
+        [](Node& n, Vec3 v) { n.setLocalScale(v); }, to));
 }
 
 Tween TweenManager::scale(Node& node, float uniformTo, float duration) {
@@ -409,8 +428,8 @@ Tween TweenManager::rotate(Node& node, float degreesTo, float duration, bool sho
 
 Tween TweenManager::worldRotate(Node& node, float degreesTo, float duration) {
     return add(nodeTween<float>(
-        node, duration, [](Node& n) { return n.worldRotation(); }, [](Node& n, float v) { n.setWorldRotation(v); },
-        degreesTo));
+        node, duration, [](Node& n) { return n.worldRotation(); },
+        [](Node& n, float v) { n.setWorldRotation(v); }, degreesTo));
 }
 
 Tween TweenManager::punchScale(Node& node, float punch, float duration) {
@@ -437,9 +456,13 @@ Tween TweenManager::fade(Component& drawable, float alphaTo, float duration) {
     WeakRef<Component> ref(&drawable);
     return add(makeCore<float>(
         drawable.node().handle(), duration,
-        [ref] { auto* t = dynamic_cast<Tintable*>(ref.get()); return t ? t->colour().a : 0.0f; },
+        [ref] {
+            auto* t = dynamic_cast<Tintable*>(ref.get());
+            return t ? t->colour().a : 0.0f;
+        },
         [ref](float a) {
-            if (auto* t = dynamic_cast<Tintable*>(ref.get())) t->setColour(t->colour().withAlpha(a));
+            if (auto* t = dynamic_cast<Tintable*>(ref.get()))
+                t->setColour(t->colour().withAlpha(a));
         },
         [alphaTo](const float& from, float p) { return from + (alphaTo - from) * p; }));
 }
@@ -449,7 +472,10 @@ Tween TweenManager::colour(Component& drawable, Colour to, float duration) {
     WeakRef<Component> ref(&drawable);
     return add(makeCore<Colour>(
         drawable.node().handle(), duration,
-        [ref] { auto* t = dynamic_cast<Tintable*>(ref.get()); return t ? t->colour() : Colour{}; },
+        [ref] {
+            auto* t = dynamic_cast<Tintable*>(ref.get());
+            return t ? t->colour() : Colour{};
+        },
         [ref](Colour c) {
             if (auto* t = dynamic_cast<Tintable*>(ref.get())) t->setColour(c);
         },
@@ -488,15 +514,17 @@ Tween TweenManager::value(Vec3 from, Vec3 to, float duration, std::function<void
         [to](const Vec3& f, float p) { return Vec3::lerp(f, to, p); }));
 }
 
-Tween TweenManager::value(Colour from, Colour to, float duration, std::function<void(Colour)> setter) {
+Tween TweenManager::value(Colour from, Colour to, float duration,
+                          std::function<void(Colour)> setter) {
     return add(makeCore<Colour>(
         {}, duration, [from] { return from; }, std::move(setter),
         [to](const Colour& f, float p) { return Colour::lerp(f, to, p); }));
 }
 
-Tween TweenManager::to(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
-    return add(makeCore<float>(
-        {}, duration, std::move(getter), std::move(setter), [to](const float& f, float p) { return f + (to - f) * p; }));
+Tween TweenManager::to(std::function<float()> getter, std::function<void(float)> setter, float to,
+                       float duration) {
+    return add(makeCore<float>({}, duration, std::move(getter), std::move(setter),
+                               [to](const float& f, float p) { return f + (to - f) * p; }));
 }
 
 Sequence TweenManager::sequence() {
@@ -538,13 +566,14 @@ void TweenManager::killAll() {
 }
 
 bool TweenManager::isTweening(const Node& node) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& c) { return !c->nested && !c->over() && c->target.get() == &node; });
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& c) {
+        return !c->nested && !c->over() && c->target.get() == &node;
+    });
 }
 
 std::size_t TweenManager::activeCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& c) { return !c->nested && !c->over(); }));
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](const auto& c) { return !c->nested && !c->over(); }));
 }
 
 void TweenManager::tick(const Time& time) {
@@ -561,8 +590,9 @@ void TweenManager::tick(const Time& time) {
         const double dt = c->unscaled ? time.unscaledDeltaTime() : time.deltaTime();
         c->goTo(c->elapsed + dt);
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& c) { return c->nested || c->over(); }),
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [](const auto& c) { return c->nested || c->over(); }),
                   tweens_.end());
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "platform/engine/tween/AnimationCurve.h"
 #include "platform/engine/tween/Ease.h"
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace tt::platform {
 
@@ -129,7 +129,8 @@ public:
     Tween value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter);
     Tween value(Colour from, Colour to, float duration, std::function<void(Colour)> setter);
     // Reads the start value when the tween starts.
-    Tween to(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    Tween to(std::function<float()> getter, std::function<void(float)> setter, float to,
+             float duration);
 
     Sequence sequence();
 
@@ -151,4 +152,4 @@ private:
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

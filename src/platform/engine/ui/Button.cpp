@@ -13,7 +13,8 @@ void Button::onPointerDown(PointerEvent& e) {
         pressed_ = true;
         if (bounce) {
             bounceTween_.kill();
-            bounceTween_ = scene()->tweens().scale(node(), restScale_ * pressedScale, bounceTime).unscaled();
+            bounceTween_ =
+                scene()->tweens().scale(node(), restScale_ * pressedScale, bounceTime).unscaled();
         }
     }
     onPress.invoke();
@@ -25,7 +26,8 @@ void Button::onPointerUp(PointerEvent& e) {
     pressed_ = false;
     if (bounce) {
         bounceTween_.kill();
-        bounceTween_ = scene()->tweens().scale(node(), restScale_, bounceTime).ease(Ease::OutBack).unscaled();
+        bounceTween_ =
+            scene()->tweens().scale(node(), restScale_, bounceTime).ease(Ease::OutBack).unscaled();
     }
 }
 
@@ -48,4 +50,4 @@ void Button::onDisable() {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -19,8 +19,13 @@ class Button : public ClonableComponent<Button, Selectable>,
 public:
     Button() = default;
     Button(const Button& o)
-        : ClonableComponent(o), PointerDownHandler(), PointerUpHandler(), PointerClickHandler(), bounce(o.bounce),
-          pressedScale(o.pressedScale), bounceTime(o.bounceTime) {}
+        : ClonableComponent(o),
+          PointerDownHandler(),
+          PointerUpHandler(),
+          PointerClickHandler(),
+          bounce(o.bounce),
+          pressedScale(o.pressedScale),
+          bounceTime(o.bounceTime) {}
 
     UiEvent<> onPress;
     UiEvent<> onClick;
@@ -46,4 +51,4 @@ private:
     bool pressed_ = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #include "platform/engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/RectTransform.h"
-
-#include <cmath>
 
 namespace tt::platform {
 
@@ -23,7 +23,9 @@ void Canvas::awake() {
     fit(true);
 }
 
-void Canvas::onEnable() { fit(); }
+void Canvas::onEnable() {
+    fit();
+}
 void Canvas::onDisable() {}
 
 void Canvas::fit(bool force) {
@@ -60,4 +62,4 @@ void Canvas::layoutAll(Scene& scene) {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -44,4 +44,4 @@ private:
     int fittedHeight_ = -1;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

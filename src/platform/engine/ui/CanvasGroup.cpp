@@ -22,7 +22,7 @@ void walkGroups(const Node& node, Fn fn) {
         if (stop) return;
     }
 }
-} // namespace
+}  // namespace
 
 float CanvasGroup::alphaFor(const Node& node) {
     float a = 1.0f;
@@ -42,4 +42,4 @@ bool CanvasGroup::blocksRaycastsFor(const Node& node) {
     return on;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

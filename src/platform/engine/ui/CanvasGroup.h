@@ -32,4 +32,4 @@ private:
     bool ignoreParent_ = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -11,8 +13,6 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectClip.h"
 #include "platform/engine/ui/RectTransform.h"
-
-#include <algorithm>
 
 namespace tt::platform {
 
@@ -44,7 +44,9 @@ void sendTo(const NodeHandle& target, Fn fn) {
     }
 }
 
-NodeHandle handleOf(Node* n) { return n ? n->handle() : NodeHandle{}; }
+NodeHandle handleOf(Node* n) {
+    return n ? n->handle() : NodeHandle{};
+}
 
 // A nested canvas is ordered by its own sortingOrder, so its graphics are left to it.
 void collectGraphics(Node& node, std::vector<Graphic*>& out, bool top = true) {
@@ -53,16 +55,18 @@ void collectGraphics(Node& node, std::vector<Graphic*>& out, bool top = true) {
     for (std::size_t i = 0; i < node.childCount(); ++i) collectGraphics(*node.child(i), out, false);
 }
 
-} // namespace
+}  // namespace
 
 EventSystem::EventSystem(Scene& scene) : scene_(scene) {}
 
 Graphic* EventSystem::raycastUi(Vec2 screen) const {
     std::vector<Canvas*> canvases = scene_.root().getComponentsInChildren<Canvas>(false);
-    canvases.erase(std::remove_if(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->isActiveAndEnabled(); }),
+    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
+                                  [](Canvas* c) { return !c->isActiveAndEnabled(); }),
                    canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
     std::vector<Graphic*> graphics;
     // Front to back: the last canvas and, inside it, the graphic drawn last.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -72,7 +76,8 @@ Graphic* EventSystem::raycastUi(Vec2 screen) const {
             Graphic* gr = *g;
             if (!gr->catchesPointer()) continue;
             const auto* rt = gr->node().getComponent<RectTransform>();
-            if (rt && rt->containsScreenPoint(screen) && RectClip::passes(gr->node(), screen)) return gr;
+            if (rt && rt->containsScreenPoint(screen) && RectClip::passes(gr->node(), screen))
+                return gr;
         }
     }
     return nullptr;
@@ -83,7 +88,9 @@ Vec2 EventSystem::screenToWorld(Vec2 screen) const {
     return cam ? cam->screenToWorld(screen) : screen;
 }
 
-Collider2D* EventSystem::raycastWorld(Vec2 screen) const { return scene_.physics().overlapPoint(screenToWorld(screen)); }
+Collider2D* EventSystem::raycastWorld(Vec2 screen) const {
+    return scene_.physics().overlapPoint(screenToWorld(screen));
+}
 
 bool EventSystem::isPointerOverUi(int touchId) const {
     const Input& in = const_cast<Scene&>(scene_).input();
@@ -137,7 +144,8 @@ void EventSystem::process() {
     for (const Touch& t : touches) {
         switch (t.phase) {
         case TouchPhase::Began: {
-            presses_.erase(std::remove_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; }),
+            presses_.erase(std::remove_if(presses_.begin(), presses_.end(),
+                                          [&](const Press& p) { return p.touchId == t.id; }),
                            presses_.end());
             Press p{t.id, {}, {}, {}, {}, t.position};
             p.hitAtPress = hitAt(t.position, p.overUi);
@@ -151,13 +159,16 @@ void EventSystem::process() {
             PointerEvent e;
             fill(e, p, t.position, {});
             e.hit = p.hitAtPress;
-            if (down) sendTo<PointerDownHandler>(p.pressHandler, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+            if (down)
+                sendTo<PointerDownHandler>(p.pressHandler,
+                                           [&](PointerDownHandler& h) { h.onPointerDown(e); });
             break;
         }
         case TouchPhase::Moved: {
             Press* p = findPress(t.id);
             if (!p) break;
-            if (!p->dragging && p->dragHandler && Vec2::distance(t.position, p->pressPosition) >= dragThreshold_) {
+            if (!p->dragging && p->dragHandler &&
+                Vec2::distance(t.position, p->pressPosition) >= dragThreshold_) {
                 p->dragging = true;
                 p->eligibleForClick = false;
                 PointerEvent e;
@@ -177,19 +188,24 @@ void EventSystem::process() {
             Press* found = findPress(t.id);
             if (!found) break;
             const Press p = *found;
-            presses_.erase(std::remove_if(presses_.begin(), presses_.end(), [&](const Press& x) { return x.touchId == t.id; }),
+            presses_.erase(std::remove_if(presses_.begin(), presses_.end(),
+                                          [&](const Press& x) { return x.touchId == t.id; }),
                            presses_.end());
             bool overUi = false;
-            const NodeHandle hitNow = t.phase == TouchPhase::Ended ? hitAt(t.position, overUi) : NodeHandle{};
+            const NodeHandle hitNow =
+                t.phase == TouchPhase::Ended ? hitAt(t.position, overUi) : NodeHandle{};
             PointerEvent e;
             fill(e, p, t.position, t.deltaPosition);
             e.hit = hitNow;
             e.overUi = overUi;
-            sendTo<PointerUpHandler>(p.pressHandler, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+            sendTo<PointerUpHandler>(p.pressHandler,
+                                     [&](PointerUpHandler& h) { h.onPointerUp(e); });
             if (t.phase == TouchPhase::Ended && p.eligibleForClick && p.clickHandler &&
                 findHandler<PointerClickHandler>(hitNow.get()) == p.clickHandler.get())
-                sendTo<PointerClickHandler>(p.clickHandler, [&](PointerClickHandler& h) { h.onPointerClick(e); });
-            if (p.dragging) sendTo<DragHandler>(p.dragHandler, [&](DragHandler& h) { h.onEndDrag(e); });
+                sendTo<PointerClickHandler>(p.clickHandler,
+                                            [&](PointerClickHandler& h) { h.onPointerClick(e); });
+            if (p.dragging)
+                sendTo<DragHandler>(p.dragHandler, [&](DragHandler& h) { h.onEndDrag(e); });
             break;
         }
         case TouchPhase::Stationary:
@@ -198,4 +214,4 @@ void EventSystem::process() {
     }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/NodeHandle.h"
-
-#include <vector>
 
 namespace tt::platform {
 
@@ -62,4 +62,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

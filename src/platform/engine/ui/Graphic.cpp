@@ -17,4 +17,4 @@ bool Graphic::catchesPointer() const {
            CanvasGroup::blocksRaycastsFor(node());
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

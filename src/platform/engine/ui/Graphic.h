@@ -38,4 +38,4 @@ public:
     Blocker() = default;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -13,7 +13,11 @@ namespace utf8 {
 char32_t decode(std::string_view s, std::size_t at, std::size_t* length) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char c = b(at);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::size_t n = c < 0x80           ? 1
+                    : (c >> 5) == 0x6  ? 2
+                    : (c >> 4) == 0xE  ? 3
+                    : (c >> 3) == 0x1E ? 4
+                                       : 0;
     if (n == 0 || at + n > s.size()) {
         *length = 1;
         return 0xFFFD;
@@ -50,31 +54,39 @@ std::size_t codePointCount(std::string_view s) {
     return n;
 }
 
-} // namespace utf8
+}  // namespace utf8
 
 namespace {
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool isAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool isAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
-} // namespace
+}  // namespace
 
 bool InputField::accepts(char32_t c) const {
     if (c == U'\n' || c == U'\r') return multiLine;
     if (c < 0x20 || c == 0x7F || c == 0xFFFD) return false;
     switch (contentType) {
-    case ContentType::Standard: return true;
+    case ContentType::Standard:
+        return true;
     case ContentType::IntegerNumber:
         return isDigit(c) || (c == U'-' && caret_ == 0 && text_.find('-') == std::string::npos);
     case ContentType::DecimalNumber:
         return isDigit(c) || (c == U'.' && text_.find('.') == std::string::npos) ||
                (c == U'-' && caret_ == 0 && text_.find('-') == std::string::npos);
-    case ContentType::Alphanumeric: return isDigit(c) || isAsciiLetter(c);
+    case ContentType::Alphanumeric:
+        return isDigit(c) || isAsciiLetter(c);
     }
     return false;
 }
 
-void InputField::changed() { onValueChanged.invoke(text_); }
+void InputField::changed() {
+    onValueChanged.invoke(text_);
+}
 
 void InputField::setText(std::string_view text, bool notify) {
     std::string cut;
@@ -96,8 +108,8 @@ void InputField::insert(std::string_view typed) {
     for (std::size_t i = 0; i < typed.size();) {
         std::size_t len = 1;
         const char32_t c = utf8::decode(typed, i, &len);
-        if (accepts(c) &&
-            (characterLimit <= 0 || utf8::codePointCount(text_) < static_cast<std::size_t>(characterLimit))) {
+        if (accepts(c) && (characterLimit <= 0 || utf8::codePointCount(text_) <
+                                                      static_cast<std::size_t>(characterLimit))) {
             text_.insert(caret_, typed.substr(i, len));
             caret_ += len;
             any = true;
@@ -144,7 +156,9 @@ void InputField::onPointerClick(PointerEvent& e) {
     focus();
 }
 
-void InputField::onDisable() { unfocus(); }
+void InputField::onDisable() {
+    unfocus();
+}
 
 void InputField::update() {
     if (!focused_) return;
@@ -158,12 +172,24 @@ void InputField::update() {
         }
     for (const Input::KeyEvent& k : in.keyEvents()) {
         switch (k.key) {
-        case Key::Backspace: backspace(); break;
-        case Key::Delete: deleteForward(); break;
-        case Key::Left: moveCaret(-1); break;
-        case Key::Right: moveCaret(1); break;
-        case Key::Home: caretHome(); break;
-        case Key::End: caretEnd(); break;
+        case Key::Backspace:
+            backspace();
+            break;
+        case Key::Delete:
+            deleteForward();
+            break;
+        case Key::Left:
+            moveCaret(-1);
+            break;
+        case Key::Right:
+            moveCaret(1);
+            break;
+        case Key::Home:
+            caretHome();
+            break;
+        case Key::End:
+            caretEnd();
+            break;
         case Key::Return:
             if (multiLine) {
                 insert("\n");
@@ -173,11 +199,14 @@ void InputField::update() {
                 return;
             }
             break;
-        case Key::Escape: unfocus(); return;
-        default: break;
+        case Key::Escape:
+            unfocus();
+            return;
+        default:
+            break;
         }
     }
     if (!in.textThisFrame().empty()) insert(in.textThisFrame());
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"
-
-#include <string>
-#include <string_view>
 
 namespace tt::platform {
 
@@ -20,8 +20,12 @@ public:
 
     InputField() = default;
     InputField(const InputField& o)
-        : ClonableComponent(o), PointerClickHandler(), contentType(o.contentType), characterLimit(o.characterLimit),
-          multiLine(o.multiLine), text_(o.text_) {}
+        : ClonableComponent(o),
+          PointerClickHandler(),
+          contentType(o.contentType),
+          characterLimit(o.characterLimit),
+          multiLine(o.multiLine),
+          text_(o.text_) {}
 
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -71,6 +75,6 @@ std::size_t previous(std::string_view s, std::size_t at);
 std::size_t next(std::string_view s, std::size_t at);
 // Decodes one code point at `at`; invalid bytes decode as U+FFFD, one byte each.
 char32_t decode(std::string_view s, std::size_t at, std::size_t* length);
-} // namespace utf8
+}  // namespace utf8
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -15,4 +15,4 @@ bool RectClip::passes(const Node& node, Vec2 screen) {
     return true;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -13,4 +13,4 @@ public:
     static bool passes(const Node& node, Vec2 screen);
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

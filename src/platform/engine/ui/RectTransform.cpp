@@ -11,8 +11,10 @@ namespace {
 void relayoutBelow(Node& node) {
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Node& c = *node.child(i);
-        if (auto* r = c.getComponent<RectTransform>()) r->relayout();
-        else relayoutBelow(c);
+        if (auto* r = c.getComponent<RectTransform>())
+            r->relayout();
+        else
+            relayoutBelow(c);
     }
 }
 
@@ -21,7 +23,7 @@ const RectTransform* parentRectTransform(const Node& node) {
         if (const auto* r = p->getComponent<RectTransform>()) return r;
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 Rect RectTransform::parentRect() const {
     if (const RectTransform* p = parentRectTransform(node())) return p->rect();
@@ -37,8 +39,10 @@ Rect RectTransform::rect() const {
 
 Vec2 RectTransform::anchorReference(const Rect& parent) const {
     // The point of the anchor box under our pivot, minus where the pivot sits for sizeDelta.
-    const Vec2 amin{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
-    const Vec2 amax{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
+    const Vec2 amin{parent.x + anchorMin_.x * parent.width,
+                    parent.y + anchorMin_.y * parent.height};
+    const Vec2 amax{parent.x + anchorMax_.x * parent.width,
+                    parent.y + anchorMax_.y * parent.height};
     return {amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
 }
 
@@ -93,7 +97,8 @@ void RectTransform::setSizeDelta(Vec2 s) {
 
 void RectTransform::setSizeWithCurrentAnchors(Vec2 size) {
     const Rect pr = parentRect();
-    setSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * pr.width, size.y - (anchorMax_.y - anchorMin_.y) * pr.height});
+    setSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * pr.width,
+                  size.y - (anchorMax_.y - anchorMin_.y) * pr.height});
 }
 
 void RectTransform::stretchToParent(float left, float bottom, float right, float top) {
@@ -124,7 +129,9 @@ void RectTransform::relayout() {
 }
 
 // A clone or a reparented element keeps the anchored position it had under its old parent.
-void RectTransform::awake() { relayout(); }
+void RectTransform::awake() {
+    relayout();
+}
 
 void RectTransform::worldCorners(Vec2 out[4]) const {
     const Rect r = rect();
@@ -147,4 +154,4 @@ bool RectTransform::containsScreenPoint(Vec2 screen) const {
     return screenToLocal(screen, local) && rect().contains(local);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

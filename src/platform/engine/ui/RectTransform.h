@@ -71,4 +71,4 @@ private:
     Rect lastParent_{};
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,12 +1,12 @@
 #include "platform/engine/ui/ScrollView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/ui/RectTransform.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tt::platform {
 
@@ -14,7 +14,9 @@ namespace {
 constexpr float kStopSpeed = 1.0f;  // viewport units per second
 }
 
-Vec2 ScrollView::toViewport(Vec2 screen) const { return node().inverseTransformPoint(screen); }
+Vec2 ScrollView::toViewport(Vec2 screen) const {
+    return node().inverseTransformPoint(screen);
+}
 
 ScrollView::Bounds ScrollView::bounds() const {
     Bounds b;
@@ -52,14 +54,19 @@ void ScrollView::clamp() {
     if (!b.ok) return;
     Vec2 d{};
     // Content narrower than the view sits at the left; shorter sits at the top.
-    if (b.content.width <= b.view.width) d.x = b.view.x - b.content.x;
-    else if (b.content.x > b.view.x) d.x = b.view.x - b.content.x;
+    if (b.content.width <= b.view.width)
+        d.x = b.view.x - b.content.x;
+    else if (b.content.x > b.view.x)
+        d.x = b.view.x - b.content.x;
     else if (b.content.x + b.content.width < b.view.x + b.view.width)
         d.x = (b.view.x + b.view.width) - (b.content.x + b.content.width);
     const float vTop = b.view.y + b.view.height, cTop = b.content.y + b.content.height;
-    if (b.content.height <= b.view.height) d.y = vTop - cTop;
-    else if (cTop < vTop) d.y = vTop - cTop;
-    else if (b.content.y > b.view.y) d.y = b.view.y - b.content.y;
+    if (b.content.height <= b.view.height)
+        d.y = vTop - cTop;
+    else if (cTop < vTop)
+        d.y = vTop - cTop;
+    else if (b.content.y > b.view.y)
+        d.y = b.view.y - b.content.y;
     if (d.x != 0.0f) velocity_.x = 0.0f;
     if (d.y != 0.0f) velocity_.y = 0.0f;
     moveContent(d);
@@ -152,4 +159,4 @@ void ScrollView::onDisable() {
     velocity_ = {};
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -13,12 +13,21 @@ namespace tt::platform {
 // decelerationRate per second; it is always clamped so that no gap shows (content smaller
 // than the viewport sits at the top-left). Uses real time, like every UI motion.
 // Put a RectClip on the same node so that hidden content cannot be tapped.
-class ScrollView : public ClonableComponent<ScrollView>, public PointerDownHandler, public DragHandler {
+class ScrollView : public ClonableComponent<ScrollView>,
+                   public PointerDownHandler,
+                   public DragHandler {
 public:
     ScrollView() = default;
     ScrollView(const ScrollView& o)
-        : ClonableComponent(o), PointerDownHandler(), DragHandler(), content(o.content), horizontal(o.horizontal),
-          vertical(o.vertical), inertia(o.inertia), draggable(o.draggable), decelerationRate(o.decelerationRate) {}
+        : ClonableComponent(o),
+          PointerDownHandler(),
+          DragHandler(),
+          content(o.content),
+          horizontal(o.horizontal),
+          vertical(o.vertical),
+          inertia(o.inertia),
+          draggable(o.draggable),
+          decelerationRate(o.decelerationRate) {}
 
     UiEvent<Vec2> onValueChanged;  // normalised position after a move
     NodeHandle content;
@@ -64,4 +73,4 @@ private:
     bool dragging_ = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

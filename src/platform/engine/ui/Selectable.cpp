@@ -6,7 +6,8 @@
 namespace tt::platform {
 
 bool Selectable::isInteractable() const {
-    return interactable_ && isActiveAndEnabled() && !destroying() && CanvasGroup::interactableFor(node());
+    return interactable_ && isActiveAndEnabled() && !destroying() &&
+           CanvasGroup::interactableFor(node());
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

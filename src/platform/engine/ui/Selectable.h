@@ -22,4 +22,4 @@ private:
     bool interactable_ = true;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

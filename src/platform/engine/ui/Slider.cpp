@@ -1,10 +1,10 @@
 #include "platform/engine/ui/Slider.h"
 
-#include "platform/engine/scene/Node.h"
-#include "platform/engine/ui/RectTransform.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace tt::platform {
 
@@ -28,9 +28,13 @@ void Slider::setValue(float v, bool notify) {
     if (notify) onValueChanged.invoke(value_);
 }
 
-float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+float Slider::normalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
 
-void Slider::setNormalizedValue(float n, bool notify) { setValue(min_ + std::clamp(n, 0.0f, 1.0f) * (max_ - min_), notify); }
+void Slider::setNormalizedValue(float n, bool notify) {
+    setValue(min_ + std::clamp(n, 0.0f, 1.0f) * (max_ - min_), notify);
+}
 
 void Slider::setFromPointer(Vec2 screen) {
     const auto* rt = node().getComponent<RectTransform>();
@@ -39,10 +43,18 @@ void Slider::setFromPointer(Vec2 screen) {
     const Rect r = rt->rect();
     float n = 0.0f;
     switch (direction) {
-    case Direction::LeftToRight: n = r.width > 0 ? (local.x - r.x) / r.width : 0.0f; break;
-    case Direction::RightToLeft: n = r.width > 0 ? 1.0f - (local.x - r.x) / r.width : 0.0f; break;
-    case Direction::BottomToTop: n = r.height > 0 ? (local.y - r.y) / r.height : 0.0f; break;
-    case Direction::TopToBottom: n = r.height > 0 ? 1.0f - (local.y - r.y) / r.height : 0.0f; break;
+    case Direction::LeftToRight:
+        n = r.width > 0 ? (local.x - r.x) / r.width : 0.0f;
+        break;
+    case Direction::RightToLeft:
+        n = r.width > 0 ? 1.0f - (local.x - r.x) / r.width : 0.0f;
+        break;
+    case Direction::BottomToTop:
+        n = r.height > 0 ? (local.y - r.y) / r.height : 0.0f;
+        break;
+    case Direction::TopToBottom:
+        n = r.height > 0 ? 1.0f - (local.y - r.y) / r.height : 0.0f;
+        break;
     }
     setNormalizedValue(n);
 }
@@ -57,8 +69,10 @@ void Slider::onDrag(PointerEvent& e) {
 
 void Slider::updateVisuals() {
     const float n = normalizedValue();
-    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
-    const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    const bool horizontal =
+        direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    const bool reversed =
+        direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     if (Node* f = fill.get())
         if (auto* rt = f->getComponent<RectTransform>()) {
             Vec2 mn = rt->anchorMin(), mx = rt->anchorMax();
@@ -75,10 +89,12 @@ void Slider::updateVisuals() {
         if (auto* rt = h->getComponent<RectTransform>()) {
             Vec2 mn = rt->anchorMin(), mx = rt->anchorMax();
             const float at = reversed ? 1.0f - n : n;
-            if (horizontal) mn.x = mx.x = at;
-            else mn.y = mx.y = at;
+            if (horizontal)
+                mn.x = mx.x = at;
+            else
+                mn.y = mx.y = at;
             rt->setAnchors(mn, mx);
         }
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

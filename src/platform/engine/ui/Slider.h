@@ -10,14 +10,24 @@ namespace tt::platform {
 // A value between minValue and maxValue set by pressing or dragging along the slider's
 // RectTransform. The optional fill node's RectTransform is stretched to the value
 // (anchorMax on the axis), the optional handle node is anchored at it.
-class Slider : public ClonableComponent<Slider, Selectable>, public PointerDownHandler, public DragHandler {
+class Slider : public ClonableComponent<Slider, Selectable>,
+               public PointerDownHandler,
+               public DragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
     Slider(const Slider& o)
-        : ClonableComponent(o), PointerDownHandler(), DragHandler(), fill(o.fill), handle(o.handle),
-          direction(o.direction), wholeNumbers(o.wholeNumbers), min_(o.min_), max_(o.max_), value_(o.value_) {}
+        : ClonableComponent(o),
+          PointerDownHandler(),
+          DragHandler(),
+          fill(o.fill),
+          handle(o.handle),
+          direction(o.direction),
+          wholeNumbers(o.wholeNumbers),
+          min_(o.min_),
+          max_(o.max_),
+          value_(o.value_) {}
 
     UiEvent<float> onValueChanged;
     NodeHandle fill;
@@ -54,4 +64,4 @@ private:
     float value_ = 0.0f;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

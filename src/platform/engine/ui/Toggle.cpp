@@ -34,4 +34,4 @@ void Toggle::onPointerClick(PointerEvent& e) {
     setIsOn(!isOn_);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -15,7 +15,8 @@ class ToggleGroup;
 class Toggle : public ClonableComponent<Toggle, Selectable>, public PointerClickHandler {
 public:
     Toggle() = default;
-    Toggle(const Toggle& o) : ClonableComponent(o), PointerClickHandler(), checkmark(o.checkmark), isOn_(o.isOn_) {}
+    Toggle(const Toggle& o)
+        : ClonableComponent(o), PointerClickHandler(), checkmark(o.checkmark), isOn_(o.isOn_) {}
 
     UiEvent<bool> onValueChanged;
     NodeHandle checkmark;
@@ -39,4 +40,4 @@ public:
     bool allowSwitchOff = false;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -37,4 +37,4 @@ private:
     int lastId_ = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #include "platform/foundation/csv/CsvReader.h"
 
-#include "platform/foundation/log/Log.h"
+#include <charconv>
 
 #include <csv.h>
 
-#include <charconv>
+#include "platform/foundation/log/Log.h"
 
 namespace tt::platform {
 namespace {
@@ -37,9 +37,11 @@ void onRowEnd(int, void* user) {
 }
 
 // No space characters: cells keep their spaces exactly as written.
-int noSpace(unsigned char) { return 0; }
+int noSpace(unsigned char) {
+    return 0;
+}
 
-} // namespace
+}  // namespace
 
 CsvTable readCsv(std::string_view text, std::string_view origin) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -57,18 +59,25 @@ CsvTable readCsv(std::string_view text, std::string_view origin) {
     for (std::size_t start = 0; ok && start < text.size(); ++collector.line) {
         std::size_t end = text.find('\n', start);
         end = end == std::string_view::npos ? text.size() : end + 1;
-        ok = csv_parse(&parser, text.data() + start, end - start, onCell, onRowEnd, &collector) == end - start;
+        ok = csv_parse(&parser, text.data() + start, end - start, onCell, onRowEnd, &collector) ==
+             end - start;
         start = end;
     }
     if (!ok) {
         --collector.line;
         int code = csv_error(&parser);
-        table.error = "line " + std::to_string(collector.line) + ": " +
-                      (code == CSV_EPARSE ? std::string("malformed CSV (a quote in the wrong place)") : csv_strerror(code));
-    } else if (csv_fini(&parser, onCell, onRowEnd, &collector) != 0 || csv_error(&parser) != CSV_SUCCESS) {
-        table.error = "line " + std::to_string(collector.rowLine) + ": a quoted cell is never closed";
+        table.error =
+            "line " + std::to_string(collector.line) + ": " +
+            (code == CSV_EPARSE ? std::string("malformed CSV (a quote in the wrong place)")
+                                : csv_strerror(code));
+    } else if (csv_fini(&parser, onCell, onRowEnd, &collector) != 0 ||
+               csv_error(&parser) != CSV_SUCCESS) {
+        table.error =
+            "line " + std::to_string(collector.rowLine) + ": a quoted cell is never closed";
     }
-    if (!table.ok()) log().error("{}: {}; kept the {} rows before it", origin, table.error, collector.rows.size());
+    if (!table.ok())
+        log().error("{}: {}; kept the {} rows before it", origin, table.error,
+                    collector.rows.size());
     csv_free(&parser);
     table.rows = std::move(collector.rows);
     return table;
@@ -84,7 +93,8 @@ std::string_view trimCell(std::string_view cell) {
 
 namespace {
 
-template <class T> std::optional<T> parseNumber(std::string_view cell) {
+template <class T>
+std::optional<T> parseNumber(std::string_view cell) {
     cell = trimCell(cell);
     if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
     if (cell.empty()) return std::nullopt;
@@ -94,9 +104,13 @@ template <class T> std::optional<T> parseNumber(std::string_view cell) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
-std::optional<int> csvInt(std::string_view cell) { return parseNumber<int>(cell); }
-std::optional<float> csvFloat(std::string_view cell) { return parseNumber<float>(cell); }
+std::optional<int> csvInt(std::string_view cell) {
+    return parseNumber<int>(cell);
+}
+std::optional<float> csvFloat(std::string_view cell) {
+    return parseNumber<float>(cell);
+}
 
-} // namespace tt::platform
+}  // namespace tt::platform

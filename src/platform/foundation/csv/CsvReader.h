@@ -29,4 +29,4 @@ std::optional<float> csvFloat(std::string_view cell);
 // Spaces, tabs and stray CRs removed from both ends.
 std::string_view trimCell(std::string_view cell);
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,8 +1,8 @@
 #include "platform/foundation/json/Json.h"
 
-#include "platform/foundation/log/Log.h"
-
 #include <limits>
+
+#include "platform/foundation/log/Log.h"
 
 namespace tt::platform {
 namespace {
@@ -16,8 +16,10 @@ bool tooDeep(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -29,7 +31,7 @@ bool tooDeep(std::string_view text) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<nlohmann::json> parseJson(std::string_view text, std::string_view origin) {
     if (tooDeep(text)) {
@@ -55,7 +57,8 @@ std::string dumpJson(const nlohmann::json& value, int indent) {
 
 namespace {
 
-template <class T> std::optional<T> convert(const nlohmann::json& value) {
+template <class T>
+std::optional<T> convert(const nlohmann::json& value) {
     if constexpr (std::is_same_v<T, bool>) {
         if (value.is_boolean()) return value.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -63,7 +66,8 @@ template <class T> std::optional<T> convert(const nlohmann::json& value) {
     } else if constexpr (std::is_integral_v<T>) {
         if (value.is_number_unsigned()) {
             auto number = value.get<std::uint64_t>();
-            if (number <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return static_cast<T>(number);
+            if (number <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return static_cast<T>(number);
         } else if (value.is_number_integer()) {
             auto number = value.get<std::int64_t>();
             if (number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max())
@@ -75,9 +79,10 @@ template <class T> std::optional<T> convert(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
-template <class T> std::optional<T> jsonField(const nlohmann::json& object, std::string_view key) {
+template <class T>
+std::optional<T> jsonField(const nlohmann::json& object, std::string_view key) {
     if (!object.is_object()) return std::nullopt;
     auto it = object.find(std::string(key));
     if (it == object.end()) return std::nullopt;
@@ -85,7 +90,8 @@ template <class T> std::optional<T> jsonField(const nlohmann::json& object, std:
 }
 
 template <class T>
-T jsonValue(const nlohmann::json& object, std::string_view key, T fallback, std::string_view origin) {
+T jsonValue(const nlohmann::json& object, std::string_view key, T fallback,
+            std::string_view origin) {
     if (!object.is_object()) {
         log().warn("{}: expected a JSON object, got {}", origin, object.type_name());
         return fallback;
@@ -93,12 +99,13 @@ T jsonValue(const nlohmann::json& object, std::string_view key, T fallback, std:
     auto it = object.find(std::string(key));
     if (it == object.end()) return fallback;
     if (std::optional<T> value = convert<T>(*it)) return *value;
-    log().warn("{}: \"{}\" has an unexpected value {}; using the default", origin, key, dumpJson(*it));
+    log().warn("{}: \"{}\" has an unexpected value {}; using the default", origin, key,
+               dumpJson(*it));
     return fallback;
 }
 
-#define TT_JSON_FIELD(T)                                                                                              \
-    template std::optional<T> jsonField<T>(const nlohmann::json&, std::string_view);                                  \
+#define TT_JSON_FIELD(T)                                                                           \
+    template std::optional<T> jsonField<T>(const nlohmann::json&, std::string_view);               \
     template T jsonValue<T>(const nlohmann::json&, std::string_view, T, std::string_view);
 TT_JSON_FIELD(int)
 TT_JSON_FIELD(std::int64_t)
@@ -108,4 +115,4 @@ TT_JSON_FIELD(bool)
 TT_JSON_FIELD(std::string)
 #undef TT_JSON_FIELD
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace tt::platform {
 
@@ -18,17 +18,19 @@ std::string dumpJson(const nlohmann::json& value, int indent = -1);
 
 // object[key] when object is an object holding key with a value of type T (int: an integer
 // within int's range; float/double: any number; std::string; bool). Nothing is logged.
-template <class T> std::optional<T> jsonField(const nlohmann::json& object, std::string_view key);
+template <class T>
+std::optional<T> jsonField(const nlohmann::json& object, std::string_view key);
 
 // Defined for int, std::int64_t, float, double, bool and std::string.
 
 // The same with a fallback; a key that is present with the wrong type is logged.
 template <class T>
-T jsonValue(const nlohmann::json& object, std::string_view key, T fallback, std::string_view origin);
+T jsonValue(const nlohmann::json& object, std::string_view key, T fallback,
+            std::string_view origin);
 
-inline std::string jsonValue(const nlohmann::json& object, std::string_view key, const char* fallback,
-                             std::string_view origin) {
+inline std::string jsonValue(const nlohmann::json& object, std::string_view key,
+                             const char* fallback, std::string_view origin) {
     return jsonValue<std::string>(object, key, std::string(fallback), origin);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

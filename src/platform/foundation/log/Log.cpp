@@ -1,15 +1,14 @@
 #include "platform/foundation/log/Log.h"
 
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
-
 #include <sys/stat.h>
-
-#include <cstdlib>
-#include <mutex>
-#include <optional>
 
 namespace tt::platform {
 namespace {
@@ -19,8 +18,9 @@ constexpr std::size_t kLogFileCount = 3;
 
 std::optional<spdlog::level::level_enum> parseLevel(std::string_view name) {
     static constexpr std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
-        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
-        {"warn", spdlog::level::warn},   {"error", spdlog::level::err},   {"critical", spdlog::level::critical},
+        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug},
+        {"info", spdlog::level::info},   {"warn", spdlog::level::warn},
+        {"error", spdlog::level::err},   {"critical", spdlog::level::critical},
         {"off", spdlog::level::off}};
     for (const auto& [text, level] : kLevels)
         if (text == name) return level;
@@ -29,7 +29,8 @@ std::optional<spdlog::level::level_enum> parseLevel(std::string_view name) {
 
 struct Logging {
     // The dist sink lets the file sink come and go while other threads log.
-    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks =
+        std::make_shared<spdlog::sinks::dist_sink_mt>();
     std::shared_ptr<spdlog::sinks::sink> fileSink;
     std::mutex fileMutex;  // guards fileSink
     spdlog::logger logger{"timbertubes", sinks};
@@ -40,8 +41,12 @@ struct Logging {
         logger.set_level(spdlog::level::info);
         logger.flush_on(spdlog::level::warn);
         if (const char* level = std::getenv("TIMBERTUBES_LOG_LEVEL"); level && *level) {
-            if (auto parsed = parseLevel(level)) logger.set_level(*parsed);
-            else logger.warn("TIMBERTUBES_LOG_LEVEL={} is not a level (trace, debug, info, warn, error, critical, off)", level);
+            if (auto parsed = parseLevel(level))
+                logger.set_level(*parsed);
+            else
+                logger.warn("TIMBERTUBES_LOG_LEVEL={} is not a level (trace, debug, info, warn, "
+                            "error, critical, off)",
+                            level);
         }
     }
 };
@@ -51,9 +56,11 @@ Logging& logging() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
-spdlog::logger& log() { return logging().logger; }
+spdlog::logger& log() {
+    return logging().logger;
+}
 
 bool logToFile(const std::filesystem::path& dir) {
     Logging& l = logging();
@@ -61,7 +68,8 @@ bool logToFile(const std::filesystem::path& dir) {
     std::shared_ptr<spdlog::sinks::sink> sink;
     std::filesystem::path file = dir / kLogFileName;
     try {
-        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes, kLogFileCount);
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes,
+                                                                      kLogFileCount);
     } catch (const spdlog::spdlog_ex& e) {
         l.logger.error("cannot write the log file {}: {}", file.string(), e.what());
         return false;
@@ -88,6 +96,8 @@ bool setLogLevel(std::string_view name) {
     return level.has_value();
 }
 
-void setLogLevel(spdlog::level::level_enum level) { log().set_level(level); }
+void setLogLevel(spdlog::level::level_enum level) {
+    log().set_level(level);
+}
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <spdlog/logger.h>
-
 #include <filesystem>
 #include <string_view>
+
+#include <spdlog/logger.h>
 
 namespace tt::platform {
 
@@ -25,4 +25,4 @@ void setLogLevel(spdlog::level::level_enum level);
 
 inline constexpr std::string_view kLogFileName = "timbertubes.log";
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -5,8 +5,8 @@ namespace tt::platform {
 bool ResourcePath::isValidName(std::string_view name) {
     if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
     for (char c : name) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
-                  c == '_' || c == '-';
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == ' ' || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -34,4 +34,4 @@ std::optional<ResourcePath> ResourcePath::plus(std::string_view piece) const {
     return joined(0, piece);
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -22,8 +22,8 @@ public:
         if (piece.empty() || piece.front() == '/') return false;
         char previous = 0;
         for (char c : piece) {
-            bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        c == ' ' || c == '_' || c == '-';
+            bool name = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == ' ' || c == '_' || c == '-';
             if (!name && c != '/') return false;
             if (c == '/' && previous == '/') return false;
             previous = c;
@@ -71,4 +71,4 @@ private:
     std::string text;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #include "platform/foundation/resources/Resources.h"
 
-#include "platform/foundation/log/Log.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+
+#include "platform/foundation/log/Log.h"
 
 namespace tt::platform {
 namespace {
@@ -25,7 +25,7 @@ bool validExtension(std::string_view extension) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Resources::Resources(std::filesystem::path root) : base(std::move(root)) {}
 
@@ -36,14 +36,17 @@ Resources Resources::locate() {
     }
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && isFolder(exe.parent_path() / "resources")) return Resources(exe.parent_path() / "resources");
+    if (!ec && isFolder(exe.parent_path() / "resources"))
+        return Resources(exe.parent_path() / "resources");
     std::filesystem::path source = std::filesystem::path(TT_SOURCE_DIR) / "resources";
     if (isFolder(source)) return Resources(source);
-    log().error("no resources folder found (set TIMBERTUBES_RESOURCES); shipped content is missing");
+    log().error(
+        "no resources folder found (set TIMBERTUBES_RESOURCES); shipped content is missing");
     return Resources();
 }
 
-std::optional<std::filesystem::path> Resources::file(const ResourcePath& path, std::string_view extension) const {
+std::optional<std::filesystem::path> Resources::file(const ResourcePath& path,
+                                                     std::string_view extension) const {
     if (!base) return std::nullopt;
     if (!path.complete() || !validExtension(extension)) {
         log().warn("resource \"{}{}\" is not a complete path", path.str(), extension);
@@ -65,7 +68,7 @@ std::optional<std::filesystem::path> firstOf(const Resources& resources, const R
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> Resources::text(const ResourcePath& path) const {
     std::optional<std::filesystem::path> found = firstOf(*this, path, {".txt"});
@@ -73,7 +76,8 @@ std::optional<std::string> Resources::text(const ResourcePath& path) const {
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(*found, ec);
     if (ec || size > kMaxTextBytes) {
-        log().error("resource {} cannot be read ({})", found->string(), ec ? ec.message() : "too large");
+        log().error("resource {} cannot be read ({})", found->string(),
+                    ec ? ec.message() : "too large");
         return std::nullopt;
     }
     std::ifstream in(*found, std::ios::binary);
@@ -99,4 +103,4 @@ std::optional<std::filesystem::path> Resources::sound(const ResourcePath& path) 
     return firstOf(*this, path, {".ogg", ".wav"});
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/resources/ResourcePath.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/foundation/resources/ResourcePath.h"
 
 namespace tt::platform {
 
@@ -34,10 +34,11 @@ public:
     std::optional<std::filesystem::path> font(const ResourcePath& path) const;
     std::optional<std::filesystem::path> sound(const ResourcePath& path) const;
     // Any other kind: extension is ".json", ".xml"... (a dot and letters or digits).
-    std::optional<std::filesystem::path> file(const ResourcePath& path, std::string_view extension) const;
+    std::optional<std::filesystem::path> file(const ResourcePath& path,
+                                              std::string_view extension) const;
 
 private:
     std::optional<std::filesystem::path> base;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,14 +1,14 @@
 #include "platform/foundation/store/DataDir.h"
 
-#include "platform/foundation/log/Log.h"
-#include "platform/foundation/store/MemoryStore.h"
-#include "platform/foundation/store/SqliteStore.h"
+#include <cstdlib>
 
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/store/SqliteStore.h"
 
 namespace tt::platform {
 namespace {
@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> chooseDataDir(const std::optional<std::stri
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string>& cli) {
     std::optional<std::filesystem::path> dir = chooseDataDir(cli);
@@ -50,7 +50,8 @@ std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string
 std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::string>& cli) {
     std::optional<std::filesystem::path> dir = dataDirPath(cli);
     if (!dir) {
-        log().error("no folder for saves: give --data-dir or set TIMBERTUBES_DATA_DIR (HOME is not set)");
+        log().error(
+            "no folder for saves: give --data-dir or set TIMBERTUBES_DATA_DIR (HOME is not set)");
         return std::nullopt;
     }
     std::error_code ec;
@@ -67,8 +68,9 @@ std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::str
 
 std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir) {
     if (std::unique_ptr<SqliteStore> store = SqliteStore::open(dir / kStoreFileName)) return store;
-    log().error("saves in {} are not available: this run's progress will not be kept", dir.string());
+    log().error("saves in {} are not available: this run's progress will not be kept",
+                dir.string());
     return std::make_unique<MemoryStore>();
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

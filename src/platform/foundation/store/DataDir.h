@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/store/KeyValueStore.h"
-
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/foundation/store/KeyValueStore.h"
 
 namespace tt::platform {
 
@@ -25,4 +25,4 @@ inline constexpr const char* kStoreFileName = "store.db";
 // will not be kept.
 std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir);
 
-} // namespace tt::platform
+}  // namespace tt::platform

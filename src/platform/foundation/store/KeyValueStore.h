@@ -29,4 +29,4 @@ public:
     virtual void flush() = 0;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -2,7 +2,8 @@
 
 namespace tt::platform {
 
-template <class T> T MemoryStore::get(std::string_view key, T fallback) const {
+template <class T>
+T MemoryStore::get(std::string_view key, T fallback) const {
     std::lock_guard lock(mutex);
     auto it = values.find(key);
     if (it == values.end()) return fallback;
@@ -15,14 +16,24 @@ void MemoryStore::put(std::string_view key, Value value) {
     values.insert_or_assign(std::string(key), std::move(value));
 }
 
-int MemoryStore::getInt(std::string_view key, int fallback) const { return get<int>(key, fallback); }
-float MemoryStore::getFloat(std::string_view key, float fallback) const { return get<float>(key, fallback); }
+int MemoryStore::getInt(std::string_view key, int fallback) const {
+    return get<int>(key, fallback);
+}
+float MemoryStore::getFloat(std::string_view key, float fallback) const {
+    return get<float>(key, fallback);
+}
 std::string MemoryStore::getText(std::string_view key, std::string_view fallback) const {
     return get<std::string>(key, std::string(fallback));
 }
-void MemoryStore::setInt(std::string_view key, int value) { put(key, value); }
-void MemoryStore::setFloat(std::string_view key, float value) { put(key, value); }
-void MemoryStore::setText(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void MemoryStore::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+void MemoryStore::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
+void MemoryStore::setText(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
 
 bool MemoryStore::has(std::string_view key) const {
     std::lock_guard lock(mutex);
@@ -39,4 +50,4 @@ void MemoryStore::removeAll() {
     values.clear();
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/foundation/store/KeyValueStore.h"
-
 #include <map>
 #include <mutex>
 #include <variant>
+
+#include "platform/foundation/store/KeyValueStore.h"
 
 namespace tt::platform {
 
@@ -24,11 +24,12 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    template <class T> T get(std::string_view key, T fallback) const;
+    template <class T>
+    T get(std::string_view key, T fallback) const;
     void put(std::string_view key, Value value);
 
     mutable std::mutex mutex;
     std::map<std::string, Value, std::less<>> values;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

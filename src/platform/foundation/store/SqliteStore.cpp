@@ -1,18 +1,17 @@
 #include "platform/foundation/store/SqliteStore.h"
 
-#include "platform/foundation/log/Log.h"
-
-#include <sqlite3.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <limits>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/foundation/log/Log.h"
 
 namespace tt::platform {
 namespace {
@@ -22,15 +21,16 @@ enum KindCode : int { kIntCode = 0, kFloatCode = 1, kTextCode = 2 };
 
 constexpr int kBusyTimeoutMs = 5000;  // the tools may touch the file while the game runs
 
-const char* const kSchema =
-    "CREATE TABLE IF NOT EXISTS kv ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " kind INTEGER NOT NULL,"
-    " value NOT NULL"
-    ") WITHOUT ROWID";
+const char* const kSchema = "CREATE TABLE IF NOT EXISTS kv ("
+                            " key TEXT PRIMARY KEY NOT NULL,"
+                            " kind INTEGER NOT NULL,"
+                            " value NOT NULL"
+                            ") WITHOUT ROWID";
 
 // sqlite3_bind_text binds NULL for a null pointer, even with length 0.
-const char* textData(std::string_view text) { return text.data() ? text.data() : ""; }
+const char* textData(std::string_view text) {
+    return text.data() ? text.data() : "";
+}
 
 enum class OpenFailure { None, Damaged, Unavailable };
 
@@ -101,35 +101,41 @@ bool ensureFile(const std::filesystem::path& file) {
 OpenResult openChecked(const std::filesystem::path& file) {
     if (!ensureFile(file)) {
         OpenResult result;
-        result.failure = errno == EACCES || errno == EISDIR ? OpenFailure::Damaged : OpenFailure::Unavailable;
+        result.failure =
+            errno == EACCES || errno == EISDIR ? OpenFailure::Damaged : OpenFailure::Unavailable;
         result.reason = std::string("cannot open the file: ") + std::strerror(errno);
         return result;
     }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(db, rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
     std::vector<std::string> rows;
-    if ((rc = query(db, "PRAGMA journal_mode=WAL", &rows)) != SQLITE_OK) return fail(db, rc, "cannot read");
+    if ((rc = query(db, "PRAGMA journal_mode=WAL", &rows)) != SQLITE_OK)
+        return fail(db, rc, "cannot read");
     if (rows.empty() || rows.front() != "wal") {
         sqlite3_close(db);
         return {nullptr, OpenFailure::Unavailable, "the file cannot be put in WAL mode"};
     }
     // FULL syncs the log on every commit: a returned set survives a power cut, not only a
     // crash of the game (NORMAL would only promise the latter).
-    if ((rc = query(db, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK) return fail(db, rc, "cannot configure");
+    if ((rc = query(db, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK)
+        return fail(db, rc, "cannot configure");
 
     rows.clear();
-    if ((rc = query(db, "PRAGMA integrity_check", &rows)) != SQLITE_OK) return fail(db, rc, "integrity_check failed");
+    if ((rc = query(db, "PRAGMA integrity_check", &rows)) != SQLITE_OK)
+        return fail(db, rc, "integrity_check failed");
     if (rows.size() != 1 || rows.front() != "ok") {
         std::string reason = "integrity_check: ";
         reason += rows.empty() ? "no answer" : rows.front();
         sqlite3_close(db);
         return {nullptr, OpenFailure::Damaged, reason};
     }
-    if ((rc = query(db, kSchema, nullptr)) != SQLITE_OK) return fail(db, rc, "cannot create the table");
+    if ((rc = query(db, kSchema, nullptr)) != SQLITE_OK)
+        return fail(db, rc, "cannot create the table");
     return {db, OpenFailure::None, {}};
 }
 
@@ -148,7 +154,8 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     std::string base = file.string() + ".corrupt-" + utcStamp();
     std::string aside = base;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside + "-wal", ec); ++n)
+    for (int n = 2;
+         std::filesystem::exists(aside, ec) || std::filesystem::exists(aside + "-wal", ec); ++n)
         aside = base + "-" + std::to_string(n);
     for (const char* companion : {"-wal", "-shm"}) {
         std::filesystem::path from = file.string() + companion;
@@ -162,15 +169,15 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     return aside;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file) {
     OpenResult opened = openChecked(file);
     if (opened.failure == OpenFailure::Damaged) {
         std::optional<std::filesystem::path> aside = moveAside(file);
         if (!aside) return nullptr;
-        log().error("store {} is damaged ({}); kept it as {} and started a fresh store", file.string(),
-                    opened.reason, aside->string());
+        log().error("store {} is damaged ({}); kept it as {} and started a fresh store",
+                    file.string(), opened.reason, aside->string());
         opened = openChecked(file);
     }
     if (opened.failure != OpenFailure::None) {
@@ -188,19 +195,22 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
 SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file) : db(db), path(std::move(file)) {}
 
 SqliteStore::~SqliteStore() {
-    for (sqlite3_stmt* statement : {selectOne, upsert, deleteOne, deleteAll, selectAll}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {selectOne, upsert, deleteOne, deleteAll, selectAll})
+        sqlite3_finalize(statement);
     sqlite3_close(db);
 }
 
 bool SqliteStore::prepare() {
     auto make = [this](const char* sql, sqlite3_stmt** statement) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) ==
+               SQLITE_OK;
     };
     return make("SELECT kind, value FROM kv WHERE key = ?1", &selectOne) &&
            make("INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)"
                 " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                 &upsert) &&
-           make("DELETE FROM kv WHERE key = ?1", &deleteOne) && make("DELETE FROM kv", &deleteAll) &&
+           make("DELETE FROM kv WHERE key = ?1", &deleteOne) &&
+           make("DELETE FROM kv", &deleteAll) &&
            make("SELECT key, kind, value FROM kv ORDER BY key", &selectAll);
 }
 
@@ -212,7 +222,8 @@ std::optional<SqliteStore::Value> readValue(sqlite3_stmt* statement, int first) 
     int type = sqlite3_column_type(statement, first + 1);
     if (kind == kIntCode && type == SQLITE_INTEGER) {
         sqlite3_int64 number = sqlite3_column_int64(statement, first + 1);
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
         return SqliteStore::Value(static_cast<int>(number));
     }
     if (kind == kFloatCode && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
@@ -220,7 +231,8 @@ std::optional<SqliteStore::Value> readValue(sqlite3_stmt* statement, int first) 
     if (kind == kTextCode && type == SQLITE_TEXT) {
         const unsigned char* text = sqlite3_column_text(statement, first + 1);
         int bytes = sqlite3_column_bytes(statement, first + 1);
-        return SqliteStore::Value(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)));
+        return SqliteStore::Value(
+            std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)));
     }
     return std::nullopt;
 }
@@ -234,7 +246,7 @@ struct Reset {
     }
 };
 
-} // namespace
+}  // namespace
 
 std::optional<SqliteStore::Value> SqliteStore::value(std::string_view key) const {
     std::lock_guard lock(mutex);
@@ -266,7 +278,8 @@ std::string SqliteStore::getText(std::string_view key, std::string_view fallback
 
 void SqliteStore::put(std::string_view key, const Value& value) {
     if (const float* real = std::get_if<float>(&value); real && std::isnan(*real)) {
-        log().error("store: not saving \"{}\": the value is not a number", key);  // SQLite keeps NaN as NULL
+        log().error("store: not saving \"{}\": the value is not a number",
+                    key);  // SQLite keeps NaN as NULL
         return;
     }
     std::lock_guard lock(mutex);
@@ -284,14 +297,23 @@ void SqliteStore::put(std::string_view key, const Value& value) {
         sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     // Autocommit: the step is its own transaction, synced before it returns.
-    if (sqlite3_step(upsert) != SQLITE_DONE) log().error("store: cannot save \"{}\": {}", key, sqlite3_errmsg(db));
+    if (sqlite3_step(upsert) != SQLITE_DONE)
+        log().error("store: cannot save \"{}\": {}", key, sqlite3_errmsg(db));
 }
 
-void SqliteStore::setInt(std::string_view key, int value) { put(key, value); }
-void SqliteStore::setFloat(std::string_view key, float value) { put(key, value); }
-void SqliteStore::setText(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void SqliteStore::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+void SqliteStore::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
+void SqliteStore::setText(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
 
-bool SqliteStore::has(std::string_view key) const { return value(key).has_value(); }
+bool SqliteStore::has(std::string_view key) const {
+    return value(key).has_value();
+}
 
 void SqliteStore::remove(std::string_view key) {
     std::lock_guard lock(mutex);
@@ -304,13 +326,15 @@ void SqliteStore::remove(std::string_view key) {
 void SqliteStore::removeAll() {
     std::lock_guard lock(mutex);
     Reset reset{deleteAll};
-    if (sqlite3_step(deleteAll) != SQLITE_DONE) log().error("store: cannot delete all keys: {}", sqlite3_errmsg(db));
+    if (sqlite3_step(deleteAll) != SQLITE_DONE)
+        log().error("store: cannot delete all keys: {}", sqlite3_errmsg(db));
 }
 
 void SqliteStore::flush() {
     std::lock_guard lock(mutex);
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) log().warn("store: checkpoint failed: {}", sqlite3_errmsg(db));
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        log().warn("store: checkpoint failed: {}", sqlite3_errmsg(db));
 }
 
 std::vector<SqliteStore::Entry> SqliteStore::entries() const {
@@ -320,7 +344,8 @@ std::vector<SqliteStore::Entry> SqliteStore::entries() const {
     int rc;
     while ((rc = sqlite3_step(selectAll)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(selectAll, 0);
-        std::string name(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(selectAll, 0)));
+        std::string name(reinterpret_cast<const char*>(key),
+                         static_cast<std::size_t>(sqlite3_column_bytes(selectAll, 0)));
         if (std::optional<Value> stored = readValue(selectAll, 1))
             result.push_back({std::move(name), std::move(*stored)});
         else
@@ -330,4 +355,4 @@ std::vector<SqliteStore::Entry> SqliteStore::entries() const {
     return result;
 }
 
-} // namespace tt::platform
+}  // namespace tt::platform

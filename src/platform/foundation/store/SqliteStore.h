@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/foundation/store/KeyValueStore.h"
-
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -9,6 +7,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/foundation/store/KeyValueStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -71,4 +71,4 @@ private:
     sqlite3_stmt* selectAll = nullptr;
 };
 
-} // namespace tt::platform
+}  // namespace tt::platform

@@ -1,12 +1,13 @@
 #include "platform/engine/anim/SkeletonAnimation.h"
-#include "platform/engine/scene/Node.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/Tintable.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Tintable.h"
 
 namespace tt::platform {
 namespace {
@@ -49,8 +50,10 @@ struct ChestFixture {
         auto data = SkeletonData::fromJson(kChest);
         EXPECT_TRUE(data);
         anim->setData(std::make_shared<SkeletonData>(*data));
-        anim->onEvent.addListener([this](const AnimationEventKey& k) { log.push_back("event " + k.name); });
-        anim->onComplete.addListener([this](const std::string& n) { log.push_back("complete " + n); });
+        anim->onEvent.addListener(
+            [this](const AnimationEventKey& k) { log.push_back("event " + k.name); });
+        anim->onComplete.addListener(
+            [this](const std::string& n) { log.push_back("complete " + n); });
     }
 };
 
@@ -84,8 +87,8 @@ TEST(SkeletonAnimation, LoopsReportEachWrapAndQueuedClipsFollow) {
     f.anim->advance(0.1f);   // the delay
     f.anim->advance(0.5f);
     EXPECT_EQ(f.anim->currentAnimation(), "open");
-    const std::vector<std::string> want{"event bob", "complete idle", "event bob", "complete idle", "event begin",
-                                        "event coins"};
+    const std::vector<std::string> want{"event bob",     "complete idle", "event bob",
+                                        "complete idle", "event begin",   "event coins"};
     EXPECT_EQ(f.log, want);
 }
 
@@ -126,5 +129,5 @@ TEST(SkeletonData, RefusesTextWithoutClips) {
     EXPECT_EQ(why, "no clip");
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

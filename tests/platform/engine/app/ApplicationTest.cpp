@@ -1,17 +1,18 @@
 #include "platform/engine/app/Application.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 #include "support/TempDir.h"
-
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-#include <vector>
 
 namespace tt::platform {
 namespace {
@@ -27,8 +28,9 @@ protected:
     void update() override {
         for (const Touch& t : input().touches()) {
             if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended) {
-                note(std::string(t.phase == TouchPhase::Began ? "down " : "up ") + std::to_string(t.id) + " " +
-                        std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)));
+                note(std::string(t.phase == TouchPhase::Began ? "down " : "up ") +
+                     std::to_string(t.id) + " " + std::to_string(static_cast<int>(t.position.x)) +
+                     "," + std::to_string(static_cast<int>(t.position.y)));
             }
         }
         if (input().keyPressed(Key::Escape)) note("escape");
@@ -41,7 +43,7 @@ protected:
     void onQuit() override { note("quit"); }
 
 public:
-    std::vector<float>* deltas = nullptr; // outlives the probe: run() tears the scene down
+    std::vector<float>* deltas = nullptr;  // outlives the probe: run() tears the scene down
 };
 
 AppOptions headless(int frames = 0) {
@@ -66,17 +68,20 @@ TEST(Application, ScriptedInputReachesTheSceneInScreenSpace) {
         auto& probe = app.scene().createNode("Probe").addComponent<Probe>();
         probe.log = &log;
         EXPECT_EQ(0, app.run());
-        EXPECT_NEAR(31.0, static_cast<double>(app.framesRun()), 1.0) << "quit at 0.5 s of 1/60 s steps";
-        EXPECT_EQ(&probe, app.scene().root().find("Probe")->getComponent<Probe>()) << "the scene outlives run()";
+        EXPECT_NEAR(31.0, static_cast<double>(app.framesRun()), 1.0)
+            << "quit at 0.5 s of 1/60 s steps";
+        EXPECT_EQ(&probe, app.scene().root().find("Probe")->getComponent<Probe>())
+            << "the scene outlives run()";
     }
     // Window y runs down from the top; the scene's screen y runs up from the bottom (300 - 30).
     // onQuit comes when the app goes.
-    const std::vector<std::string> expected{"down 0 20,270", "up 0 20,270", "escape", "text hi", "quit"};
+    const std::vector<std::string> expected{"down 0 20,270", "up 0 20,270", "escape", "text hi",
+                                            "quit"};
     EXPECT_EQ(expected, log);
 }
 
 TEST(Application, FixedStepAdvancesExactlyOneSixtieth) {
-    std::vector<std::string> log; // before the app: its teardown still reports onQuit
+    std::vector<std::string> log;  // before the app: its teardown still reports onQuit
     std::vector<float> deltas;
     Application app(headless(5));
     ASSERT_TRUE(app.start());
@@ -90,13 +95,14 @@ TEST(Application, FixedStepAdvancesExactlyOneSixtieth) {
 }
 
 TEST(Application, WindowEventsBecomePauseResumeAndFocus) {
-    std::vector<std::string> log; // declared first: the app's teardown still reports onQuit
+    std::vector<std::string> log;  // declared first: the app's teardown still reports onQuit
     Application app(headless());
     ASSERT_TRUE(app.start());
     app.scene().createNode("Probe").addComponent<Probe>().log = &log;
     ASSERT_TRUE(app.step());
-    for (Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
-                       SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    for (Uint8 kind :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+          SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = kind;
@@ -143,5 +149,5 @@ TEST(Application, BadScriptIsRefusedAtStart) {
     EXPECT_NE(std::string::npos, app.error().find("unknown command"));
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,8 +1,9 @@
-#include "platform/engine/app/AppOptions.h"
 #include "platform/engine/app/InputScript.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "platform/engine/app/AppOptions.h"
 
 namespace tt::platform {
 namespace {
@@ -68,17 +69,15 @@ TEST_P(InputScriptErrors, NameTheLineAndTheProblem) {
     EXPECT_NE(std::string::npos, error.find(GetParam().reason)) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InputScriptErrors,
-                         ::testing::Values(BadLine{"tap 1 2", "line 1: expected a time"},
-                                           BadLine{"0 tap 1", "line 1: tap needs X Y"},
-                                           BadLine{"\n0 jump 1 2", "line 2: unknown command 'jump'"},
-                                           BadLine{"-1 tap 1 2", "time out of range"},
-                                           BadLine{"nan tap 1 2", "expected a time"},
-                                           BadLine{"0 key NoSuchKey", "unknown key"},
-                                           BadLine{"0 drag 0 0 1", "drag needs"},
-                                           BadLine{"0 drag 0 0 1 1 1000", "drag duration"},
-                                           BadLine{"0 text", "text needs words"},
-                                           BadLine{"0", "missing command"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptErrors,
+    ::testing::Values(
+        BadLine{"tap 1 2", "line 1: expected a time"}, BadLine{"0 tap 1", "line 1: tap needs X Y"},
+        BadLine{"\n0 jump 1 2", "line 2: unknown command 'jump'"},
+        BadLine{"-1 tap 1 2", "time out of range"}, BadLine{"nan tap 1 2", "expected a time"},
+        BadLine{"0 key NoSuchKey", "unknown key"}, BadLine{"0 drag 0 0 1", "drag needs"},
+        BadLine{"0 drag 0 0 1 1 1000", "drag duration"}, BadLine{"0 text", "text needs words"},
+        BadLine{"0", "missing command"}));
 
 TEST(InputScript, MissingFileIsRefused) {
     std::string error;
@@ -89,7 +88,7 @@ TEST(InputScript, MissingFileIsRefused) {
 struct SizeCase {
     const char* text;
     int w;
-    int h; // 0 = refused
+    int h;  // 0 = refused
 };
 
 class SizeOption : public ::testing::TestWithParam<SizeCase> {};
@@ -106,11 +105,12 @@ TEST_P(SizeOption, ParsesWidthByHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SizeOption,
-                         ::testing::Values(SizeCase{"720x1280", 720, 1280}, SizeCase{"64X32", 64, 32},
-                                           SizeCase{"8192x16", 8192, 16}, SizeCase{"8193x100", 0, 0},
-                                           SizeCase{"15x100", 0, 0}, SizeCase{"720", 0, 0}, SizeCase{"x720", 0, 0},
+                         ::testing::Values(SizeCase{"720x1280", 720, 1280},
+                                           SizeCase{"64X32", 64, 32}, SizeCase{"8192x16", 8192, 16},
+                                           SizeCase{"8193x100", 0, 0}, SizeCase{"15x100", 0, 0},
+                                           SizeCase{"720", 0, 0}, SizeCase{"x720", 0, 0},
                                            SizeCase{"720x", 0, 0}, SizeCase{"72ax100", 0, 0},
                                            SizeCase{"-720x100", 0, 0}, SizeCase{"720x100 ", 0, 0}));
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,11 +1,12 @@
 #include "platform/engine/assets/Picture.h"
-#include "platform/engine/assets/TextureCache.h"
-#include "platform/engine/render/RenderTarget.h"
-#include "support/TempDir.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include "platform/engine/assets/TextureCache.h"
+#include "platform/engine/render/RenderTarget.h"
+#include "support/TempDir.h"
 
 namespace tt::platform {
 namespace {
@@ -23,7 +24,8 @@ TEST(Picture, MissingOrBrokenFilesGiveNothing) {
     EXPECT_FALSE(loadPicture(dir / "broken.png"));
     EXPECT_FALSE(loadPicture(dir / "broken.svg"));
     EXPECT_FALSE(loadPicture(dir.path())) << "a folder is not a picture";
-    EXPECT_FALSE(rasteriseSvg("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>", 100000, 10))
+    EXPECT_FALSE(rasteriseSvg("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>",
+                              100000, 10))
         << "absurd sizes are refused";
 }
 
@@ -40,7 +42,8 @@ TEST(Picture, SvgIsRasterisedAtTheAskedSizeWithStraightAlpha) {
     EXPECT_EQ(80, wide->h) << "one side given keeps the aspect";
     const Uint32 p = pixel(wide.get(), 20, 40);
     EXPECT_NEAR(128, static_cast<int>(p >> 24), 1);
-    EXPECT_NEAR(255, static_cast<int>((p >> 16) & 0xff), 2) << "colour not darkened by premultiplied alpha";
+    EXPECT_NEAR(255, static_cast<int>((p >> 16) & 0xff), 2)
+        << "colour not darkened by premultiplied alpha";
     EXPECT_NEAR(128, static_cast<int>((p >> 8) & 0xff), 2);
     EXPECT_EQ(0u, p & 0xff);
 }
@@ -60,8 +63,9 @@ TEST(Picture, PngRoundTripsThroughSaveAndLoad) {
 TEST(TextureCache, SharesTexturesAndRemembersMissingFiles) {
     test::TempDir dir;
     {
-        std::ofstream(dir / "a.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
-                                        "<rect width='4' height='4' fill='red'/></svg>";
+        std::ofstream(dir / "a.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+               "<rect width='4' height='4' fill='red'/></svg>";
     }
     auto target = RenderTarget::createHeadless(16, 16);
     ASSERT_TRUE(target);
@@ -76,8 +80,9 @@ TEST(TextureCache, SharesTexturesAndRemembersMissingFiles) {
     EXPECT_FALSE(cache.get(dir / "nope.png"));
     EXPECT_FALSE(cache.get(dir / "nope.png"));
     EXPECT_EQ(3u, cache.size());
-    EXPECT_FALSE(cache.get(Resources{}, ResourcePath("Theme/bg"))) << "no resources folder, no picture";
+    EXPECT_FALSE(cache.get(Resources{}, ResourcePath("Theme/bg")))
+        << "no resources folder, no picture";
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

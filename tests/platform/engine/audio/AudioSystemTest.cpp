@@ -1,10 +1,11 @@
 #include "platform/engine/audio/AudioSystem.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 
 namespace tt::platform {
 namespace {
@@ -67,11 +68,14 @@ struct DbCase {
 
 class DecibelGain : public ::testing::TestWithParam<DbCase> {};
 
-TEST_P(DecibelGain, MapsToLinearGain) { EXPECT_NEAR(GetParam().gain, AudioSystem::gainFromDb(GetParam().db), 1e-3f); }
+TEST_P(DecibelGain, MapsToLinearGain) {
+    EXPECT_NEAR(GetParam().gain, AudioSystem::gainFromDb(GetParam().db), 1e-3f);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecibelGain,
-                         ::testing::Values(DbCase{0.0f, 1.0f}, DbCase{-6.0206f, 0.5f}, DbCase{-20.0f, 0.1f},
-                                           DbCase{-80.0f, 0.0f}, DbCase{-200.0f, 0.0f}, DbCase{12.0f, 1.0f}));
+                         ::testing::Values(DbCase{0.0f, 1.0f}, DbCase{-6.0206f, 0.5f},
+                                           DbCase{-20.0f, 0.1f}, DbCase{-80.0f, 0.0f},
+                                           DbCase{-200.0f, 0.0f}, DbCase{12.0f, 1.0f}));
 
 TEST(AudioSystem, VolumesAreClampedAndNonFiniteValuesRefused) {
     auto audio = AudioSystem::silent();
@@ -99,5 +103,5 @@ TEST(AudioSystem, MixerPlaysFilesAndSkipsMissingOnes) {
     audio->stopAllSounds();
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -14,7 +14,9 @@ TEST(Input, TouchPhasesOneChangePerFrameEvenForQuickTaps) {
         TouchPhase phase;
         Vec2 position;
     };
-    const Frame want[] = {{TouchPhase::Began, {10, 20}}, {TouchPhase::Ended, {12, 20}}, {TouchPhase::Began, {50, 50}}};
+    const Frame want[] = {{TouchPhase::Began, {10, 20}},
+                          {TouchPhase::Ended, {12, 20}},
+                          {TouchPhase::Began, {50, 50}}};
     for (const Frame& f : want) {
         in.beginFrame();
         ASSERT_EQ(in.touchCount(), 1u);
@@ -74,5 +76,5 @@ TEST(Input, KeysTextAndModifiers) {
     EXPECT_FALSE(in.keyHeld(Key::Escape));
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -48,7 +48,8 @@ TEST(Collider, OverlapPointThroughRotatedAndScaledParents) {
     for (const Case& c : cases) EXPECT_EQ(scene.physics().overlapPoint(c.world), c.want) << c.what;
 
     tube.setActive(false);
-    EXPECT_EQ(scene.physics().overlapPoint({10, 2}), nullptr) << "inactive colliders leave the world";
+    EXPECT_EQ(scene.physics().overlapPoint({10, 2}), nullptr)
+        << "inactive colliders leave the world";
 }
 
 TEST(Collider, RaycastDistanceAndFrontToBackOrder) {
@@ -79,5 +80,5 @@ TEST(Collider, RaycastDistanceAndFrontToBackOrder) {
     EXPECT_EQ(scene.physics().overlapPointAll({5, 0}).size(), 2u);
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,15 +1,15 @@
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/DemoScene.h"
 #include "platform/engine/scene/Scene.h"
 #include "support/Golden.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <fstream>
-#include <string>
-#include <vector>
 
 namespace tt::platform {
 namespace {
@@ -41,7 +41,8 @@ TEST(DemoGolden, ScriptedTapClicksPlay) {
     Application app(options);
     ASSERT_TRUE(app.start()) << app.error();
     std::vector<std::string> clicked;
-    buildDemoScene(app.scene(), app.target(), [&](const std::string& label) { clicked.push_back(label); });
+    buildDemoScene(app.scene(), app.target(),
+                   [&](const std::string& label) { clicked.push_back(label); });
     EXPECT_EQ(0, app.run());
     EXPECT_EQ(std::vector<std::string>{"Play"}, clicked);
 }
@@ -69,5 +70,5 @@ TEST(DemoGolden, RunsAreBitIdentical) {
     EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)));
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,10 +1,9 @@
-#include "RenderTestScene.h"
+#include <gtest/gtest.h>
 
+#include "RenderTestScene.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/tween/TweenManager.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -88,5 +87,5 @@ TEST(Particles, RespectTheCap) {
     EXPECT_EQ(16u, p.aliveCount());
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,10 +1,11 @@
-#include "platform/engine/render/Geometry.h"
 #include "platform/engine/render/LiquidFill.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/render/Geometry.h"
 
 namespace tt::platform {
 namespace {
@@ -15,11 +16,12 @@ std::vector<Vec2> rotated(std::vector<Vec2> polygon, float degrees) {
     return polygon;
 }
 
-const std::vector<Vec2> kSquare{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}; // area 4
+const std::vector<Vec2> kSquare{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};  // area 4
 
 TEST(LiquidFill, AreaOfPolygons) {
     EXPECT_FLOAT_EQ(4.0f, polygonArea(kSquare));
-    EXPECT_FLOAT_EQ(4.0f, polygonArea(std::vector<Vec2>(kSquare.rbegin(), kSquare.rend()))) << "either winding";
+    EXPECT_FLOAT_EQ(4.0f, polygonArea(std::vector<Vec2>(kSquare.rbegin(), kSquare.rend())))
+        << "either winding";
     EXPECT_NEAR(4.0f, polygonArea(rotated(kSquare, 33.0f)), 1e-4f);
 }
 
@@ -39,13 +41,14 @@ TEST_P(LevelForArea, HoldsTheAreaUnderALevelSurface) {
     EXPECT_NEAR(std::min(c.area, 4.0f), polygonArea(clipBelow(glass, level)), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelForArea,
-                         ::testing::Values(LevelCase{0, 2, 0},            // half full, upright
-                                           LevelCase{0, 1, -0.5f},        // a quarter
-                                           LevelCase{45, 2, 0},           // half full stays at the centre
-                                           LevelCase{45, 1, -std::sqrt(2.0f) + 1.0f}, // the bottom corner triangle
-                                           LevelCase{0, 0, -1},           // empty: the lowest point
-                                           LevelCase{0, 9, 1}));          // more than fits: the top
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelForArea,
+    ::testing::Values(LevelCase{0, 2, 0},                         // half full, upright
+                      LevelCase{0, 1, -0.5f},                     // a quarter
+                      LevelCase{45, 2, 0},                        // half full stays at the centre
+                      LevelCase{45, 1, -std::sqrt(2.0f) + 1.0f},  // the bottom corner triangle
+                      LevelCase{0, 0, -1},                        // empty: the lowest point
+                      LevelCase{0, 9, 1}));                       // more than fits: the top
 
 TEST(LiquidFill, ClipBelowKeepsOnlyTheLowerPart) {
     EXPECT_TRUE(clipBelow(kSquare, -2.0f).empty());
@@ -67,7 +70,8 @@ TEST(ClipToConvex, KeepsTheOverlapWithColoursAndCoordinatesInterpolated) {
         const auto& b = out.vertices[static_cast<std::size_t>(out.indices[i + 1])];
         const auto& c = out.vertices[static_cast<std::size_t>(out.indices[i + 2])];
         area += std::fabs(Vec2::cross({b.position.x - a.position.x, b.position.y - a.position.y},
-                                      {c.position.x - a.position.x, c.position.y - a.position.y})) * 0.5f;
+                                      {c.position.x - a.position.x, c.position.y - a.position.y})) *
+                0.5f;
     }
     EXPECT_NEAR(50.0f, area, 1e-3f);
     for (const SDL_Vertex& v : out.vertices) {
@@ -87,10 +91,11 @@ TEST(ClipToConvex, DisjointShapesGiveNothing) {
 
 TEST(Geometry, ConvexityTest) {
     EXPECT_TRUE(isConvex(kSquare));
-    EXPECT_TRUE(isConvex(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}, {1, 1}})) << "collinear points allowed";
+    EXPECT_TRUE(isConvex(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}, {1, 1}}))
+        << "collinear points allowed";
     EXPECT_FALSE(isConvex(std::vector<Vec2>{{0, 0}, {2, 0}, {1, 0.2f}, {2, 2}, {0, 2}}));
     EXPECT_FALSE(isConvex(std::vector<Vec2>{{0, 0}, {1, 1}}));
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

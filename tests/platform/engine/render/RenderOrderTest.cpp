@@ -1,5 +1,6 @@
-#include "RenderTestScene.h"
+#include <gtest/gtest.h>
 
+#include "RenderTestScene.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Mask2D.h"
 #include "platform/engine/render/Mesh.h"
@@ -8,8 +9,6 @@
 #include "platform/engine/ui/RectClip.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "support/Golden.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -22,7 +21,8 @@ using test::RenderTestScene;
 constexpr int kSide = 100;
 constexpr float kCameraSize = 5.0f;
 
-Sprite& flat(Scene& scene, const char* name, Colour c, Vec2 size, std::int32_t order, Node* parent = nullptr) {
+Sprite& flat(Scene& scene, const char* name, Colour c, Vec2 size, std::int32_t order,
+             Node* parent = nullptr) {
     Node& n = scene.createNode(name, parent);
     auto& s = n.addComponent<Sprite>();
     s.setSize(size);
@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"extremes of int32", 0, INT32_MAX, 0, INT32_MIN, true},
                       OrderCase{"equal order: later in the tree on top", 0, 7, 0, 7, false},
                       OrderCase{"layer beats order", 1, -50000, 0, 50000, true}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<OrderCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST(SpriteTransform, FollowsRotatedAndScaledParents) {
     RenderTestScene t(kSide, kSide, kCameraSize);
@@ -91,18 +93,20 @@ TEST(SpriteMask, ClipsToTheMaskShapeAndHidesWhenTheMaskIsOff) {
     Node& maskNode = t.scene.createNode("Mask");
     auto& mask = maskNode.addComponent<Mask2D>();
     mask.setRect({-1, -1, 2, 2});
-    maskNode.setLocalRotation(45.0f); // a diamond
+    maskNode.setLocalRotation(45.0f);  // a diamond
     Sprite& big = flat(t.scene, "Big", Colour::fromBytes(255, 255, 0), {8, 8}, 0);
     big.setMask(&mask);
     SurfacePtr frame = t.draw();
     EXPECT_TRUE(near(pixelAt(frame.get(), 50, 50), 255, 255, 0));
     EXPECT_TRUE(near(pixelAt(frame.get(), 50, 37), 255, 255, 0)) << "diamond tip at 1.41 units up";
-    EXPECT_TRUE(near(pixelAt(frame.get(), 61, 39), 20, 20, 20)) << "corner of the unrotated square is outside";
+    EXPECT_TRUE(near(pixelAt(frame.get(), 61, 39), 20, 20, 20))
+        << "corner of the unrotated square is outside";
     EXPECT_TRUE(near(pixelAt(frame.get(), 80, 50), 20, 20, 20));
 
     mask.setEnabled(false);
     frame = t.draw();
-    EXPECT_TRUE(near(pixelAt(frame.get(), 50, 50), 20, 20, 20)) << "a masked sprite without its mask is hidden";
+    EXPECT_TRUE(near(pixelAt(frame.get(), 50, 50), 20, 20, 20))
+        << "a masked sprite without its mask is hidden";
 }
 
 TEST(Mask2D, RefusesConcaveShapes) {
@@ -197,11 +201,12 @@ TEST(SceneRendering, InactiveNodesAndDisabledDrawablesDrawNothing) {
 
 // A picture red on its left half and blue on its right, for telling flips apart.
 TexturePtr halves(RenderTarget& target) {
-    return target.textures().getSvgText("halves",
-                                        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
-                                        "<rect width='10' height='20' fill='#ff0000'/>"
-                                        "<rect x='10' width='10' height='20' fill='#0000ff'/></svg>",
-                                        40, 40);
+    return target.textures().getSvgText(
+        "halves",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+        "<rect width='10' height='20' fill='#ff0000'/>"
+        "<rect x='10' width='10' height='20' fill='#0000ff'/></svg>",
+        40, 40);
 }
 
 struct FlipCase {
@@ -239,16 +244,18 @@ TEST_P(SpriteFlip, MirrorsThePictureOnEveryDrawingPath) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteFlip,
-                         ::testing::Values(FlipCase{false, 0, false, true}, FlipCase{true, 0, false, false},
-                                           FlipCase{false, 0, true, true}, FlipCase{true, 0, true, false},
-                                           FlipCase{false, 180, false, false}, FlipCase{true, 180, false, true},
-                                           FlipCase{false, 180, true, false}, FlipCase{true, 180, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteFlip,
+    ::testing::Values(FlipCase{false, 0, false, true}, FlipCase{true, 0, false, false},
+                      FlipCase{false, 0, true, true}, FlipCase{true, 0, true, false},
+                      FlipCase{false, 180, false, false}, FlipCase{true, 180, false, true},
+                      FlipCase{false, 180, true, false}, FlipCase{true, 180, true, true}));
 
 TEST(UiClipping, RectClipTrimsTheGraphicsBelowIt) {
     RenderTestScene t(kSide, kSide, kCameraSize);
     Node& ui = t.scene.createNode("UI");
-    ui.addComponent<Canvas>().setReferenceResolution({static_cast<float>(kSide), static_cast<float>(kSide)});
+    ui.addComponent<Canvas>().setReferenceResolution(
+        {static_cast<float>(kSide), static_cast<float>(kSide)});
     Node& viewport = t.scene.createNode("Viewport", &ui);
     viewport.addComponent<RectTransform>().place({0.5f, 0.5f}, {40, 40});
     viewport.addComponent<RectClip>();
@@ -264,5 +271,5 @@ TEST(UiClipping, RectClipTrimsTheGraphicsBelowIt) {
     EXPECT_TRUE(near(pixelAt(frame.get(), 90, 50), 0, 255, 0));
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

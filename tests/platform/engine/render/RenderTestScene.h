@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include <SDL.h>
+
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <SDL.h>
-
-#include <memory>
 
 namespace tt::platform::test {
 
@@ -41,12 +41,15 @@ struct RenderTestScene {
 
 // Pixel (x, y) of an ARGB8888 picture, y down from the top.
 inline SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
-    const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+    const Uint32 p =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
+            static_cast<Uint8>(p >> 24)};
 }
 
 inline bool near(SDL_Color c, int r, int g, int b, int tolerance = 8) {
-    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
+           std::abs(c.b - b) <= tolerance;
 }
 
-} // namespace tt::platform::test
+}  // namespace tt::platform::test

@@ -1,13 +1,13 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/engine/routine/RoutineRunner.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace tt::platform {
 namespace {
@@ -65,7 +65,8 @@ TEST(Routines, DroppedWhenOwnerDisabledOrDestroyedAndCancellable) {
     };
     const Case cases[] = {
         {"owner deactivated", [](Scene&, Node& n, RoutineHandle&) { n.setActive(false); }},
-        {"ancestor deactivated", [](Scene&, Node& n, RoutineHandle&) { n.parent()->setActive(false); }},
+        {"ancestor deactivated",
+         [](Scene&, Node& n, RoutineHandle&) { n.parent()->setActive(false); }},
         {"owner destroyed", [](Scene& s, Node& n, RoutineHandle&) { s.destroy(n); }},
         {"handle cancelled", [](Scene&, Node&, RoutineHandle& h) { h.cancel(); }},
         {"stopAll on owner", [](Scene& s, Node& n, RoutineHandle&) { s.routines().stopAll(n); }},
@@ -84,7 +85,8 @@ TEST(Routines, DroppedWhenOwnerDisabledOrDestroyedAndCancellable) {
         for (int i = 0; i < 20; ++i) scene.frame(kStep);
         EXPECT_FALSE(h.running()) << c.what;
         EXPECT_EQ(destroyed, 1) << c.what << ": the coroutine frame is freed";
-        EXPECT_EQ(calls, std::string(c.what) == "handle cancelled" ? 1 : 0) << c.what << ": the delayed call";
+        EXPECT_EQ(calls, std::string(c.what) == "handle cancelled" ? 1 : 0)
+            << c.what << ": the delayed call";
         // Reactivating does not bring it back.
         if (Node* o = parent.find("owner")) {
             parent.setActive(true);
@@ -105,7 +107,8 @@ TEST(Routines, RefusedOnInactiveOwnerAndDelaysRunOnce) {
     EXPECT_EQ(scene.routines().count(), 0u);
     n.setActive(true);
     int calls = 0;
-    scene.routines().delay(n, 1.0f, [&] { ++calls; }, true);
+    scene.routines().delay(
+        n, 1.0f, [&] { ++calls; }, true);
     scene.time().setTimeScale(0.0f);
     for (int i = 0; i < 59; ++i) scene.frame(kStep);
     EXPECT_EQ(calls, 0);
@@ -161,5 +164,5 @@ TEST(Routines, ComponentOwnedRoutineEndsWithTheComponent) {
     EXPECT_FALSE(h.running());
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Node.h"
-#include "platform/engine/scene/Scene.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
 
 namespace tt::platform {
 namespace {
@@ -58,9 +58,9 @@ TEST(Lifecycle, FullOrderOfOneComponentAcrossFrames) {
         scene.frame(kStep);
         scene.quit();
     }
-    const Log want{"a:awake", "a:enable", "a:start", "a:update", "a:late", "a:update", "a:late",
-                   "a:pause", "a:resume", "a:blur", "a:disable", "a:enable", "a:update", "a:late",
-                   "a:quit", "a:disable", "a:destroy"};
+    const Log want{"a:awake",  "a:enable", "a:start",  "a:update",  "a:late",    "a:update",
+                   "a:late",   "a:pause",  "a:resume", "a:blur",    "a:disable", "a:enable",
+                   "a:update", "a:late",   "a:quit",   "a:disable", "a:destroy"};
     EXPECT_EQ(log, want);
 }
 
@@ -75,8 +75,8 @@ TEST(Lifecycle, TreeOrderParentsFirstAndAwakeBeforeEnableOnActivation) {
     EXPECT_TRUE(log.empty()) << "an inactive node wakes nothing";
     root.setActive(true);
     scene.frame(kStep);
-    const Log want{"p:awake", "c:awake", "p:enable", "c:enable", "p:start", "c:start",
-                   "p:update", "c:update", "p:late", "c:late"};
+    const Log want{"p:awake", "c:awake",  "p:enable", "c:enable", "p:start",
+                   "c:start", "p:update", "c:update", "p:late",   "c:late"};
     EXPECT_EQ(log, want);
 }
 
@@ -126,8 +126,8 @@ TEST(Lifecycle, HookThatCreatesNodesStartsThemNextFrame) {
     };
     scene.frame(kStep);
     scene.frame(kStep);
-    const Log want{"a:awake", "a:enable", "a:start", "a:update", "n:awake", "n:enable", "a:late",
-                          "n:start", "a:update", "n:update", "a:late", "n:late"};
+    const Log want{"a:awake", "a:enable", "a:start",  "a:update", "n:awake", "n:enable",
+                   "a:late",  "n:start",  "a:update", "n:update", "a:late",  "n:late"};
     EXPECT_EQ(log, want);
 }
 
@@ -178,5 +178,5 @@ TEST(Lifecycle, DestroyDuringDisableHookIsSafe) {
     EXPECT_EQ(log.back(), "b:destroy");
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

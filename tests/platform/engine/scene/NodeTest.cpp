@@ -1,10 +1,11 @@
-#include "platform/engine/scene/Camera.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/Template.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Template.h"
 
 namespace tt::platform {
 namespace {
@@ -212,5 +213,5 @@ TEST(Camera, ScreenWorldRoundTripAndMainCamera) {
     EXPECT_EQ(scene.mainCamera(), nullptr);
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

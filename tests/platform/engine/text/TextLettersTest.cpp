@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "platform/engine/render/RenderTestScene.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -73,7 +73,8 @@ TEST(TextLetters, TheModifierReshapesWhatIsDrawn) {
     };
     SurfacePtr part = shrunk.t.draw();
     EXPECT_LT(inkIn(part.get(), 0, 100), leftHalf / 10);
-    EXPECT_NEAR(static_cast<double>(inkIn(part.get(), 100, 200)), static_cast<double>(inkIn(whole.get(), 100, 200)),
+    EXPECT_NEAR(static_cast<double>(inkIn(part.get(), 100, 200)),
+                static_cast<double>(inkIn(whole.get(), 100, 200)),
                 static_cast<double>(inkIn(whole.get(), 100, 200)) * 0.1);
 }
 
@@ -87,5 +88,5 @@ TEST(TextLetters, WrappedTextHasNoLetters) {
     EXPECT_TRUE(f.text->letters().empty());
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,11 +1,11 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "platform/engine/app/DemoScene.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/text/FontFace.h"
 #include "platform/engine/text/TextRenderer.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace tt::platform {
 namespace {
@@ -23,11 +23,15 @@ TEST_P(LanguageFace, PicksTheFaceThatCoversTheScript) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageFace,
-    ::testing::Values(FaceCase{"en", FontFace::Latin}, FaceCase{"ru", FontFace::Latin}, FaceCase{"pt-BR", FontFace::Latin},
-                      FaceCase{"ja", FontFace::Japanese}, FaceCase{"ko_KR", FontFace::Korean},
-                      FaceCase{"zh", FontFace::SimplifiedChinese}, FaceCase{"zh-Hans", FontFace::SimplifiedChinese},
-                      FaceCase{"zh-CN", FontFace::SimplifiedChinese}, FaceCase{"zh-Hant", FontFace::TraditionalChinese},
-                      FaceCase{"zh_TW", FontFace::TraditionalChinese}, FaceCase{"ZH-HK", FontFace::TraditionalChinese},
+    ::testing::Values(FaceCase{"en", FontFace::Latin}, FaceCase{"ru", FontFace::Latin},
+                      FaceCase{"pt-BR", FontFace::Latin}, FaceCase{"ja", FontFace::Japanese},
+                      FaceCase{"ko_KR", FontFace::Korean},
+                      FaceCase{"zh", FontFace::SimplifiedChinese},
+                      FaceCase{"zh-Hans", FontFace::SimplifiedChinese},
+                      FaceCase{"zh-CN", FontFace::SimplifiedChinese},
+                      FaceCase{"zh-Hant", FontFace::TraditionalChinese},
+                      FaceCase{"zh_TW", FontFace::TraditionalChinese},
+                      FaceCase{"ZH-HK", FontFace::TraditionalChinese},
                       FaceCase{"", FontFace::Latin}, FaceCase{"xx", FontFace::Latin}));
 
 // Share of pixels of a rendered text with any ink in them.
@@ -73,11 +77,13 @@ TEST_F(TextRendering, WrapsAtTheWidthAndCachesByContent) {
     style.pixelSize = 32;
     TexturePtr one = target->text().render("the quick brown fox jumps over the lazy dog", style);
     style.wrapWidth = 200;
-    TexturePtr wrapped = target->text().render("the quick brown fox jumps over the lazy dog", style);
+    TexturePtr wrapped =
+        target->text().render("the quick brown fox jumps over the lazy dog", style);
     ASSERT_TRUE(one && wrapped);
     EXPECT_LE(wrapped->width(), 200);
     EXPECT_GT(wrapped->height(), 2 * one->height());
-    EXPECT_EQ(wrapped.get(), target->text().render("the quick brown fox jumps over the lazy dog", style).get());
+    EXPECT_EQ(wrapped.get(),
+              target->text().render("the quick brown fox jumps over the lazy dog", style).get());
 }
 
 TEST_F(TextRendering, EmptyTextAndMissingFontsGiveNothing) {
@@ -99,5 +105,5 @@ TEST_F(TextRendering, CacheStaysBounded) {
     EXPECT_EQ(TextRenderer::kCacheLimit, target->text().cachedCount());
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

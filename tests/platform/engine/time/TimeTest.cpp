@@ -1,8 +1,8 @@
 #include "platform/engine/time/Time.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -42,5 +42,5 @@ TEST(Time, FixedStepsAddUpExactlyEnough) {
     EXPECT_FLOAT_EQ(t.deltaTime(), 1.0f / 60.0f);
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -5,11 +10,6 @@
 #include "platform/engine/time/Time.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/engine/ui/CanvasGroup.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace tt::platform {
 namespace {
@@ -24,7 +24,9 @@ TEST(Tween, MoveReachesTargetAfterItsDurationWithEase) {
     Scene scene;
     Node& n = scene.createNode("n");
     int completes = 0;
-    scene.tweens().localMove(n, {10, 0, 0}, 0.5f).ease(Ease::Linear).onComplete([&] { ++completes; });
+    scene.tweens().localMove(n, {10, 0, 0}, 0.5f).ease(Ease::Linear).onComplete([&] {
+        ++completes;
+    });
     frames(scene, 15);
     EXPECT_NEAR(n.localPosition().x, 5.0f, 1e-4f);
     frames(scene, 14);
@@ -62,23 +64,26 @@ TEST(Sequence, AppendJoinInsertIntervalsAndCallbacksInTimelineOrder) {
     Node& n = scene.createNode("n");
     std::vector<std::string> log;
     auto at = [&](const char* what) {
-        return [&, what] { log.push_back(std::string(what) + "@" + std::to_string(scene.time().frameCount())); };
+        return [&, what] {
+            log.push_back(std::string(what) + "@" + std::to_string(scene.time().frameCount()));
+        };
     };
     TweenManager& tw = scene.tweens();
     Sequence seq = tw.sequence();
-    seq.append(tw.localMoveX(n, 1.0f, 0.5f).onComplete(at("move")))      // 0 .. 0.5
-        .join(tw.scale(n, 3.0f, 0.25f).onComplete(at("scale")))          // 0 .. 0.25
-        .appendInterval(0.25f)                                           // .. 0.75
-        .appendCallback(at("callback"))                                  // 0.75
-        .append(tw.rotate(n, 90.0f, 0.25f).onComplete(at("rotate")))     // 0.75 .. 1.0
-        .insertCallback(0.1f, at("inserted"));                           // 0.1
+    seq.append(tw.localMoveX(n, 1.0f, 0.5f).onComplete(at("move")))   // 0 .. 0.5
+        .join(tw.scale(n, 3.0f, 0.25f).onComplete(at("scale")))       // 0 .. 0.25
+        .appendInterval(0.25f)                                        // .. 0.75
+        .appendCallback(at("callback"))                               // 0.75
+        .append(tw.rotate(n, 90.0f, 0.25f).onComplete(at("rotate")))  // 0.75 .. 1.0
+        .insertCallback(0.1f, at("inserted"));                        // 0.1
     seq.onComplete(at("sequence"));
     EXPECT_NEAR(seq.duration(), 1.0f, 1e-6f);
     // Nested tweens are driven by the sequence alone.
     EXPECT_EQ(tw.activeCount(), 1u);
     frames(scene, 70);
     // Created before frame 1, so frame k shows k/60 s.
-    const std::vector<std::string> want{"inserted@6", "scale@15", "move@30", "callback@45", "rotate@60", "sequence@60"};
+    const std::vector<std::string> want{"inserted@6",  "scale@15",  "move@30",
+                                        "callback@45", "rotate@60", "sequence@60"};
     EXPECT_EQ(log, want);
     EXPECT_FLOAT_EQ(n.localRotation(), 90.0f);
     EXPECT_FLOAT_EQ(n.localScale().x, 3.0f);
@@ -110,7 +115,9 @@ TEST(Tween, KillByTargetAndKillWithComplete) {
     Node& a = scene.createNode("a");
     Node& b = scene.createNode("b");
     int aDone = 0, bDone = 0, killed = 0;
-    scene.tweens().localMoveX(a, 10.0f, 1.0f).onComplete([&] { ++aDone; }).onKill([&] { ++killed; });
+    scene.tweens().localMoveX(a, 10.0f, 1.0f).onComplete([&] { ++aDone; }).onKill([&] {
+        ++killed;
+    });
     scene.tweens().localMoveY(a, 10.0f, 1.0f).onComplete([&] { ++aDone; });
     Tween tb = scene.tweens().localMoveX(b, 10.0f, 1.0f).onComplete([&] { ++bDone; });
     frames(scene, 10);
@@ -154,7 +161,11 @@ TEST(Tween, DestroyedTargetDropsTweenSilentlyDeactivatedDoesNot) {
 TEST(Tween, YoyoLoopsComeBackAndDelayWaits) {
     Scene scene;
     Node& n = scene.createNode("n");
-    Tween t = scene.tweens().localMoveX(n, 4.0f, 0.25f).ease(Ease::Linear).loops(2, LoopType::Yoyo).delay(0.5f);
+    Tween t = scene.tweens()
+                  .localMoveX(n, 4.0f, 0.25f)
+                  .ease(Ease::Linear)
+                  .loops(2, LoopType::Yoyo)
+                  .delay(0.5f);
     EXPECT_NEAR(t.duration(), 1.0f, 1e-6f);
     frames(scene, 30);
     EXPECT_NEAR(n.localPosition().x, 0.0f, 1e-4f);
@@ -195,5 +206,5 @@ TEST(Tween, FadeColourGroupAndValueTweens) {
     EXPECT_FALSE(scene.tweens().fade(plain, 0.0f, 1.0f).valid());
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

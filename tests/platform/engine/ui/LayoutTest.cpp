@@ -1,9 +1,8 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/ui/EventSystem.h"
-
-#include <gtest/gtest.h>
 
 namespace tt::platform {
 namespace {
@@ -26,10 +25,28 @@ TEST(RectLayout, AnchorsPivotAndSizeInScreenPixels) {
         Rect screen;  // y-up pixels
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {0, 0},
+         {310, 615, 100, 50}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {10, 20, 100, 50}},
-        {"top-right, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -20}, {610, 1210, 100, 50}},
-        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -100}, {0, 0}, {20, 50, 680, 1180}},
+        {"top-right, pivot top-right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {100, 50},
+         {-10, -20},
+         {610, 1210, 100, 50}},
+        {"stretched with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-40, -100},
+         {0, 0},
+         {20, 50, 680, 1180}},
         {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0}, {0, 1160, 720, 120}},
     };
     for (const Case& c : cases) {
@@ -83,7 +100,8 @@ TEST(RectLayout, TemplateCloneAndReparentKeepAnchoredPositions) {
     half.addComponent<RectTransform>().place({0, 0}, {360, 640}, {180, 320});
     a.setParent(&half);
     ui.frame();
-    expectRect(*a.getComponent<RectTransform>(), {250, 10, 100, 100}, "moved into a smaller parent");
+    expectRect(*a.getComponent<RectTransform>(), {250, 10, 100, 100},
+               "moved into a smaller parent");
 }
 
 TEST(UiHitTest, ThroughRotatedAndScaledParents) {
@@ -108,5 +126,5 @@ TEST(UiHitTest, ThroughRotatedAndScaledParents) {
         EXPECT_EQ(ev.raycastUi(c.screen) != nullptr, c.hit) << c.screen.x << "," << c.screen.y;
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform

@@ -50,4 +50,4 @@ struct UiFixture {
     }
 };
 
-} // namespace tt::platform::test
+}  // namespace tt::platform::test

@@ -1,5 +1,9 @@
-#include "UiFixture.h"
+#include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/time/Time.h"
@@ -12,11 +16,6 @@
 #include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace tt::platform {
 namespace {
@@ -55,13 +54,24 @@ TEST(Button, ClickOnlyWhenReleasedOverItAndInteractable) {
     const Case cases[] = {
         {"plain tap", [](Node&, Node&) {}, {360, 640}, 1, 1},
         {"released outside", [](Node&, Node&) {}, {20, 20}, 1, 0},
-        {"not interactable", [](Node& b, Node&) { b.getComponent<Button>()->setInteractable(false); }, {360, 640}, 0, 0},
+        {"not interactable",
+         [](Node& b, Node&) { b.getComponent<Button>()->setInteractable(false); },
+         {360, 640},
+         0,
+         0},
         {"group not interactable",
-         [](Node&, Node& c) { c.addComponent<CanvasGroup>().setInteractable(false); }, {360, 640}, 0, 0},
+         [](Node&, Node& c) { c.addComponent<CanvasGroup>().setInteractable(false); },
+         {360, 640},
+         0,
+         0},
         {"covered by a blocker",
-         [](Node&, Node& c) { c.createChild("blocker")->addComponent<RectTransform>().stretchToParent(),
-                              c.child(c.childCount() - 1)->addComponent<Blocker>(); },
-         {360, 640}, 0, 0},
+         [](Node&, Node& c) {
+             c.createChild("blocker")->addComponent<RectTransform>().stretchToParent(),
+                 c.child(c.childCount() - 1)->addComponent<Blocker>();
+         },
+         {360, 640},
+         0,
+         0},
         {"blocker that lets hits through",
          [](Node&, Node& c) {
              Node& bl = *c.createChild("blocker");
@@ -69,7 +79,9 @@ TEST(Button, ClickOnlyWhenReleasedOverItAndInteractable) {
              bl.addComponent<Blocker>();
              bl.addComponent<CanvasGroup>().setBlocksRaycasts(false);
          },
-         {360, 640}, 1, 1},
+         {360, 640},
+         1,
+         1},
     };
     for (const Case& c : cases) {
         UiFixture ui;
@@ -117,7 +129,10 @@ TEST(PointerOverUi, UiFirstThenCollidersThroughTheCamera) {
         int presses;
     };
     // Tube at world (1, 0) = screen (460, 640); bar covers y 1180..1280.
-    const Case cases[] = {{{460, 640}, false, 1}, {{360, 1230}, true, 1}, {{100, 100}, false, 1}, {{460, 700}, false, 2}};
+    const Case cases[] = {{{460, 640}, false, 1},
+                          {{360, 1230}, true, 1},
+                          {{100, 100}, false, 1},
+                          {{460, 700}, false, 2}};
     for (const Case& c : cases) {
         ui.scene.input().touchDown(0, c.screen);
         ui.frame();
@@ -281,5 +296,5 @@ TEST(Utf8, BoundariesAndBadBytes) {
     EXPECT_EQ(utf8::codePointCount("\xE2\x82"), 2u) << "a cut sequence counts per byte";
 }
 
-} // namespace
-} // namespace tt::platform
+}  // namespace
+}  // namespace tt::platform
