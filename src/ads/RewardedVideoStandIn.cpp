@@ -15,36 +15,6 @@ namespace tt::ads {
 
 using namespace platform;
 
-std::string_view nameOf(RewardFor value) {
-    switch (value) {
-    case RewardFor::Spin:
-        return "Spin";
-    case RewardFor::X2Coin:
-        return "X2Coin";
-    case RewardFor::X2Powerup:
-        return "X2Powerup";
-    case RewardFor::SkipLevel:
-        return "SkipLevel";
-    case RewardFor::GetSkin:
-        return "GetSkin";
-    case RewardFor::GetTheme:
-        return "GetTheme";
-    case RewardFor::PlayDailyChallenge:
-        return "PlayDailyChallenge";
-    case RewardFor::GiftBox:
-        return "GiftBox";
-    case RewardFor::X2Chest:
-        return "X2Chest";
-    case RewardFor::PlayAgainChallenge:
-        return "PlayAgainChallenge";
-    case RewardFor::X2RewardChallenge:
-        return "X2RewardChallenge";
-    case RewardFor::AddTime:
-        return "AddTime";
-    }
-    return "Spin";
-}
-
 namespace {
 
 constexpr const char* kRingBack =

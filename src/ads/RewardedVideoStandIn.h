@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameTypes.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
@@ -21,22 +22,8 @@ class TextureCache;
 
 namespace tt::ads {
 
-// The purpose of a rewarded video; the names go letter for letter into analytics.
-enum class RewardFor {
-    Spin = 0,
-    X2Coin = 1,
-    X2Powerup = 2,
-    SkipLevel = 3,
-    GetSkin = 4,
-    GetTheme = 5,
-    PlayDailyChallenge = 6,
-    GiftBox = 7,
-    X2Chest = 8,
-    PlayAgainChallenge = 9,
-    X2RewardChallenge = 10,
-    AddTime = 11,
-};
-std::string_view nameOf(RewardFor value);
+using core::nameOf;
+using core::RewardFor;
 
 // What the screens ask of a rewarded video. onReward runs only for a video watched to the end;
 // onClosed runs whenever the overlay goes away (after onReward when there is one).

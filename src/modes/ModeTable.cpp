@@ -28,7 +28,7 @@ bool ModeTable::SelectMode(Mode mode) {
         std::unique_ptr<GameMode> made =
             factory != factories.end() && factory->second ? factory->second() : nullptr;
         if (!made) {
-            sdk::GameLog::Error("No game mode " + std::string(ModeName(mode)));
+            sdk::GameLog::Error("No game mode " + std::string(core::nameOf(mode)));
             if (mode != Mode::Campaign) return false;
             made = std::make_unique<NoMode>(analytics);
         }

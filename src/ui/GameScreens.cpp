@@ -15,18 +15,12 @@ namespace tt::ui {
 
 using namespace platform;
 
-namespace {
-economy::TypeBuff toEconomy(play::TypeBuff type) {
-    return static_cast<economy::TypeBuff>(static_cast<int>(type));
-}
-}  // namespace
-
 int InventoryStock::Count(play::TypeBuff buff) const {
-    return data.GetNumberBuff(toEconomy(buff));
+    return data.GetNumberBuff(buff);
 }
 
 void InventoryStock::Take(play::TypeBuff buff) {
-    data.UseBuff(toEconomy(buff));
+    data.UseBuff(buff);
     if (GameplayPanel* panel = ui.GameplayPanelUI()) panel->UpdateResource();
 }
 

@@ -28,10 +28,6 @@ constexpr float kNotiShowSeconds = 1.6f;
 constexpr std::array<TypeBuff, 4> kBuffs{TypeBuff::Undo, TypeBuff::Hint, TypeBuff::Drain,
                                          TypeBuff::AddTube};
 
-economy::TypeBuff toEconomy(TypeBuff type) {
-    return static_cast<economy::TypeBuff>(static_cast<int>(type));
-}
-
 art::Icon iconOf(TypeBuff type) {
     switch (type) {
     case TypeBuff::Undo:
@@ -157,7 +153,7 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
         Node& slot = kit.node(slots, "Slot" + std::to_string(i), {0.5f, 0.5f}, {150, 210},
                               {-255.0f + 170.0f * static_cast<float>(i), 0});
         Node& tile =
-            kit.node(slot, std::string(play::TypeBuffName(type)), {0.5f, 0.5f}, {150, 210}, {0, 0});
+            kit.node(slot, std::string(core::nameOf(type)), {0.5f, 0.5f}, {150, 210}, {0, 0});
         Node& face = kit.node(tile, "Face", {0.5f, 0.5f}, {136, 136}, {0, 22});
         kit.picture(face, "ui-tile-136", art::tile(136, 136), 136, 136, true);
         Node& glow = kit.node(tile, "Suggestion", {0.5f, 0.5f}, {164, 164}, {0, 22});
@@ -171,7 +167,7 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
         glow.setSiblingIndex(0);
         glow.setActive(false);
         Node& icon = kit.node(tile, "IconPowerUp", {0.5f, 0.5f}, {92, 92}, {0, 26});
-        kit.picture(icon, "ui-icon-buff-" + std::string(play::TypeBuffName(type)),
+        kit.picture(icon, "ui-icon-buff-" + std::string(core::nameOf(type)),
                     art::icon(iconOf(type), 92), 92, 92);
         Node& name = kit.node(tile, "Name", {0.5f, 0.5f}, {160, 40}, {0, -72});
         kit.localize(kit.text(name, 26.0f, colours::kCream), nameKeyOf(type),
@@ -233,7 +229,7 @@ void GameplayPanel::onEnable() {
     if (s.pause) s.pause->Apply();
 
     // Level label: the campaign only.
-    if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == kModeCampaign);
+    if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == core::Mode::Campaign);
     if (Text* t = textLevel.get()) {
         if (auto* label = t->node().getComponent<LocalizedLabel>()) label->Refresh();
     }
@@ -273,7 +269,7 @@ void GameplayPanel::onDisable() {
 
 bool GameplayPanel::powerUpsShown() const {
     const ScreenServices& s = ui.services();
-    if (s.mode() != kModeCampaign) return true;
+    if (s.mode() != core::Mode::Campaign) return true;
     return !s.data || s.level() >= s.data->LEVEL_SHOW_POWERUP();
 }
 
@@ -335,7 +331,7 @@ void GameplayPanel::CheckShowSkip() {
     // shown keep theirs, and the plaque and the bar follow the new level.
     if (s.pause) s.pause->Apply();
     if (isActiveAndEnabled()) {
-        if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == kModeCampaign);
+        if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == core::Mode::Campaign);
         if (Text* t = textLevel.get()) {
             if (auto* label = t->node().getComponent<LocalizedLabel>()) label->Refresh();
         }
@@ -447,7 +443,7 @@ void GameplayPanel::UpdateResource() {
 void GameplayPanel::UpdateNumber(TypeBuff type) {
     const ScreenServices& s = ui.services();
     if (PowerUpButton* b = powerUp(type))
-        b->SetCount(s.data ? s.data->GetNumberBuff(toEconomy(type)) : 0);
+        b->SetCount(s.data ? s.data->GetNumberBuff(type) : 0);
 }
 
 void GameplayPanel::PressPowerUp(TypeBuff type) {
@@ -456,7 +452,7 @@ void GameplayPanel::PressPowerUp(TypeBuff type) {
     if (Node* blocker = ignorButton.get(); blocker && blocker->activeSelf()) return;
     if ((type == TypeBuff::Hint || type == TypeBuff::AddTube) && tutorialShown())
         CloseTutorialPowerUp();
-    if (s.data->GetNumberBuff(toEconomy(type)) <= 0) {
+    if (s.data->GetNumberBuff(type) <= 0) {
         ui.ActiveGetItemPanel(type, [this, type] { UpdateNumber(type); });
         return;
     }
@@ -464,7 +460,7 @@ void GameplayPanel::PressPowerUp(TypeBuff type) {
     CancelSuggestPowerupCurrent();
     // Spent only from the controller's success callback: a power-up that did nothing is kept.
     auto spend = [this, type] {
-        ui.services().data->UseBuff(toEconomy(type));
+        ui.services().data->UseBuff(type);
         UpdateNumber(type);
     };
     switch (type) {
@@ -519,7 +515,7 @@ bool GameplayPanel::tutorialShown() const {
 
 void GameplayPanel::CheckTutorialPowerUp() {
     const ScreenServices& s = ui.services();
-    if (s.mode() != kModeCampaign || !s.data || !powerUpsShown()) return;
+    if (s.mode() != core::Mode::Campaign || !s.data || !powerUpsShown()) return;
     const int level = s.level();
     if (level == s.data->LEVEL_TUT_HINT() && s.data->countUseHint() == 0) {
         ShowTutorialPowerUp(TypeBuff::Hint);

@@ -20,10 +20,6 @@ using play::TypeBuff;
 
 namespace {
 
-economy::TypeBuff toEconomy(TypeBuff type) {
-    return static_cast<economy::TypeBuff>(static_cast<int>(type));
-}
-
 Node& offerButton(const UiKit& kit, Node& parent, const char* name, art::ButtonTone tone,
                   art::Icon icon, Text*& label, std::function<void()> onClick) {
     Node& b = kit.node(parent, name, {0.5f, 0.5f}, {420, 100});
@@ -63,7 +59,7 @@ GetItemPanel& GetItemPanel::Build(UIManager& ui, Node& root) {
     const std::array<art::Icon, 4> glyphs{art::Icon::Undo, art::Icon::Hint, art::Icon::Drain,
                                           art::Icon::AddTube};
     for (std::size_t i = 0; i < types.size(); ++i) {
-        Node& icon = kit.node(disc, "Icon" + std::string(play::TypeBuffName(types[i])),
+        Node& icon = kit.node(disc, "Icon" + std::string(core::nameOf(types[i])),
                               {0.5f, 0.5f}, {150, 150});
         kit.picture(icon, "ui-icon-buff150-" + std::to_string(i), art::icon(glyphs[i], 150), 150,
                     150);
@@ -184,7 +180,7 @@ void GetItemPanel::PressAds() {
     ads::RewardedVideo* video = ui.services().video;
     if (!video) return;
     WeakRef<GetItemPanel> self(this);
-    video->ShowRewarded(play::TypeBuffName(typeCurrentBuff), [self] {
+    video->ShowRewarded(core::nameOf(typeCurrentBuff), [self] {
         if (GetItemPanel* panel = self.get()) panel->Grant(economy::EarnSourceFrom::VideoAds);
     });
 }
@@ -209,7 +205,7 @@ void GetItemPanel::Grant(economy::EarnSourceFrom source) {
     ScreenServices& s = ui.services();
     if (!s.data) return;
     const Vec3 at = node().worldPosition();
-    s.data->CallClaimBuff(toEconomy(typeCurrentBuff), numberCurrentBuff, {at.x, at.y, at.z},
+    s.data->CallClaimBuff(typeCurrentBuff, numberCurrentBuff, {at.x, at.y, at.z},
                           source);
     if (auto callback = callbackSuccess) callback();
     ClosePopup();

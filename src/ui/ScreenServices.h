@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "core/GameTypes.h"
+
 namespace tt::economy {
 class DataManager;
 class DataCoinManager;
@@ -26,12 +28,6 @@ namespace tt::ui {
 
 class PauseOwners;
 
-// The game mode of the level in play, by its Mode value.
-inline constexpr int kModeCampaign = 0;
-inline constexpr int kModeDailyChallenege = 1;
-inline constexpr int kModeChallenegeNormal = 2;
-inline constexpr int kModeChallenegeHard = 3;
-
 struct ScreenServices {
     platform::KeyValueStore* store = nullptr;
     economy::DataManager* data = nullptr;
@@ -41,17 +37,17 @@ struct ScreenServices {
     PauseOwners* pause = nullptr;
     device::AudioManager* audio = nullptr;  // the player's switches and the click sound
 
-    std::function<int()> currentMode;   // Mode value; campaign when unset
-    std::function<int()> currentLevel;  // level number of the current mode
-    std::function<int()> levelUnlock;   // highest playable campaign level ("LEVEL_UNLOCK")
+    std::function<core::Mode()> currentMode;  // campaign when unset
+    std::function<int()> currentLevel;        // level number of the current mode
+    std::function<int()> levelUnlock;         // highest playable campaign level ("LEVEL_UNLOCK")
     std::function<void(int level)> playCampaignLevel;
     std::function<void()> skipLevel;
     std::function<void()> restartLevel;  // default: the controller's Restart
     std::function<void()> openChallengeModeScreen;
 
-    int mode() const { return currentMode ? currentMode() : kModeCampaign; }
+    core::Mode mode() const { return currentMode ? currentMode() : core::Mode::Campaign; }
     bool challenge() const {
-        return mode() == kModeChallenegeNormal || mode() == kModeChallenegeHard;
+        return mode() == core::Mode::ChallenegeNormal || mode() == core::Mode::ChallenegeHard;
     }
     int level() const { return currentLevel ? currentLevel() : 1; }
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/GameTypes.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
@@ -18,7 +19,7 @@ namespace tt::ui {
 
 class UiKit;
 
-enum class TypePanel { homePanel = 0, dailyPanel = 1, collectionPanel = 2, skinPanel = 3 };
+using core::TypePanel;
 
 // One tab button's look.
 class ButtonInMainList : public platform::Component {

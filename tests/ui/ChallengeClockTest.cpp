@@ -20,7 +20,7 @@ TEST_F(ChallengeClockTest, CountsDownOncePerSecondOnlyInTheChallengeModes) {
     EXPECT_FALSE(shown(gameplay().clockNode));
     ui->ActiveGameplayPanel(false);
 
-    mode = kModeChallenegeNormal;
+    mode = core::Mode::ChallenegeNormal;
     startLevel("1122;2211;----;----", 3);
     ASSERT_TRUE(shown(gameplay().clockNode));
     EXPECT_EQ(textOf(gameplay().timeCountDown->text), "2:00");
@@ -37,7 +37,7 @@ TEST_F(ChallengeClockTest, CountsDownOncePerSecondOnlyInTheChallengeModes) {
 
 TEST_F(ChallengeClockTest, RunningOutOpensTheOutOfTimeOfferWhichStopsTheClock) {
     store.setInt("TIME_MODE_CHALLENGE", 2);
-    mode = kModeChallenegeHard;
+    mode = core::Mode::ChallenegeHard;
     startLevel("1122;2211;----;----", 3);
     seconds(2.5f);
     EXPECT_FALSE(ui->IsShown("OutOfTimePanel"));
@@ -59,7 +59,7 @@ TEST_F(ChallengeClockTest, RunningOutOpensTheOutOfTimeOfferWhichStopsTheClock) {
 
 TEST_F(ChallengeClockTest, NoThanksLeavesTheLevelForTheChallengeScreen) {
     store.setInt("TIME_MODE_CHALLENGE", 0);
-    mode = kModeChallenegeNormal;
+    mode = core::Mode::ChallenegeNormal;
     startLevel("1122;2211;----;----", 3);
     seconds(1.1f);
     ASSERT_TRUE(ui->IsShown("OutOfTimePanel"));
@@ -72,7 +72,7 @@ TEST_F(ChallengeClockTest, NoThanksLeavesTheLevelForTheChallengeScreen) {
 
 TEST_F(ChallengeClockTest, NoTimeOutOnceTheVictoryHasStarted) {
     store.setInt("TIME_MODE_CHALLENGE", 1);
-    mode = kModeChallenegeNormal;
+    mode = core::Mode::ChallenegeNormal;
     // A skip starts the victory on an unsolved board; a last pour solves it.
     startLevel("1122;2211;----;----", 3);
     data->numberRestartCache = 5;

@@ -126,7 +126,7 @@ using OutOfTimeGolden = GoldenFixture;
 TEST_F(OutOfTimeGolden, TheTimeUpOfferMatchesItsPicture) {
     buildBoard(app->scene(), app->target());
     store.setInt("TIME_MODE_CHALLENGE", 2);
-    mode = kModeChallenegeNormal;
+    mode = core::Mode::ChallenegeNormal;
     startLevel("1122;2211;----;----", 4);
     seconds(3.5f);
     ASSERT_TRUE(ui->IsShown("OutOfTimePanel"));

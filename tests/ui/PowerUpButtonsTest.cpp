@@ -148,7 +148,7 @@ TEST_F(PowerUpButtons, AdsGetItemTopDecidesWhichOfferSitsAbove) {
 }
 
 struct Visibility {
-    int mode;
+    core::Mode mode;
     int level;
     bool powerUps;
     bool levelLabel;
@@ -156,13 +156,13 @@ struct Visibility {
 
 TEST_F(PowerUpButtons, PowerUpsAndTheLevelLabelShowByModeAndLevel) {
     const Visibility cases[] = {
-        {kModeCampaign, 4, false, true},
-        {kModeCampaign, 5, true, true},
-        {kModeDailyChallenege, 1, true, false},
-        {kModeChallenegeHard, 2, true, false},
+        {core::Mode::Campaign, 4, false, true},
+        {core::Mode::Campaign, 5, true, true},
+        {core::Mode::DailyChallenege, 1, true, false},
+        {core::Mode::ChallenegeHard, 2, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
+        SCOPED_TRACE(testing::Message() << "mode " << core::nameOf(c.mode) << " level " << c.level);
         ui->ActiveGameplayPanel(false);
         mode = c.mode;
         startLevel(kTwoPours, c.level);

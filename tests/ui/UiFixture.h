@@ -135,7 +135,7 @@ protected:
     std::unique_ptr<GameScreens> screens;
     UIManager* ui = nullptr;
 
-    int mode = kModeCampaign;
+    core::Mode mode = core::Mode::Campaign;
     int level = 1;
     int levelUnlock = 7;
     std::vector<int> played;

@@ -80,7 +80,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     services.data = &data;
     services.wallet = &wallet;
     services.play = &session.manager();
-    services.currentMode = [&] { return static_cast<int>(table.GetCurrentMode().GetMode()); };
+    services.currentMode = [&] { return table.GetCurrentMode().GetMode(); };
     services.currentLevel = [&] { return table.GetCurrentLevel(); };
     services.levelUnlock = [&] { return unlock.get(); };
     services.playCampaignLevel = [&](int level) {
