@@ -47,8 +47,11 @@ function(tt_add_test_suite name)
     list(APPEND labels threaded)
     add_dependencies(tt_threaded_tests tt_${name}_tests)
   endif()
+  # Cases are named by their generators; printed values (pointer bytes for most structs) would
+  # change the names from build to build.
   gtest_discover_tests(tt_${name}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60)
   # gtest_discover_tests flattens list-valued PROPERTIES (the second label and variable were lost),
   # so the labels and environment are set by a script that runs after the discovered list is read.

@@ -2,6 +2,7 @@
 #include "localisation/LocalizeKey.h"
 #include "platform/engine/anim/SkeletonData.h"
 #include "platform/foundation/store/SqliteStore.h"
+#include "support/CaseName.h"
 
 namespace tt::localisation::test {
 namespace {
@@ -190,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceFontName,
                                            FontNameCase{"Latin", "Japan", "Japan"},
                                            FontNameCase{"", "Russian", "Russian"},
                                            FontNameCase{"_Bold", "Latin", "Latin_Bold"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) {
+                             return tt::test::caseName(std::string(info.param.current) + " to " +
+                                                       info.param.group);
+                         });
 
 TEST_F(ManagerFixture, FontGroupsFollowTheMapAndDefaultToLatin) {
     make(Language::English);
@@ -268,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"zh_HK.Big5", Language::ChineseTraditional}, LocaleCase{"th_TH", Language::Thai},
         LocaleCase{"C", Language::Unknown}, LocaleCase{"POSIX", Language::Unknown},
         LocaleCase{"", Language::Unknown}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return tt::test::caseName(info.param.locale); });
 
 TEST(DeviceLanguage, ReadsLcAllThenLcMessagesThenLang) {
     auto keep = [](const char* name) -> std::optional<std::string> {

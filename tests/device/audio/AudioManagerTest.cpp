@@ -11,6 +11,7 @@
 #include "platform/foundation/store/MemoryStore.h"
 #include "platform/foundation/store/SqliteStore.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace tt::device {
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredVolume,
                          ::testing::Values(StoredCase{1.0f, 0.0f}, StoredCase{0.5f, -6.02f},
                                            StoredCase{0.0f, -60.0f}, StoredCase{3.0f, 0.0f},
                                            StoredCase{-2.0f, -60.0f}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return tt::test::caseName(info.param.stored); });
 
 struct DbCase {
     float volume;
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VolumeToDb,
                                            DbCase{0.0001f, -60.0f}, DbCase{0.0f, -60.0f},
                                            DbCase{-1.0f, -60.0f}, DbCase{2.0f, 0.0f},
                                            DbCase{std::nanf(""), -60.0f}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return tt::test::caseName(info.param.volume); });
 
 TEST_F(AudioManagerTest, MusicSwitchedOffStoresZeroAndSilencesTheGroup) {
     make();
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{R"({"click": "Sound/../../etc/passwd"})", "click", 0},
                       ClipCase{R"({"groups": {"Music": ["Sound/music"]}})", "groups", 0},
                       ClipCase{R"(not json)", "click", 0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return tt::test::caseName(info.param.json); });
 
 TEST(AudioMixerTest, SnapshotsMoveTheExposedParametersOverTime) {
     auto output = platform::AudioSystem::silent();

@@ -11,6 +11,7 @@
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/DataDir.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace tt::platform {
 namespace {
@@ -138,12 +139,8 @@ TEST_P(DamagedStore, IsKeptAsideAndAFreshStoreStartsWithDefaults) {
     EXPECT_NE(logText.find(copies.front().string()), std::string::npos) << logText;
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::ValuesIn(kDamages), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ') c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return tt::test::caseName(info.param.name); });
 
 TEST(SqliteStore, TwoDamagedStoresInOneSecondKeepBothCopies) {
     tt::test::TempDir dir;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/app/AppOptions.h"
+#include "support/CaseName.h"
 
 namespace tt::platform {
 namespace {
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"-1 tap 1 2", "time out of range"}, BadLine{"nan tap 1 2", "expected a time"},
         BadLine{"0 key NoSuchKey", "unknown key"}, BadLine{"0 drag 0 0 1", "drag needs"},
         BadLine{"0 drag 0 0 1 1 1000", "drag duration"}, BadLine{"0 text", "text needs words"},
-        BadLine{"0", "missing command"}));
+        BadLine{"0", "missing command"}),
+    [](const auto& info) { return tt::test::caseName(info.param.source); });
 
 TEST(InputScript, MissingFileIsRefused) {
     std::string error;
@@ -110,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SizeOption,
                                            SizeCase{"8193x100", 0, 0}, SizeCase{"15x100", 0, 0},
                                            SizeCase{"720", 0, 0}, SizeCase{"x720", 0, 0},
                                            SizeCase{"720x", 0, 0}, SizeCase{"72ax100", 0, 0},
-                                           SizeCase{"-720x100", 0, 0}, SizeCase{"720x100 ", 0, 0}));
+                                           SizeCase{"-720x100", 0, 0}, SizeCase{"720x100 ", 0, 0}),
+                         [](const auto& info) { return tt::test::caseName(info.param.text); });
 
 }  // namespace
 }  // namespace tt::platform

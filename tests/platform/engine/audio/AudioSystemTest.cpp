@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace tt::platform {
 namespace {
@@ -75,7 +76,8 @@ TEST_P(DecibelGain, MapsToLinearGain) {
 INSTANTIATE_TEST_SUITE_P(Cases, DecibelGain,
                          ::testing::Values(DbCase{0.0f, 1.0f}, DbCase{-6.0206f, 0.5f},
                                            DbCase{-20.0f, 0.1f}, DbCase{-80.0f, 0.0f},
-                                           DbCase{-200.0f, 0.0f}, DbCase{12.0f, 1.0f}));
+                                           DbCase{-200.0f, 0.0f}, DbCase{12.0f, 1.0f}),
+                         [](const auto& info) { return tt::test::caseName(info.param.db) + "dB"; });
 
 TEST(AudioSystem, VolumesAreClampedAndNonFiniteValuesRefused) {
     auto audio = AudioSystem::silent();

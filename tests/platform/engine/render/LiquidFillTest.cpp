@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/render/Geometry.h"
+#include "support/CaseName.h"
 
 namespace tt::platform {
 namespace {
@@ -48,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{45, 2, 0},                        // half full stays at the centre
                       LevelCase{45, 1, -std::sqrt(2.0f) + 1.0f},  // the bottom corner triangle
                       LevelCase{0, 0, -1},                        // empty: the lowest point
-                      LevelCase{0, 9, 1}));                       // more than fits: the top
+                      LevelCase{0, 9, 1}),                        // more than fits: the top
+    [](const auto& info) {
+        return "tilt" + tt::test::caseName(info.param.tilt) + "_area" +
+               tt::test::caseName(info.param.area);
+    });
 
 TEST(LiquidFill, ClipBelowKeepsOnlyTheLowerPart) {
     EXPECT_TRUE(clipBelow(kSquare, -2.0f).empty());

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/RectClip.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "support/Golden.h"
+#include "support/CaseName.h"
 
 namespace tt::platform {
 namespace {
@@ -66,9 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"extremes of int32", 0, INT32_MAX, 0, INT32_MIN, true},
                       OrderCase{"equal order: later in the tree on top", 0, 7, 0, 7, false},
                       OrderCase{"layer beats order", 1, -50000, 0, 50000, true}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    [](const auto& info) { return tt::test::caseName(info.param.name); });
 
 TEST(SpriteTransform, FollowsRotatedAndScaledParents) {
     RenderTestScene t(kSide, kSide, kCameraSize);
@@ -141,6 +140,12 @@ struct FillCase {
 
 class ImageFill : public ::testing::TestWithParam<FillCase> {};
 
+std::string fillCaseName(const FillCase& c) {
+    static constexpr const char* kFills[] = {"Simple", "Horizontal", "Vertical", "Radial"};
+    return kFills[static_cast<int>(c.fill)] + tt::test::caseName(c.amount) +
+           (c.fromEnd ? "_fromEnd" : "");
+}
+
 TEST_P(ImageFill, DrawsTheFilledPartOnly) {
     const FillCase& c = GetParam();
     RenderTestScene t(kSide, kSide, kCameraSize);
@@ -173,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{Image::Fill::Radial, 0.25f, true, true, false, false, false},
                       FillCase{Image::Fill::Radial, 0.75f, false, false, true, true, true},
                       FillCase{Image::Fill::Radial, 1.0f, false, true, true, true, true},
-                      FillCase{Image::Fill::Horizontal, 0.0f, false, false, false, false, false}));
+                      FillCase{Image::Fill::Horizontal, 0.0f, false, false, false, false, false}),
+    [](const auto& info) { return fillCaseName(info.param); });
 
 TEST(ImageFill, ClampsOutOfRangeAmounts) {
     Scene scene;
@@ -249,7 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlipCase{false, 0, false, true}, FlipCase{true, 0, false, false},
                       FlipCase{false, 0, true, true}, FlipCase{true, 0, true, false},
                       FlipCase{false, 180, false, false}, FlipCase{true, 180, false, true},
-                      FlipCase{false, 180, true, false}, FlipCase{true, 180, true, true}));
+                      FlipCase{false, 180, true, false}, FlipCase{true, 180, true, true}),
+    [](const auto& info) {
+        return std::string(info.param.flipX ? "flipped" : "plain") + "_turned" +
+               tt::test::caseName(info.param.rotation) + (info.param.masked ? "_masked" : "");
+    });
 
 TEST(UiClipping, RectClipTrimsTheGraphicsBelowIt) {
     RenderTestScene t(kSide, kSide, kCameraSize);

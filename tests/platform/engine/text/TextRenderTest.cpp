@@ -6,6 +6,7 @@
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/text/FontFace.h"
 #include "platform/engine/text/TextRenderer.h"
+#include "support/CaseName.h"
 
 namespace tt::platform {
 namespace {
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"zh-Hant", FontFace::TraditionalChinese},
                       FaceCase{"zh_TW", FontFace::TraditionalChinese},
                       FaceCase{"ZH-HK", FontFace::TraditionalChinese},
-                      FaceCase{"", FontFace::Latin}, FaceCase{"xx", FontFace::Latin}));
+                      FaceCase{"", FontFace::Latin}, FaceCase{"xx", FontFace::Latin}),
+    [](const auto& info) { return tt::test::caseName(info.param.code); });
 
 // Share of pixels of a rendered text with any ink in them.
 double inkShare(SDL_Renderer* renderer, const TexturePtr& texture) {
