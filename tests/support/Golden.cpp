@@ -100,15 +100,14 @@ std::filesystem::path goldenFailureDir() {
             }
         }
     }
-    const double share =
-        static_cast<double>(differing) / (static_cast<double>(actual->w) * actual->h);
-    if (share > tolerance.differingShare) {
+    if (differing > tolerance.pixels) {
         const std::filesystem::path diffPath = failDir / (std::string(name) + ".diff.png");
         IMG_SavePNG(actual.get(), actualPath.c_str());
         IMG_SavePNG(diff.get(), diffPath.c_str());
         return ::testing::AssertionFailure()
-               << "picture differs from golden " << name << ": " << differing << " pixels ("
-               << share * 100.0 << "%) beyond " << tolerance.channel << ", worst " << worst
+               << "picture differs from golden " << name << ": " << differing
+               << " pixels beyond " << tolerance.channel << " (allowed " << tolerance.pixels
+               << "), worst " << worst
                << "; see " << actualPath << " and " << diffPath
                << " (TT_UPDATE_GOLDENS=1 accepts it)";
     }

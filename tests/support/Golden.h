@@ -8,13 +8,16 @@
 
 namespace tt::test {
 
-// How far a rendered picture may drift from its golden.
+// How far a rendered picture may drift from its golden. Frames are bit-identical from run to
+// run, so the default is none: a golden that needs an allowance passes one at its call, with a
+// comment saying why.
 struct GoldenTolerance {
-    int channel = 6;                // per-channel difference (0..255) that still counts as equal
-    double differingShare = 0.002;  // share of pixels allowed to differ by more than that
+    int channel = 0;   // per-channel difference (0..255) that still counts as equal
+    long pixels = 0;   // pixels allowed to differ by more than that
 };
 
-// Compares a picture with tests/golden/<name>.png (converted to ARGB8888 first).
+// Compares a picture with tests/golden/<name>.png (converted to ARGB8888 first), bit for bit
+// unless a tolerance says otherwise.
 // On a mismatch it writes <name>.actual.png and <name>.diff.png (differences in red over a
 // dimmed copy) into golden-failures/ next to the test binary, and says where.
 // Regenerate goldens with TT_UPDATE_GOLDENS=1 in the environment: the picture is then
