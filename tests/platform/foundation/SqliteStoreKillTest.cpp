@@ -19,10 +19,14 @@ std::string seqKey(std::int32_t n) {
     return "seq/" + std::to_string(n);
 }
 
+// Written once the child holds an open store; every later message is a set that returned.
+constexpr std::int32_t kOpened = 0;
+
 // The child: sets keys until it is killed, reporting each set that returned.
 [[noreturn]] void writeUntilKilled(const std::filesystem::path& file, int ackFd) {
     auto store = SqliteStore::open(file);
     if (!store) _exit(3);
+    if (write(ackFd, &kOpened, sizeof kOpened) != sizeof kOpened) _exit(4);
     std::int32_t start = store->getInt("last", 0) + 1;
     for (std::int32_t n = start; n < start + 1000000; ++n) {
         store->setInt(seqKey(n), n);
@@ -69,6 +73,18 @@ TEST(SqliteStoreKill, EverySetThatReturnedSurvivesSigkill) {
             writeUntilKilled(file, fds[1]);
         }
         close(fds[1]);
+        // The kill window opens once the child has the store open (on a loaded machine a fixed
+        // wait could end before the file exists); every other round it opens after the first
+        // returned set, so some rounds always kill a writer in the middle of its sets.
+        std::int32_t acked = 0, n = -1;
+        ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n))
+            << "round " << round << ": the writer died before opening the store";
+        ASSERT_EQ(n, kOpened);
+        if (round % 2 == 1) {
+            ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n))
+                << "round " << round << ": the writer died before its first set";
+            acked = n;
+        }
         usleep(static_cast<useconds_t>(killAfterUs(random)));
         kill(child, SIGKILL);
         int status = 0;
@@ -76,7 +92,6 @@ TEST(SqliteStoreKill, EverySetThatReturnedSurvivesSigkill) {
         ASSERT_TRUE(WIFSIGNALED(status))
             << "round " << round << ": the writer stopped by itself, status " << status;
 
-        std::int32_t acked = 0, n = 0;
         while (read(fds[0], &n, sizeof n) == sizeof n) acked = n;
         close(fds[0]);
 
