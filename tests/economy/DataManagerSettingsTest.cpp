@@ -12,32 +12,107 @@ namespace {
 
 using platform::MemoryStore;
 
-TEST(DataManagerSettings, FreshInstallReadsBuiltInValuesAndWritesNothing) {
+// Every setting with its built-in value and whether the remote configuration writes it, as the
+// game's design tables give them.
+struct IntRow {
+    std::string_view key;
+    int (DataManager::*read)() const;
+    int initial;
+    bool remote;
+};
+
+const IntRow kIntSettings[] = {
+    {"NUMBER_UNDO_DEFAULT", &DataManager::NUMBER_UNDO_DEFAULT, 5, true},
+    {"NUMBER_HINT_DEFAULT", &DataManager::NUMBER_HINT_DEFAULT, 4, true},
+    {"NUMBER_DRAIN_DEFAULT", &DataManager::NUMBER_DRAIN_DEFAULT, 2, true},
+    {"NUMBER_ADD_TUBE_DEFAULT", &DataManager::NUMBER_ADD_TUBE_DEFAULT, 2, true},
+    {"LEVEL_SHOW_POWERUP", &DataManager::LEVEL_SHOW_POWERUP, 5, true},
+    {"LEVEL_TUT_HINT", &DataManager::LEVEL_TUT_HINT, 5, false},
+    {"LEVEL_TUT_ADD_TUBE", &DataManager::LEVEL_TUT_ADD_TUBE, 8, false},
+    {"REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP", &DataManager::REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP, 3, true},
+    {"REMOVE_NUMBER_UNDO_IN_GET_ITEM_PANEL", &DataManager::REMOVE_NUMBER_UNDO_IN_GET_ITEM_PANEL, 8, true},
+    {"REMOVE_NUMBER_HINT_IN_GET_ITEM_PANEL", &DataManager::REMOVE_NUMBER_HINT_IN_GET_ITEM_PANEL, 5, true},
+    {"REMOVE_NUMBER_DRAIN_IN_GET_ITEM_PANEL", &DataManager::REMOVE_NUMBER_DRAIN_IN_GET_ITEM_PANEL, 2, true},
+    {"REMOVE_NUMBER_ADDTUBE_IN_GET_ITEM_PANEL", &DataManager::REMOVE_NUMBER_ADDTUBE_IN_GET_ITEM_PANEL, 1, true},
+    {"REMOVE_COIN_BUY_ITEM_IN_GET_ITEM_PANEL", &DataManager::REMOVE_COIN_BUY_ITEM_IN_GET_ITEM_PANEL, 200, true},
+    {"LEVEL_SHOW_GIFT_BOX", &DataManager::LEVEL_SHOW_GIFT_BOX, 6, true},
+    {"DELTA_LEVEL_SHOW_GIFT_BOX", &DataManager::DELTA_LEVEL_SHOW_GIFT_BOX, 3, true},
+    {"TIME_DELAY_SHOW_GIFT_BOX", &DataManager::TIME_DELAY_SHOW_GIFT_BOX, 15, true},
+    {"TIME_SHOW_GIFT_BOX", &DataManager::TIME_SHOW_GIFT_BOX, 30, true},
+    {"COIN_VICTORY", &DataManager::COIN_VICTORY, 0, true},
+    {"X_COIN", &DataManager::X_COIN, 3, true},
+    {"REMOVE_MIN_COIN_IN_REWARD_CARD", &DataManager::REMOVE_MIN_COIN_IN_REWARD_CARD, 100, true},
+    {"REMOVE_MAX_COIN_IN_REWARD_CARD", &DataManager::REMOVE_MAX_COIN_IN_REWARD_CARD, 110, true},
+    {"REMOVE_STEP_COIN_IN_REWARD_CARD", &DataManager::REMOVE_STEP_COIN_IN_REWARD_CARD, 5, true},
+    {"REMOVE_LEVEL_SHOW_CHEST_CARD_WIN", &DataManager::REMOVE_LEVEL_SHOW_CHEST_CARD_WIN, 3, true},
+    {"REMOVE_LEVEL_SHOW_X2_REWARD", &DataManager::REMOVE_LEVEL_SHOW_X2_REWARD, 5, true},
+    {"REMOVE_SHOW_SPIN_PANEL_IF_HAVE_FREE_SPIN", &DataManager::REMOVE_SHOW_SPIN_PANEL_IF_HAVE_FREE_SPIN, 1, true},
+    {"SHOW_LEVEL_BUTTON_PLAY", &DataManager::SHOW_LEVEL_BUTTON_PLAY, 0, true},
+    {"LEVEL_UNLOCK_DAILY_CHALLENGE", &DataManager::LEVEL_UNLOCK_DAILY_CHALLENGE, 12, true},
+    {"VIDEO_PLAY_DAILY_CHALLENGE_MISS", &DataManager::VIDEO_PLAY_DAILY_CHALLENGE_MISS, 0, true},
+    {"LEVEL_CHECK_INTERNET_WIN", &DataManager::LEVEL_CHECK_INTERNET_WIN, 1000000, true},
+    {"USE_CARD_LEGACY", &DataManager::USE_CARD_LEGACY, 0, true},
+    {"CSV_UNLOCK_ID", &DataManager::CSV_UNLOCK_ID, 0, true},
+    {"CSV_CHEST_WIN_ID", &DataManager::CSV_CHEST_WIN_ID, 0, true},
+    {"VIDEO_GET_SKIN", &DataManager::VIDEO_GET_SKIN, 1, true},
+    {"LEVEL_UNLOCK_SKIN_FREE", &DataManager::LEVEL_UNLOCK_SKIN_FREE, 0, true},
+    {"LEVEL_UNLOCK_THEME_FREE", &DataManager::LEVEL_UNLOCK_THEME_FREE, 0, true},
+    {"REMOVE_AB_TEST_BG_DEFAULT", &DataManager::REMOVE_AB_TEST_BG_DEFAULT, 0, true},
+    {"COST_UNLOCK_LEVEL_CHALLENGE", &DataManager::COST_UNLOCK_LEVEL_CHALLENGE, 50, true},
+    {"REWARD_LEVEL_CHALLENGE", &DataManager::REWARD_LEVEL_CHALLENGE, 100, true},
+    {"TIME_MODE_CHALLENGE", &DataManager::TIME_MODE_CHALLENGE, 300, true},
+    {"TIME_BONUS_CHALLENGE", &DataManager::TIME_BONUS_CHALLENGE, 3, true},
+    {"COUNT_NORMAL_UNLOCK_HARD", &DataManager::COUNT_NORMAL_UNLOCK_HARD, 12, true},
+    {"STEP_SHOW_UNLOCK_CHALLENGE", &DataManager::STEP_SHOW_UNLOCK_CHALLENGE, 20, true},
+};
+
+struct TextRow {
+    std::string_view key;
+    std::string (DataManager::*read)() const;
+    std::string_view initial;
+};
+
+const TextRow kListSettings[] = {
+    {"REMOVE_LIST_MAX_PROGRESSION_CHESS", &DataManager::REMOVE_LIST_MAX_PROGRESSION_CHESS, "8,10"},
+    {"REMOVE_LIST_MAX_PROGRESSION_CARD", &DataManager::REMOVE_LIST_MAX_PROGRESSION_CARD, "3,4"},
+    {"REMOVE_LEVEL_SHOW_RATE_PANEL", &DataManager::REMOVE_LEVEL_SHOW_RATE_PANEL, "5,20,60,100"},
+    {"REMOVE_LIST_NUMBER_COIN_REWARD_SPIN", &DataManager::REMOVE_LIST_NUMBER_COIN_REWARD_SPIN,
+     "10,20,50,100,150,200,250,500"},
+};
+
+TEST(DataManagerSettings, FreshInstallReadsEveryBuiltInValueAndWritesNothing) {
     MemoryStore store;
     DataManager data(store);
-    EXPECT_EQ(data.LEVEL_SHOW_POWERUP(), 5);
-    EXPECT_EQ(data.TIME_MODE_CHALLENGE(), 300);
-    EXPECT_EQ(data.LEVEL_CHECK_INTERNET_WIN(), 1000000);
-    EXPECT_EQ(data.REMOVE_LIST_NUMBER_COIN_REWARD_SPIN(), "10,20,50,100,150,200,250,500");
+    for (const IntRow& row : kIntSettings) {
+        EXPECT_EQ((data.*row.read)(), row.initial) << row.key;
+        EXPECT_FALSE(store.has(row.key)) << row.key;
+    }
+    for (const TextRow& row : kListSettings) {
+        EXPECT_EQ((data.*row.read)(), row.initial) << row.key;
+        EXPECT_FALSE(store.has(row.key)) << row.key;
+    }
     EXPECT_FLOAT_EQ(data.showTops(), 1.0f);
     EXPECT_EQ(data.listLevelShowRatePanel(), (std::vector<int>{5, 20, 60, 100}));
     EXPECT_EQ(data.listMaxProgressionChest(), (std::vector<int>{8, 10}));
     EXPECT_EQ(data.listMaxProgressionCard(), (std::vector<int>{3, 4}));
-    for (const auto& setting : DataManager::IntSettings())
-        EXPECT_FALSE(store.has(setting.key)) << setting.key;
-    for (const auto& setting : DataManager::TextSettings())
-        EXPECT_FALSE(store.has(setting.key)) << setting.key;
 }
 
-TEST(DataManagerSettings, TableHasEveryKeyOnceAndOnlyTheTutorialLevelsAreLocal) {
-    std::set<std::string_view> keys;
-    for (const auto& setting : DataManager::IntSettings()) {
-        EXPECT_TRUE(keys.insert(setting.key).second) << setting.key;
-        EXPECT_EQ(setting.remote,
-                  setting.key != "LEVEL_TUT_HINT" && setting.key != "LEVEL_TUT_ADD_TUBE")
-            << setting.key;
+// The list the remote configuration and the tools walk holds the same settings, values and
+// remote flags, in the same order.
+TEST(DataManagerSettings, TheSettingsListMatchesTheTableRowForRow) {
+    const auto& ints = DataManager::IntSettings();
+    ASSERT_EQ(ints.size(), std::size(kIntSettings));
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+        EXPECT_EQ(ints[i].key, kIntSettings[i].key) << i;
+        EXPECT_EQ(ints[i].initial, kIntSettings[i].initial) << ints[i].key;
+        EXPECT_EQ(ints[i].remote, kIntSettings[i].remote) << ints[i].key;
     }
-    EXPECT_EQ(keys.size(), 42u);
+    const auto& texts = DataManager::TextSettings();
+    ASSERT_EQ(texts.size(), std::size(kListSettings));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].key, kListSettings[i].key) << i;
+        EXPECT_EQ(texts[i].initial, kListSettings[i].initial) << texts[i].key;
+    }
 }
 
 TEST(DataManagerSettings, RemoteValueWrittenOnceStaysAfterRestart) {
