@@ -2,8 +2,9 @@
 
 // How the screens get their texts. Every visible text goes through LocalizeKey or
 // LocalizeFormat with the key written out at the call, so a table test can find the keys.
-// The app installs the localisation manager's lookup and font switch; until it does (and in
-// tests that want it) a small built-in table answers for English, Japanese and Russian.
+// The texts are the shipped language tables: a LocalizeBridge installs the localisation
+// manager's lookup and font switch (the app's and the tests' alike); without one a key shows
+// as "_key_", the same as a key the table lacks.
 
 #include <functional>
 #include <memory>
@@ -25,10 +26,8 @@ struct TextSource {
     std::function<void(platform::Text& text)> applyFont;
 };
 
-// Replaces the source; an empty one brings the built-in table back.
+// Replaces the source (an empty one leaves every key unanswered).
 void InstallTextSource(TextSource source);
-// The built-in table's language ("English", "Japanese", "Russian"); others fall back to English.
-void SetBuiltInLanguage(std::string_view languageName);
 // Raised when the language changes; labels refresh themselves on it.
 sdk::Signal<>& TextsChanged();
 

@@ -73,12 +73,7 @@ class GameplayGolden : public GoldenFixture,
                        public ::testing::WithParamInterface<localisation::Language> {};
 
 TEST_P(GameplayGolden, TheCampaignScreenMatchesItsPicture) {
-    platform::MemoryStore settings;
-    localisation::LocalizeManager localize(
-        settings, Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
-        localisation::Language::English);
-    localize.setCurrentLanguge(GetParam());
-    LocalizeBridge bridge(localize);
+    localize->setCurrentLanguge(GetParam());
     buildBoard(app->scene(), app->target());
 
     data->numberDrain(0);

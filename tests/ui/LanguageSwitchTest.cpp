@@ -8,11 +8,6 @@ using LanguageSwitch = UiFixture;
 
 // Through the real tables: picking a language changes every text on screen at once.
 TEST_F(LanguageSwitch, EveryShownTextFollowsThePlayersPick) {
-    platform::MemoryStore settings;
-    localisation::LocalizeManager localize(
-        settings, platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
-        localisation::Language::English);
-    LocalizeBridge bridge(localize);
     data->numberUndo(0);
     startLevel("1122;2211;----;----", 12);
     gameplay().ShowNoti("tube_limit");
@@ -25,14 +20,14 @@ TEST_F(LanguageSwitch, EveryShownTextFollowsThePlayersPick) {
                                         textOf(getItem().textDescription)};
     };
     const auto english = texts();
-    EXPECT_EQ(english[0], localisation::formatText(localize.LocalizeByKey("level_x"), "12"));
-    localize.setCurrentLanguge(localisation::Language::Japanese);
+    EXPECT_EQ(english[0], text("level_x", 12));
+    localize->setCurrentLanguge(localisation::Language::Japanese);
     const auto japanese = texts();
     for (std::size_t i = 0; i < english.size(); ++i) {
         EXPECT_NE(english[i], japanese[i]) << i;
         EXPECT_EQ(japanese[i].find('_'), std::string::npos) << japanese[i];  // no missing key
     }
-    EXPECT_EQ(japanese[2], localize.LocalizeByKey("more_undo"));
+    EXPECT_EQ(japanese[2], text("more_undo"));
     EXPECT_EQ(gameplay().textLevel->face, platform::FontFace::Japanese);
 }
 

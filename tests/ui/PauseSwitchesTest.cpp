@@ -4,10 +4,12 @@
 
 #include "device/audio/AudioManager.h"
 #include "localisation/LanguagePanel.h"
+#include "localisation/LocalizeManager.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/foundation/resources/Resources.h"
+#include "platform/foundation/store/MemoryStore.h"
 #include "platform/foundation/store/SqliteStore.h"
 #include "play/view/GameSession.h"
 #include "support/TempDir.h"
@@ -27,7 +29,9 @@ platform::Resources shipped() {
 class PauseSwitches : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetBuiltInLanguage("English");
+        localize = std::make_unique<localisation::LocalizeManager>(settings, shipped(),
+                                                                   localisation::Language::English);
+        texts = std::make_unique<LocalizeBridge>(*localize);
         platform::AppOptions options;
         options.headless = true;
         options.fixedStep = true;
@@ -47,6 +51,8 @@ protected:
     void TearDown() override {
         ui.reset();
         app.reset();
+        texts.reset();
+        localize.reset();
     }
 
     void openPause() {
@@ -74,6 +80,9 @@ protected:
     }
 
     tt::test::TempDir dir;
+    platform::MemoryStore settings;  // the language choice
+    std::unique_ptr<localisation::LocalizeManager> localize;
+    std::unique_ptr<LocalizeBridge> texts;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::SqliteStore> store;
     std::unique_ptr<platform::AudioSystem> output = platform::AudioSystem::silent();

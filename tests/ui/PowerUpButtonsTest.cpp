@@ -33,7 +33,7 @@ TEST_F(PowerUpButtons, UndoIsSpentOnlyWhenItTakesAPourBack) {
     auto& g = gameplay();
     g.PressPowerUp(TypeBuff::Undo);  // nothing to take back
     EXPECT_EQ(data->numberUndo(), 5);
-    EXPECT_EQ(textOf(g.textNoti), "No pour to take back");
+    EXPECT_EQ(textOf(g.textNoti), text("no_step_back"));
     EXPECT_FALSE(store.has("numberUndo"));
 
     pour(0, 2);
@@ -67,7 +67,7 @@ TEST_F(PowerUpButtons, AtZeroTheGetMorePanelOffersAVideoThatPaysTheOffer) {
     gameplay().PressPowerUp(TypeBuff::Undo);
     ASSERT_TRUE(ui->IsShown("GetItemPanel"));
     EXPECT_EQ(getItem().typeCurrentBuff, TypeBuff::Undo);
-    EXPECT_EQ(textOf(getItem().textNameBoard), "More Undo");
+    EXPECT_EQ(textOf(getItem().textNameBoard), text("more_undo"));
     EXPECT_EQ(textOf(getItem().textNumberItem), "x8");
     EXPECT_EQ(textOf(getItem().textCoinToBuy), "200");
     EXPECT_EQ(data->numberUndo(), 0);  // opening the panel spends nothing
@@ -169,7 +169,7 @@ TEST_F(PowerUpButtons, PowerUpsAndTheLevelLabelShowByModeAndLevel) {
         EXPECT_EQ(shown(gameplay().powerUpRow), c.powerUps);
         EXPECT_EQ(shown(gameplay().levelPlaque), c.levelLabel);
         if (c.levelLabel) {
-            EXPECT_EQ(textOf(gameplay().textLevel), "Level " + std::to_string(c.level));
+            EXPECT_EQ(textOf(gameplay().textLevel), text("level_x", c.level));
         }
     }
 }

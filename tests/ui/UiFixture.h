@@ -1,7 +1,8 @@
 #pragma once
 
 // The screens on a real headless app (software renderer, fixed 1/60 s steps) over a level
-// controller driven by the fake board of the level-play tests. Buttons are pressed with
+// controller driven by the fake board of the level-play tests, with the shipped language
+// tables (English unless a test picks another). Buttons are pressed with
 // Button::click (what a tap on them runs); frames advance the scene, the delayed callbacks
 // and the controller together, the way the game's loop does.
 
@@ -11,6 +12,7 @@
 
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
+#include "localisation/LocalizeManager.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -29,7 +31,10 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        SetBuiltInLanguage("English");
+        localize = std::make_unique<localisation::LocalizeManager>(
+            settings, platform::Resources(std::filesystem::path(TT_SOURCE_DIR) / "resources"),
+            localisation::Language::English);
+        texts = std::make_unique<LocalizeBridge>(*localize);
         platform::AppOptions options;
         options.headless = true;
         options.fixedStep = true;
@@ -74,6 +79,8 @@ protected:
         screens.reset();
         play.reset();
         app.reset();
+        texts.reset();
+        localize.reset();
     }
 
     // Starts a level of the current mode and shows the gameplay screen.
@@ -121,6 +128,15 @@ protected:
     // Logic tests draw small frames; the picture tests ask for the full 720 x 1280.
     int width = 360;
     int height = 640;
+    // The text of a key in the language in use, as the screens show it.
+    std::string text(std::string_view key) { return localize->LocalizeByKey(key); }
+    std::string text(std::string_view key, int argument) {
+        return localisation::formatText(text(key), std::to_string(argument));
+    }
+
+    platform::MemoryStore settings;  // the language choice, apart from the game's store
+    std::unique_ptr<localisation::LocalizeManager> localize;
+    std::unique_ptr<LocalizeBridge> texts;
     platform::MemoryStore store;
     economy::RecordedResourceLog log;
     std::unique_ptr<platform::Application> app;

@@ -35,6 +35,11 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     device::AudioManager audio(store, app.audio(), resources);
     audio.PlayMusicMain();
     play::GameSession session(app.scene(), app.target(), resources, store, &app.audio());
+    // Every text on screen comes from the language tables, the level sign's too.
+    localisation::LocalizeManager localize(store, resources);
+    session.SetTexts([&localize](std::string_view key, std::string_view argument) {
+        return localisation::formatText(localize.LocalizeByKey(key), argument);
+    });
     session.sounds().UseAudioManager(&audio);
     // A completed tube buzzes the phone while the player leaves vibration on (recorded here).
     session.board().vibrate = [&audio] { audio.Vibrate(); };
@@ -42,7 +47,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);
     modes::LevelCompleteStandIn victory(session.delays(), [&session](const std::string& key) {
-        session.hud().ShowBanner(play::LevelHud::TextFor(key));
+        session.hud().ShowBanner(session.hud().TextFor(key));
     });
     modes::ModeTable table(session.manager(), unlock, analytics);
     table.Register(modes::Mode::Campaign, [&]() -> std::unique_ptr<modes::GameMode> {
@@ -54,7 +59,8 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     int code = 0;
     // The level sign follows the level by itself; kept for the callers below.
     auto showLevel = [&] {
-        session.hud().SetTitle("Level " + std::to_string(table.GetCurrentLevel()));
+        session.hud().SetTitle(
+            session.hud().TextFor("level_x", std::to_string(table.GetCurrentLevel())));
     };
     victory.SetNextLevel([&](int played) {
         session.NoteWin();
@@ -72,7 +78,6 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     auto showTopsChanged = data.eventChangeShowTop.Subscribe(
         [&] { session.board().SetShowTops(data.showTops() != 0.0f); });
     economy::DataCoinManager wallet(store);
-    localisation::LocalizeManager localize(store, resources);
     ui::LocalizeBridge localizedTexts(localize);
     ui::ScreenServices services;
     services.store = &store;

@@ -98,6 +98,11 @@ GameSession::~GameSession() {
     controller->ClearBoard();
 }
 
+void GameSession::SetTexts(HudTexts source) {
+    overlay->SetTexts(std::move(source));
+    shownLevel = -1;
+}
+
 void GameSession::SetAutoplay(int levels, std::function<void()> done) {
     autoTarget = levels;
     autoWins = 0;
@@ -130,7 +135,7 @@ void GameSession::Frame(float gameDelta, float realDelta, platform::Input& input
     controller->Update(gameDelta, realDelta);
     if (int level = controller->rules().GetLevel(); level != shownLevel) {
         shownLevel = level;
-        overlay->SetTitle(level > 0 ? "Level " + std::to_string(level) : "");
+        overlay->SetTitle(level > 0 ? overlay->TextFor("level_x", std::to_string(level)) : "");
     }
     if (autoplayer) autoplayer->Step();
 }

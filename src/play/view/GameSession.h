@@ -64,10 +64,10 @@ class HudScreen : public GameplayScreen {
 public:
     explicit HudScreen(LevelHud& hud) : hud(hud) {}
     void HideNoti() override { hud.HideBanner(); }
-    void ShowNoti(const std::string& key) override { hud.SetTutorial(LevelHud::TextFor(key)); }
+    void ShowNoti(const std::string& key) override { hud.SetTutorial(hud.TextFor(key)); }
     void ActiveIgnorUI(bool on) override { blocked = on; }
     void ActiveTutorial(const std::string& key) override {
-        hud.SetTutorial(LevelHud::TextFor(key));
+        hud.SetTutorial(hud.TextFor(key));
     }
     void HideTutorial() override { hud.SetTutorial(""); }
     bool blocked = false;
@@ -104,6 +104,8 @@ public:
     PlayShortcuts& shortcuts() { return *keys; }
     EngineSounds& sounds() { return *players; }
     LevelHud& hud() { return *overlay; }
+    // The HUD's texts (the level sign follows at once).
+    void SetTexts(HudTexts source);
 
     void SetRules(LevelRules& rules) { controller->SetRules(&rules); }
     // Plays levels by itself through the tap path: `levels` wins, then `done` (0 turns it off).

@@ -100,15 +100,8 @@ bool LevelHud::bannerShown() const {
     return banner->activeSelf();
 }
 
-std::string LevelHud::TextFor(const std::string& key) {
-    if (key == "tut_1.1") return "Tap the tube to lift it";
-    if (key == "tut_1.2") return "Now tap where to pour";
-    if (key == "tut_2") return "Pour only onto the same colour";
-    if (key == "level_complete") return "Level complete!";
-    if (key == "tube_limit") return "No room for another tube";
-    if (key == "no_step_back") return "Nothing to undo";
-    if (key == "hint_fail") return "No way out: undo or restart";
-    return key;
+std::string LevelHud::TextFor(std::string_view key, std::string_view argument) const {
+    return texts ? texts(key, argument) : "_" + std::string(key) + "_";
 }
 
 }  // namespace tt::play

@@ -4,7 +4,9 @@
 // the level's name at the top, the tutorial line under it, and the short "level complete"
 // banner of a win. Laid out on a 720 x 1280 canvas that the engine fits to the window.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/scene/Scene.h"
 
@@ -14,6 +16,10 @@ class Text;
 }  // namespace tt::platform
 
 namespace tt::play {
+
+// The text of a key in the language in use, with "{0}" replaced by the argument; the app
+// answers from the language tables.
+using HudTexts = std::function<std::string(std::string_view key, std::string_view argument)>;
 
 class LevelHud {
 public:
@@ -28,8 +34,9 @@ public:
     void SetVisible(bool on);
     const std::string& title() const;
 
-    // The English line for a tutorial or message key (localisation lands later).
-    static std::string TextFor(const std::string& key);
+    // Where the texts come from; until set, a key shows as "_key_".
+    void SetTexts(HudTexts source) { texts = std::move(source); }
+    std::string TextFor(std::string_view key, std::string_view argument = {}) const;
 
 private:
     platform::Node* root = nullptr;
@@ -38,6 +45,7 @@ private:
     platform::Text* titleText = nullptr;
     platform::Text* bannerText = nullptr;
     platform::Text* tutorialText = nullptr;
+    HudTexts texts;
 };
 
 }  // namespace tt::play

@@ -1,13 +1,15 @@
 #pragma once
 
 // A real headless app with the engine board and level controller, for the view tests and
-// the golden pictures. Every frame is exactly 1/60 s, so pictures repeat bit for bit.
+// the golden pictures, its HUD texts from the shipped English table. Every frame is exactly
+// 1/60 s, so pictures repeat bit for bit.
 
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "localisation/LocalizeManager.h"
 #include "platform/engine/app/Application.h"
 #include "platform/foundation/resources/Resources.h"
 #include "platform/foundation/store/MemoryStore.h"
@@ -49,6 +51,9 @@ protected:
         ASSERT_TRUE(app->start()) << app->error();
         session =
             std::make_unique<GameSession>(app->scene(), app->target(), resources, store, nullptr);
+        session->SetTexts([this](std::string_view key, std::string_view argument) {
+            return localisation::formatText(localize.LocalizeByKey(key), argument);
+        });
         session->SetRules(rules);
     }
     void TearDown() override {
@@ -85,6 +90,8 @@ protected:
 
     platform::Resources resources{std::filesystem::path(TT_SOURCE_DIR) / "resources"};
     platform::MemoryStore store;
+    platform::MemoryStore settings;  // the language choice
+    localisation::LocalizeManager localize{settings, resources, localisation::Language::English};
     ViewRules rules;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<GameSession> session;
