@@ -3,16 +3,18 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/foundation/time/WallClock.h"
+
 namespace tt::sdk {
 
 using namespace std::chrono;
 
 std::int64_t TesselTimeUtils::CurrentTimeMillis() {
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(platform::WallClock::Now().time_since_epoch()).count();
 }
 
 std::int64_t TesselTimeUtils::CurrentTimeSec() {
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<seconds>(platform::WallClock::Now().time_since_epoch()).count();
 }
 
 std::string TesselTimeUtils::DateToString(year_month_day date) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Wall-clock helpers. All SDK millisecond times are UTC milliseconds since 1970-01-01.
+// Wall-clock helpers over the game's clock. All SDK millisecond times are UTC milliseconds
+// since 1970-01-01.
 
 #include <chrono>
 #include <cstdint>

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/foundation/time/WallClock.h"
+
 namespace tt::analytics {
 
 DwhMessageContext::DwhMessageContext(DwhPrefs& prefs, MainRunner runOnMain, SecondsClock nowSeconds)
@@ -70,7 +72,7 @@ std::int64_t DwhMessageContext::nowSeconds() const {
         return clock();
     }
     return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+               platform::WallClock::Now().time_since_epoch())
         .count();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/time/WallClock.h"
 #include "sdk/game/GameLog.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     cli.add_option("--autoplay", campaign.autoplayLevels,
                    "Win N campaign levels by itself through the taps, then quit")
         ->check(CLI::NonNegativeNumber);
+    std::optional<std::string> now;
+    cli.add_option("--now", now,
+                   "Run on this moment, YYYY-MM-DDTHH:MM in local time (the zone of TZ)");
     cli.add_option("--level", campaign.startLevel,
                    "Start at campaign level N (unlocking it if needed)")
         ->check(CLI::PositiveNumber);
@@ -52,6 +56,10 @@ int main(int argc, char** argv) {
         }
         options.width = parsed->first;
         options.height = parsed->second;
+    }
+    if (now && !tt::platform::WallClock::StartAt(*now, options.fixedStep)) {
+        std::cerr << "--now: expected YYYY-MM-DDTHH:MM in local time, got '" << *now << "'\n";
+        return 2;
     }
     options.vsync = !noVsync;
     // Offscreen there is no window to close: without a frame count or a script that quits,
@@ -78,6 +86,10 @@ int main(int argc, char** argv) {
     if (dir) {
         tt::platform::logToFile(*dir);
         store = tt::platform::openGameStore(*dir);
+    }
+    if (now) {
+        tt::platform::log().info("Running on {} local time",
+                                 tt::platform::FormatLocal(tt::platform::WallClock::NowLocal()));
     }
 
     tt::platform::Application app(options);

@@ -2,6 +2,9 @@
 //   get KEY                  the value as JSON (6, 0.5, "English"); exit 1, stdout empty, when absent
 //   set KEY VALUE --type T   T is int, float or text; prints {"key":..,"type":..,"value":..}
 //   list                     {"KEY":{"type":"int","value":5},...}, keys sorted
+//   date KEY [WHEN]          a stored date: {"key":..,"local":"2024-03-05T10:20:00","text":..};
+//                            WHEN ("now" or YYYY-MM-DDTHH:MM, local) stores one first; a value
+//                            that is not a date prints "local":null; exit 1 when absent
 // Each takes --data-dir DIR (else $TIMBERTUBES_DATA_DIR, $XDG_DATA_HOME/timbertubes,
 // ~/.local/share/timbertubes).
 #include <charconv>
@@ -14,6 +17,7 @@
 #include "platform/foundation/json/Json.h"
 #include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/SqliteStore.h"
+#include "platform/foundation/time/DateText.h"
 
 namespace tt::tubes {
 namespace {
@@ -119,6 +123,41 @@ void runSet(const StoreOptions& options) {
     std::cout << platform::dumpJson(written) << '\n';
 }
 
+void runDate(const StoreOptions& options) {
+    if (options.key.empty()) throw BadInput{"the key must not be empty"};
+    std::unique_ptr<SqliteStore> store;
+    if (!options.value.empty()) {
+        platform::Instant when = platform::WallClock::Now();
+        if (options.value != "now") {
+            auto local = platform::ParseLocalMinute(options.value);
+            if (!local)
+                throw BadInput{"WHEN must be now or YYYY-MM-DDTHH:MM, got \"" + options.value +
+                               "\""};
+            when = platform::FromLocal(*local);
+        }
+        std::optional<std::filesystem::path> dir = platform::resolveDataDir(cliDir(options));
+        if (!dir) throw BadInput{"cannot use the save folder"};
+        store = openStore(*dir / platform::kStoreFileName);
+        platform::WriteStoredDate(*store, options.key, when);
+    } else {
+        std::filesystem::path file = storeFile(options);
+        if (std::filesystem::exists(file)) store = openStore(file);
+    }
+    const std::optional<SqliteStore::Value> value =
+        store ? store->value(options.key) : std::nullopt;
+    if (!value) {
+        std::cerr << "tubes: no key \"" << options.key << "\"\n";
+        std::cout.flush();
+        std::exit(kExitMissing);
+    }
+    const platform::StoredDate date = platform::ReadStoredDate(*store, options.key);
+    nlohmann::json out = {{"key", options.key}, {"text", toJson(*value)}};
+    out["local"] = date.readable()
+                       ? nlohmann::json(platform::FormatLocal(platform::ToLocal(date.value)))
+                       : nlohmann::json(nullptr);
+    std::cout << platform::dumpJson(out) << '\n';
+}
+
 void runList(const StoreOptions& options) {
     std::filesystem::path file = storeFile(options);
     nlohmann::json all = nlohmann::json::object();
@@ -150,6 +189,13 @@ void addStoreCommands(CLI::App& app) {
         ->check(CLI::IsMember({"int", "float", "text"}));
     addDataDirOption(*set, *options);
     set->callback([options] { runSet(*options); });
+
+    CLI::App* date = store->add_subcommand(
+        "date", "Print a stored date in local time; with WHEN (now or YYYY-MM-DDTHH:MM) store it");
+    date->add_option("KEY", options->key, "Key")->required();
+    date->add_option("WHEN", options->value, "now or a local YYYY-MM-DDTHH:MM");
+    addDataDirOption(*date, *options);
+    date->callback([options] { runDate(*options); });
 
     CLI::App* list =
         store->add_subcommand("list", "Print every key with its type and value as JSON");

@@ -1,10 +1,19 @@
 #include <iostream>
 
 #include "app/tubes/Commands.h"
+#include "platform/foundation/time/WallClock.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"tubes: level and save tools for Timber Tubes"};
     app.require_subcommand(1);
+    app.add_option_function<std::string>(
+        "--now",
+        [](const std::string& text) {
+            if (!tt::platform::WallClock::StartAt(text, false))
+                throw CLI::ValidationError(
+                    "--now", "expected YYYY-MM-DDTHH:MM in local time, got '" + text + "'");
+        },
+        "Run on this moment, YYYY-MM-DDTHH:MM in local time (the zone of TZ); before the command");
     tt::tubes::addLevelCommands(app);
     tt::tubes::addStoreCommands(app);
     tt::tubes::addSoundCommands(app);

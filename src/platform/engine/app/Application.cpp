@@ -9,6 +9,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
+#include "platform/foundation/time/WallClock.h"
 
 namespace tt::platform {
 namespace {
@@ -298,6 +299,8 @@ bool Application::step() {
         return false;
     }
     scenePtr->frame(frames == 0 ? 0.0 : delta);
+    // A run put on a given moment with a fixed step keeps its wall clock in step with it.
+    if (frames > 0) WallClock::Step(std::chrono::duration<double>{delta});
     if (frames > 0) {
         scriptClock += delta;
     }
