@@ -421,6 +421,7 @@ void BeakerController::Bind(const core::Board& b, int i, int sortBaseIn, bool is
 void BeakerController::ResetToModel() {
     if (!bound()) return;
     stopMotions();
+    puttingDown = false;
     progress = 0.0f;
     removeFrom(pourTarget);
     pourTarget = nullptr;
@@ -486,6 +487,10 @@ bool BeakerController::IsSelectable() const {
 
 void BeakerController::Lift() {
     liftTween.kill();
+    // Lifted again while still being lowered: the lowering is over, so the tube is at rest
+    // (Idle) in the player's hand, like any lifted tube.
+    if (viewState == BeakerViewState::Returning && puttingDown) viewState = BeakerViewState::Idle;
+    puttingDown = false;
     platform::Node* b = body;
     Vec3 from = b->localPosition();
     liftTween = node()
@@ -499,6 +504,7 @@ void BeakerController::Lift() {
 void BeakerController::PutDown() {
     liftTween.kill();
     viewState = BeakerViewState::Returning;
+    puttingDown = true;
     platform::Node* b = body;
     unsigned gen = generation;
     liftTween = node()
@@ -508,13 +514,16 @@ void BeakerController::PutDown() {
                            [b](Vec3 p) { b->setLocalPosition(p); })
                     .target(node())
                     .onComplete([this, gen] {
-                        if (gen == generation && viewState == BeakerViewState::Returning)
+                        if (gen != generation) return;
+                        if (viewState == BeakerViewState::Returning)
                             viewState = BeakerViewState::Idle;
+                        puttingDown = false;
                     });
 }
 
 void BeakerController::Drop() {
     liftTween.kill();
+    puttingDown = false;
     body->setLocalPosition({0.0f, 0.0f, 0.0f});
     viewState = BeakerViewState::Idle;
 }
@@ -581,6 +590,7 @@ void BeakerController::PourTo(TubeView& targetView, int count) {
     auto& target = static_cast<BeakerController&>(targetView);
     SetSortBase(std::abs(base));
     liftTween.kill();
+    puttingDown = false;
     viewState = BeakerViewState::MovingToPour;
     pourTarget = &target;
     target.incomingViews.push_back(this);
@@ -663,6 +673,7 @@ void BeakerController::DrainTo(TubeView& targetView, int count) {
     auto& target = static_cast<BeakerController&>(targetView);
     SetSortBase(std::abs(base));
     liftTween.kill();
+    puttingDown = false;
     viewState = BeakerViewState::MovingToDrain;
     pourTarget = &target;
     target.incomingViews.push_back(this);

@@ -174,6 +174,8 @@ private:
     platform::Vec2 motionFrom{}, motionTo{};
     unsigned generation = 0;  // bumped whenever motions stop: late callbacks see a new value
     platform::Tween liftTween;
+    // The Returning state came from PutDown (lowering in place), not from a pour's way back.
+    bool puttingDown = false;
     std::vector<platform::Tween> tweens;
 
     platform::Node* body = nullptr;

@@ -274,3 +274,37 @@ TEST(EngineSoundsTest, PourClipIsKeptWithinTheClips) {
 
 }  // namespace
 }  // namespace tt::play::test
+
+namespace tt::play::test {
+namespace {
+
+// Tap, tap again (the tube is lowered), and tap a third time while it is still going down:
+// it is lifted again and at rest, so a pour and every power-up still work.
+TEST_F(BeakerView, LiftingATubeThatIsBeingLoweredLeavesItIdle) {
+    ASSERT_TRUE(start("1122;2211;----;----"));
+    session->stock().Set(TypeBuff::Hint, 1);
+    struct Case {
+        int framesBetween;
+    };
+    for (Case c : {Case{0}, Case{3}, Case{15}}) {
+        SCOPED_TRACE(c.framesBetween);
+        ASSERT_TRUE(start("1122;2211;----;----"));
+        tap(0);
+        step(c.framesBetween);
+        tap(0);
+        EXPECT_EQ(BeakerViewState::Returning, view(0).state());
+        step(c.framesBetween);
+        tap(0);
+        EXPECT_EQ(0, manager().selected());
+        EXPECT_EQ(BeakerViewState::Idle, view(0).state());
+        seconds(1.0f);
+        EXPECT_TRUE(manager().AllTubesIdle()) << "no tube stays in a moving state";
+        tap(2);
+        EXPECT_EQ(1u, manager().history().size()) << "the lifted tube pours";
+    }
+    settle();
+    EXPECT_TRUE(session->shortcuts().OnKey('h', false)) << "power-ups are not refused";
+}
+
+}  // namespace
+}  // namespace tt::play::test
