@@ -159,6 +159,7 @@ void Application::queueScript(double now) {
         case InputScript::Kind::KeyUp:
             ev.type = e.kind == InputScript::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
             ev.key.keysym.sym = e.keycode;
+            ev.key.keysym.mod = static_cast<Uint16>(e.modifiers);
             ev.key.state = e.kind == InputScript::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
             break;
         case InputScript::Kind::Text:

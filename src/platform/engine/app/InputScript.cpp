@@ -1,6 +1,7 @@
 #include "platform/engine/app/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,22 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
         } else if (verb == "key") {
             std::string name;
             if (!(in >> name)) return fail("key needs a name");
+            // Modifiers come first, each ending in '+'; a lone "+" is the plus key itself.
+            for (auto plus = name.find('+'); plus != std::string::npos && plus > 0 &&
+                                             plus + 1 < name.size();
+                 plus = name.find('+')) {
+                std::string mod = name.substr(0, plus);
+                std::transform(mod.begin(), mod.end(), mod.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                const int bit = mod == "ctrl"    ? KMOD_LCTRL
+                                : mod == "shift" ? KMOD_LSHIFT
+                                : mod == "alt"   ? KMOD_LALT
+                                : mod == "gui"   ? KMOD_LGUI
+                                                 : 0;
+                if (bit == 0) return fail("unknown modifier '" + mod + "'");
+                e.modifiers |= bit;
+                name.erase(0, plus + 1);
+            }
             const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
             if (code == SDLK_UNKNOWN) return fail("unknown key '" + name + "'");
             e.keycode = static_cast<int>(code);

@@ -15,7 +15,9 @@ namespace tt::platform {
 //   <t> tap X Y                     press at X Y, release 0.05 s later
 //   <t> down X Y | move X Y | up X Y
 //   <t> drag X1 Y1 X2 Y2 [SECONDS]  press, move in 1/60 s steps, release (default 0.25 s)
-//   <t> key NAME                    press and release a key (SDL key names: Escape, Return, A)
+//   <t> key [MOD+...]NAME           press and release a key (SDL key names: Escape, Return, A),
+//                                   held with the modifiers named before it: Ctrl, Shift, Alt,
+//                                   Gui (any case), e.g. Ctrl+Z or Ctrl+Shift+S
 //   <t> text WORDS...               typed text, the rest of the line
 //   <t> quit                        ends the run
 //
@@ -23,6 +25,7 @@ namespace tt::platform {
 //   0.5 tap 360 900
 //   1.0 drag 100 640 600 640 0.5
 //   2.0 key Escape
+//   2.5 key Ctrl+Z
 class InputScript {
 public:
     enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Quit };
@@ -33,6 +36,7 @@ public:
         float y = 0.0f;
         int keycode = 0;
         std::string text;
+        int modifiers = 0;  // SDL KMOD_* bits held with a key
     };
 
     // Refuses (nullopt, with the line number and reason in error) a malformed script.

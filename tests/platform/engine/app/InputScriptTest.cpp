@@ -57,6 +57,30 @@ TEST(InputScript, TakeHandsOutDueEventsOnce) {
     EXPECT_TRUE(script->take(9.0).empty());
 }
 
+TEST(InputScript, KeysCarryTheModifiersNamedBeforeThem) {
+    struct Case {
+        const char* line;
+        int keycode;
+        int modifiers;
+    };
+    for (Case c : {Case{"0 key Ctrl+Z", SDLK_z, KMOD_LCTRL}, Case{"0 key ctrl+z", SDLK_z, KMOD_LCTRL},
+                   Case{"0 key Ctrl+Shift+S", SDLK_s, KMOD_LCTRL | KMOD_LSHIFT},
+                   Case{"0 key Gui+Alt+Return", SDLK_RETURN, KMOD_LGUI | KMOD_LALT},
+                   Case{"0 key H", SDLK_h, 0}, Case{"0 key +", SDLK_PLUS, 0}}) {
+        SCOPED_TRACE(c.line);
+        auto script = InputScript::parse(c.line);
+        ASSERT_TRUE(script);
+        ASSERT_EQ(2u, script->all().size());
+        for (const auto& e : script->all()) {
+            EXPECT_EQ(c.keycode, e.keycode);
+            EXPECT_EQ(c.modifiers, e.modifiers) << "held on press and on release";
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::parse("0 key Hyper+Z", &error));
+    EXPECT_NE(std::string::npos, error.find("unknown modifier 'hyper'")) << error;
+}
+
 struct BadLine {
     const char* source;
     const char* reason;
