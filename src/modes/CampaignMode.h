@@ -19,7 +19,7 @@ inline constexpr std::string_view kLevelSpecialKey = "LEVEL_SPECIAL";
 inline constexpr int kCycleFirstLevel = 405;
 inline constexpr int kCycleLength = 95;
 
-// Stand-ins for the data manager's fields (wired by the app).
+// What a campaign win changes outside the mode (the app wires it to the data manager).
 struct CampaignHooks {
     std::function<void()> resetRestartCount;  // numberRestartCache = 0
     std::function<void()> afterWinEffect;     // the win interstitial, once the ads layer lands

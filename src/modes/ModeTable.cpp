@@ -75,11 +75,14 @@ bool ModeTable::PlayDailyChallenge(int day) {
 
 bool ModeTable::PlayChallengeNormal(int level) {
     manager.SetAutoHintDelay(-1.0f);
+    // A challenge level always pays its win.
+    if (playLastLevelUnlock) playLastLevelUnlock(true);
     return StartLevel(Mode::ChallenegeNormal, level);
 }
 
 bool ModeTable::PlayChallengeHard(int level) {
     manager.SetAutoHintDelay(-1.0f);
+    if (playLastLevelUnlock) playLastLevelUnlock(true);
     return StartLevel(Mode::ChallenegeHard, level);
 }
 

@@ -25,7 +25,7 @@ public:
     // How a mode's object is made (the campaign is registered by the app, the daily and
     // challenge modes when they exist).
     void Register(Mode mode, Factory factory);
-    // Stand-in for the data manager's isPlayLastLevelUnlock.
+    // Receives the data manager's isPlayLastLevelUnlock at every campaign and challenge start.
     void SetPlayLastLevelUnlockHook(std::function<void(bool)> hook) {
         playLastLevelUnlock = std::move(hook);
     }

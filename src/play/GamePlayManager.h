@@ -30,7 +30,7 @@
 
 namespace tt::play {
 
-// Stand-ins for settings that belong to the game's data manager (wired by the app).
+// Run-time values that belong to the game's data manager (the app wires them).
 struct PlayHooks {
     std::function<void()> onSetUp;    // clears isWatchTutorial
     std::function<void()> onRestart;  // numberRestartCache += 1

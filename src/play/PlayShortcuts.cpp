@@ -1,5 +1,7 @@
 #include "play/PlayShortcuts.h"
 
+#include "play/PowerUpPolicy.h"
+
 namespace tt::play {
 
 std::optional<PlayAction> ShortcutFor(char key, bool ctrl) {
@@ -27,6 +29,7 @@ bool PlayShortcuts::OnKey(char key, bool ctrl) {
 }
 
 bool PlayShortcuts::Perform(PlayAction action) {
+    if (buttons) return buttons->PressByKey(action);
     if (manager.buttonsBlocked() || manager.isPaused() || manager.views().empty()) return false;
     switch (action) {
     case PlayAction::Undo:
@@ -52,32 +55,7 @@ bool PlayShortcuts::Perform(PlayAction action) {
 }
 
 bool PlayShortcuts::PowerUp(TypeBuff buff) {
-    if (!manager.AllTubesIdle()) return false;
-    // Pressing Drain again disarms it, which costs nothing and needs no stock.
-    bool disarm = buff == TypeBuff::Drain && manager.drainMode();
-    if (!disarm && stock->Count(buff) <= 0) {
-        stock->OnMissing(buff);
-        return false;
-    }
-    auto spend = [this, buff] { stock->Take(buff); };
-    switch (buff) {
-    case TypeBuff::Undo:
-        manager.Undo(spend);
-        break;
-    case TypeBuff::Hint:
-        manager.Hint(spend);
-        break;
-    case TypeBuff::Drain:
-        manager.ToggleDrain(disarm ? GamePlayManager::Callback{}
-                                   : GamePlayManager::Callback{spend});
-        break;
-    case TypeBuff::AddTube:
-        manager.AddTube(spend);
-        break;
-    case TypeBuff::None:
-        return false;
-    }
-    return true;
+    return PressPowerUp(manager, *stock, buff) == PowerUpPress::Used;
 }
 
 }  // namespace tt::play

@@ -5,8 +5,12 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "play/GamePlayManager.h"
+#include "play/PowerUpPolicy.h"
 #include "sdk/game/GameSignals.h"
 #include "ui/PauseOwners.h"
 #include "ui/ScreenServices.h"
@@ -446,39 +450,68 @@ void GameplayPanel::UpdateNumber(TypeBuff type) {
         b->SetCount(s.data ? s.data->GetNumberBuff(type) : 0);
 }
 
+int GameplayPanel::Stock::Count(TypeBuff buff) const {
+    const ScreenServices& s = panel.ui.services();
+    return s.data ? s.data->GetNumberBuff(buff) : 0;
+}
+
+void GameplayPanel::Stock::Take(TypeBuff buff) {
+    if (economy::DataManager* data = panel.ui.services().data) data->UseBuff(buff);
+    panel.UpdateNumber(buff);
+}
+
+void GameplayPanel::Stock::OnMissing(TypeBuff buff) {
+    GameplayPanel* owner = &panel;
+    panel.ui.ActiveGetItemPanel(buff, [owner, buff] { owner->UpdateNumber(buff); });
+}
+
 void GameplayPanel::PressPowerUp(TypeBuff type) {
     ScreenServices& s = ui.services();
     if (!s.data || !s.play || type == TypeBuff::None) return;
     if (Node* blocker = ignorButton.get(); blocker && blocker->activeSelf()) return;
     if ((type == TypeBuff::Hint || type == TypeBuff::AddTube) && tutorialShown())
         CloseTutorialPowerUp();
-    if (s.data->GetNumberBuff(type) <= 0) {
-        ui.ActiveGetItemPanel(type, [this, type] { UpdateNumber(type); });
-        return;
-    }
-    if (!s.play->AllTubesIdle()) return;
-    CancelSuggestPowerupCurrent();
     // Spent only from the controller's success callback: a power-up that did nothing is kept.
-    auto spend = [this, type] {
-        ui.services().data->UseBuff(type);
-        UpdateNumber(type);
-    };
-    switch (type) {
-    case TypeBuff::Undo:
-        s.play->Undo(spend);
-        break;
-    case TypeBuff::Hint:
-        s.play->Hint(spend);
-        break;
-    case TypeBuff::Drain:
-        s.play->ToggleDrain(spend);
-        break;
-    case TypeBuff::AddTube:
-        s.play->AddTube(spend);
-        break;
-    case TypeBuff::None:
+    play::PressPowerUp(*s.play, stock, type, [this] { CancelSuggestPowerupCurrent(); });
+}
+
+bool GameplayPanel::TapReaches(Node& target) const {
+    if (!isActiveAndEnabled() || !target.activeInHierarchy() || scene() == nullptr) return false;
+    auto* rect = target.getComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    Vec2 corners[4];
+    rect->worldCorners(corners);
+    const Vec2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    Graphic* hit = scene()->events().raycastUi(middle);
+    for (Node* n = hit ? &hit->node() : nullptr; n != nullptr; n = n->parent())
+        if (n == &target) return true;
+    return false;
+}
+
+bool GameplayPanel::PressByKey(play::PlayAction action) {
+    Node* target = nullptr;
+    switch (action) {
+    case play::PlayAction::Undo:
+    case play::PlayAction::Hint:
+    case play::PlayAction::Drain:
+    case play::PlayAction::AddTube: {
+        const TypeBuff type = action == play::PlayAction::Undo   ? TypeBuff::Undo
+                              : action == play::PlayAction::Hint ? TypeBuff::Hint
+                              : action == play::PlayAction::Drain ? TypeBuff::Drain
+                                                                  : TypeBuff::AddTube;
+        if (PowerUpButton* b = powerUp(type)) target = &b->node();
         break;
     }
+    case play::PlayAction::Restart:
+        target = buttonRestart.get();
+        break;
+    case play::PlayAction::Skip:
+        target = skipButton.get();
+        break;
+    }
+    if (target == nullptr || !TapReaches(*target)) return false;
+    auto* button = target->getComponent<Button>();
+    return button != nullptr && button->click();
 }
 
 void GameplayPanel::PressSkip() {

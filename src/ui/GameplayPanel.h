@@ -14,6 +14,8 @@
 #include "platform/engine/scene/NodeHandle.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "play/GameplayScreen.h"
+#include "play/PlayShortcuts.h"
+#include "play/PowerUpStock.h"
 #include "play/TypeBuff.h"
 #include "sdk/game/Signal.h"
 #include "ui/ChallengeClock.h"
@@ -29,7 +31,9 @@ class UIManager;
 class UiKit;
 struct ScreenServices;
 
-class GameplayPanel : public platform::Component, public play::GameplayScreen {
+class GameplayPanel : public platform::Component,
+                      public play::GameplayScreen,
+                      public play::PlayButtons {
 public:
     explicit GameplayPanel(UIManager& ui) : ui(ui) {}
     // Builds the screen's nodes under root (the panel's own node).
@@ -64,6 +68,9 @@ public:
     void PressRestart();
     void PressPause();
     void CloseTutorialPowerUp();
+    // A key's press: the button for it, when a tap at its middle would reach it now.
+    bool PressByKey(play::PlayAction action) override;
+    bool TapReaches(platform::Node& target) const;
     bool tutorialShown() const;
     play::TypeBuff tutorialFor() const { return tutorialBuff; }
 
@@ -98,6 +105,19 @@ private:
 
     UIManager& ui;
     void Relocalize();
+
+    // The stored inventory as the power-up policy sees it from this screen.
+    class Stock : public play::PowerUpStock {
+    public:
+        explicit Stock(GameplayPanel& panel) : panel(panel) {}
+        int Count(play::TypeBuff buff) const override;
+        void Take(play::TypeBuff buff) override;
+        void OnMissing(play::TypeBuff buff) override;
+
+    private:
+        GameplayPanel& panel;
+    };
+    Stock stock{*this};
 
     sdk::SignalSubscription<> disposableResource;
     sdk::SignalSubscription<> languageChanged;

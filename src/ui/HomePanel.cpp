@@ -1,5 +1,6 @@
 #include "ui/HomePanel.h"
 
+#include "economy/DataManager.h"
 #include "platform/engine/app/DemoArt.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/scene/Node.h"
@@ -65,6 +66,8 @@ void HomePanel::PressPlay() {
     UIManager& manager = ui;
     manager.ActiveTransitionPanel([&manager, level] {
         manager.ActiveHomePanel(false);
+        // The play button starts the reached level afresh: its restarts count from 0.
+        if (economy::DataManager* data = manager.services().data) data->numberRestartCache = 0;
         if (auto playLevel = manager.services().playCampaignLevel) playLevel(level);
         manager.ActiveGameplayPanel(true);
     });

@@ -18,6 +18,7 @@
 #include "play/PlayAnalytics.h"
 #include "play/view/GameSession.h"
 #include "ui/GameScreens.h"
+#include "ui/GameplayPanel.h"
 #include "ui/UiText.h"
 
 namespace tt::app {
@@ -49,10 +50,21 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     modes::LevelCompleteStandIn victory(session.delays(), [&session](const std::string& key) {
         session.hud().ShowBanner(session.hud().TextFor(key));
     });
+    economy::DataManager data(store);
     modes::ModeTable table(session.manager(), unlock, analytics);
     table.Register(modes::Mode::Campaign, [&]() -> std::unique_ptr<modes::GameMode> {
-        return std::make_unique<modes::CampaignMode>(analytics, store, unlock, texts, victory);
+        modes::CampaignHooks hooks;
+        hooks.resetRestartCount = [&data] { data.numberRestartCache = 0; };
+        return std::make_unique<modes::CampaignMode>(analytics, store, unlock, texts, victory,
+                                                     std::move(hooks));
     });
+    // The data manager's run-time values follow the level in play.
+    session.manager().SetHooks(play::PlayHooks{
+        [&data] { data.isWatchTutorial = false; },
+        [&data] { ++data.numberRestartCache; },
+    });
+    table.SetPlayLastLevelUnlockHook([&data](bool last) { data.isPlayLastLevelUnlock = last; });
+    data.setCurrentModeLevel([&table] { return table.GetCurrentLevel(); });
     session.manager().SetRules(&table.GetCurrentMode());
 
     bool quitting = false;
@@ -72,7 +84,6 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
 
     // The screens over the board: the gameplay screen with the power-ups and coins, its pop-ups,
     // and the home screen (or level 1 for a new player) on the first frame.
-    economy::DataManager data(store);
     // Caps follow the tube-tops switch of the settings screen.
     session.board().SetShowTops(data.showTops() != 0.0f);
     auto showTopsChanged = data.eventChangeShowTop.Subscribe(
@@ -98,6 +109,8 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
         session.hud().SetVisible(false);  // the gameplay screen names the level itself
         if (screens->stock) session.shortcuts().SetStock(*screens->stock);
+        // Keys press the screen's buttons, so they follow exactly the buttons' rules.
+        session.shortcuts().SetButtons(screens->ui->GameplayPanelUI());
         if (options.startLevel > 0) {
             if (!table.StartAtLevel(options.startLevel))
                 platform::log().error("The campaign level could not be set up");

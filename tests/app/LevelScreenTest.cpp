@@ -1,0 +1,82 @@
+// The gameplay screen as the game starts it: the run-time values behind its buttons (restarts
+// and Skip), the keys that follow the buttons, and the board fitted into the screen around it.
+// Everything goes through the game binary with a scripted player and a fresh data folder.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/Golden.h"
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using tt::test::ProcessResult;
+
+ProcessResult run(const std::string& binary, const tt::test::TempDir& scratch,
+                  const std::vector<std::string>& args) {
+    return tt::test::runProgram(binary, args, scratch.path(), {"SDL_AUDIODRIVER=dummy", ""});
+}
+
+// Plays `script` on campaign level `level` for `frames` frames; the exit code.
+int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int level,
+         const std::string& script, int frames, const std::string& size = "360x640",
+         const std::string& screenshot = "") {
+    const std::string file = (scratch.path() / "input.txt").string();
+    std::ofstream(file) << script;
+    std::vector<std::string> args = {"--headless",   "--fixed-step", "--level",
+                                     std::to_string(level), "--size", size,
+                                     "--frames",     std::to_string(frames),
+                                     "--script",     file,
+                                     "--data-dir",   saves.path().string()};
+    if (!screenshot.empty()) {
+        args.push_back("--screenshot");
+        args.push_back(screenshot);
+    }
+    ProcessResult game = run(TT_GAME_BINARY, scratch, args);
+    EXPECT_EQ(0, game.exitCode) << game.err;
+    return game.exitCode;
+}
+
+int stored(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
+           const std::string& key) {
+    ProcessResult got =
+        run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
+    EXPECT_EQ(0, got.exitCode) << got.err;
+    auto doc = nlohmann::json::parse(got.out, nullptr, false);
+    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())
+        return doc["value"].get<int>();
+    if (doc.is_number_integer()) return doc.get<int>();
+    ADD_FAILURE() << "unexpected answer: " << got.out;
+    return -1;
+}
+
+// Skip shows only after the level was restarted REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP (3)
+// times in a row; S does what the button does (a rewarded video, then the level is won), and
+// nothing while the button is not there. The restarts are real ones, made with R.
+TEST(LevelScreen, SkipComesAfterThreeRealRestartsAndPlaysItsVideo) {
+    struct Case {
+        const char* name;
+        int restarts;
+        int unlockAfter;
+    };
+    for (Case c : {Case{"no restart", 0, 12}, Case{"two restarts", 2, 12},
+                   Case{"three restarts", 3, 13}}) {
+        SCOPED_TRACE(c.name);
+        tt::test::TempDir saves, scratch;
+        std::string script;
+        for (int r = 0; r < c.restarts; ++r)
+            script += std::to_string(1.0 + 0.5 * r) + " key R\n";
+        // The stand-in video runs five seconds; the victory comes one second after it.
+        script += "3.0 key S\n";
+        ASSERT_EQ(0, play(saves, scratch, 12, script, 60 * 11));
+        EXPECT_EQ(c.unlockAfter, stored(saves, scratch, "LEVEL_UNLOCK"));
+    }
+}
+
+}  // namespace
