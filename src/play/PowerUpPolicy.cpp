@@ -22,7 +22,8 @@ PowerUpPress PressPowerUp(GamePlayManager& manager, PowerUpStock& stock, TypeBuf
         manager.Hint(spend);
         break;
     case TypeBuff::Drain:
-        manager.ToggleDrain(disarm ? GamePlayManager::Callback{} : GamePlayManager::Callback{spend});
+        manager.ToggleDrain(disarm ? GamePlayManager::Callback{}
+                                   : GamePlayManager::Callback{spend});
         break;
     case TypeBuff::AddTube:
         manager.AddTube(spend);

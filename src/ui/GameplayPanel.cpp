@@ -4,8 +4,8 @@
 #include "economy/DataManager.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -495,8 +495,8 @@ bool GameplayPanel::PressByKey(play::PlayAction action) {
     case play::PlayAction::Hint:
     case play::PlayAction::Drain:
     case play::PlayAction::AddTube: {
-        const TypeBuff type = action == play::PlayAction::Undo   ? TypeBuff::Undo
-                              : action == play::PlayAction::Hint ? TypeBuff::Hint
+        const TypeBuff type = action == play::PlayAction::Undo    ? TypeBuff::Undo
+                              : action == play::PlayAction::Hint  ? TypeBuff::Hint
                               : action == play::PlayAction::Drain ? TypeBuff::Drain
                                                                   : TypeBuff::AddTube;
         if (PowerUpButton* b = powerUp(type)) target = &b->node();

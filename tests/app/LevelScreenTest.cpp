@@ -29,11 +29,10 @@ int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int l
          const std::string& screenshot = "") {
     const std::string file = (scratch.path() / "input.txt").string();
     std::ofstream(file) << script;
-    std::vector<std::string> args = {"--headless",   "--fixed-step", "--level",
-                                     std::to_string(level), "--size", size,
-                                     "--frames",     std::to_string(frames),
-                                     "--script",     file,
-                                     "--data-dir",   saves.path().string()};
+    std::vector<std::string> args = {
+        "--headless", "--fixed-step", "--level",    std::to_string(level),
+        "--size",     size,           "--frames",   std::to_string(frames),
+        "--script",   file,           "--data-dir", saves.path().string()};
     if (!screenshot.empty()) {
         args.push_back("--screenshot");
         args.push_back(screenshot);
@@ -41,6 +40,21 @@ int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int l
     ProcessResult game = run(TT_GAME_BINARY, scratch, args);
     EXPECT_EQ(0, game.exitCode) << game.err;
     return game.exitCode;
+}
+
+// The stored value, or `absent` when the game never wrote the key.
+int storedOr(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
+             const std::string& key, int absent) {
+    ProcessResult got =
+        run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
+    if (got.exitCode != 0 && got.err.find("no key") != std::string::npos) return absent;
+    EXPECT_EQ(0, got.exitCode) << got.err;
+    auto doc = nlohmann::json::parse(got.out, nullptr, false);
+    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())
+        return doc["value"].get<int>();
+    if (doc.is_number_integer()) return doc.get<int>();
+    ADD_FAILURE() << "unexpected answer: " << got.out;
+    return -1;
 }
 
 int stored(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
@@ -65,17 +79,42 @@ TEST(LevelScreen, SkipComesAfterThreeRealRestartsAndPlaysItsVideo) {
         int restarts;
         int unlockAfter;
     };
-    for (Case c : {Case{"no restart", 0, 12}, Case{"two restarts", 2, 12},
-                   Case{"three restarts", 3, 13}}) {
+    for (Case c :
+         {Case{"no restart", 0, 12}, Case{"two restarts", 2, 12}, Case{"three restarts", 3, 13}}) {
         SCOPED_TRACE(c.name);
         tt::test::TempDir saves, scratch;
         std::string script;
-        for (int r = 0; r < c.restarts; ++r)
-            script += std::to_string(1.0 + 0.5 * r) + " key R\n";
+        for (int r = 0; r < c.restarts; ++r) script += std::to_string(1.0 + 0.5 * r) + " key R\n";
         // The stand-in video runs five seconds; the victory comes one second after it.
         script += "3.0 key S\n";
         ASSERT_EQ(0, play(saves, scratch, 12, script, 60 * 11));
         EXPECT_EQ(c.unlockAfter, stored(saves, scratch, "LEVEL_UNLOCK"));
+    }
+}
+
+// H, D, T and Ctrl+Z do what the power-up buttons would do at that moment: nothing on levels
+// below LEVEL_SHOW_POWERUP (5), where the bar is hidden; on the Hint tutorial of level 5 the
+// extra tube's button is under the overlay while H reaches the Hint button on top of it; on
+// level 9 each spends like a tap.
+TEST(LevelScreen, PowerUpKeysFollowTheButtons) {
+    // Default stocks: 5 undo, 4 hint, 2 drain, 2 extra tubes.
+    struct Case {
+        const char* name;
+        int level;
+        int undo, hint, drain, addTube;
+    };
+    for (Case c : {Case{"bar hidden", 3, 5, 4, 2, 2}, Case{"hint tutorial", 5, 4, 3, 2, 2},
+                   Case{"bar shown", 9, 4, 3, 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        tt::test::TempDir saves, scratch;
+        // The undo waits for the hint's pour to come to rest; Drain pressed twice arms and
+        // disarms it, which spends nothing.
+        const std::string script = "1.0 key T\n1.8 key H\n7.0 key Ctrl+Z\n7.5 key D\n7.7 key D\n";
+        ASSERT_EQ(0, play(saves, scratch, c.level, script, 60 * 8));
+        EXPECT_EQ(c.undo, storedOr(saves, scratch, "numberUndo", 5));
+        EXPECT_EQ(c.hint, storedOr(saves, scratch, "numberHint", 4));
+        EXPECT_EQ(c.drain, storedOr(saves, scratch, "numberDrain", 2));
+        EXPECT_EQ(c.addTube, storedOr(saves, scratch, "numberAddTube", 2));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <SDL_keycode.h>
 #include <nlohmann/json.hpp>
 
 #include "device/audio/AudioManager.h"
@@ -123,7 +122,8 @@ void GameSession::Frame(float gameDelta, float realDelta, platform::Input& input
     for (const auto& event : input.keyEvents()) {
         auto code = static_cast<std::int32_t>(event.key);
         if (code <= 0 || code > 127) continue;
-        bool ctrl = (event.modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
+        // The engine's own modifier bits (not SDL's): Ctrl, or Cmd on a Mac keyboard.
+        bool ctrl = (event.modifiers & (platform::kModCtrl | platform::kModGui)) != 0;
         keys->OnKey(static_cast<char>(code), ctrl);
     }
     // A touch that ends over another tube pours there: tap-tap and drag both work.

@@ -83,8 +83,8 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
             std::string name;
             if (!(in >> name)) return fail("key needs a name");
             // Modifiers come first, each ending in '+'; a lone "+" is the plus key itself.
-            for (auto plus = name.find('+'); plus != std::string::npos && plus > 0 &&
-                                             plus + 1 < name.size();
+            for (auto plus = name.find('+');
+                 plus != std::string::npos && plus > 0 && plus + 1 < name.size();
                  plus = name.find('+')) {
                 std::string mod = name.substr(0, plus);
                 std::transform(mod.begin(), mod.end(), mod.begin(),

@@ -63,10 +63,11 @@ TEST(InputScript, KeysCarryTheModifiersNamedBeforeThem) {
         int keycode;
         int modifiers;
     };
-    for (Case c : {Case{"0 key Ctrl+Z", SDLK_z, KMOD_LCTRL}, Case{"0 key ctrl+z", SDLK_z, KMOD_LCTRL},
-                   Case{"0 key Ctrl+Shift+S", SDLK_s, KMOD_LCTRL | KMOD_LSHIFT},
-                   Case{"0 key Gui+Alt+Return", SDLK_RETURN, KMOD_LGUI | KMOD_LALT},
-                   Case{"0 key H", SDLK_h, 0}, Case{"0 key +", SDLK_PLUS, 0}}) {
+    for (Case c :
+         {Case{"0 key Ctrl+Z", SDLK_z, KMOD_LCTRL}, Case{"0 key ctrl+z", SDLK_z, KMOD_LCTRL},
+          Case{"0 key Ctrl+Shift+S", SDLK_s, KMOD_LCTRL | KMOD_LSHIFT},
+          Case{"0 key Gui+Alt+Return", SDLK_RETURN, KMOD_LGUI | KMOD_LALT},
+          Case{"0 key H", SDLK_h, 0}, Case{"0 key +", SDLK_PLUS, 0}}) {
         SCOPED_TRACE(c.line);
         auto script = InputScript::parse(c.line);
         ASSERT_TRUE(script);
