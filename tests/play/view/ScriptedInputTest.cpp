@@ -1,6 +1,5 @@
 // Real touches and keys through the engine's input, as a player's would arrive.
 
-#include <SDL_keycode.h>
 
 #include "ViewFixture.h"
 #include "platform/engine/input/Input.h"
@@ -75,7 +74,7 @@ TEST_F(ScriptedInput, KeysUndoAndRestart) {
     touch(1);
     settle();
     ASSERT_EQ("11", manager().board()[0].code());
-    key(platform::Key::Z, KMOD_LCTRL);
+    key(platform::Key::Z, platform::kModCtrl);  // the engine input holds its own modifier bits
     settle();
     EXPECT_EQ("1122", manager().board()[0].code());
     EXPECT_EQ(4u, view(0).unitCount()) << "the view follows the undo";
