@@ -11,6 +11,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/text/LineBreak.h"
 #include "platform/engine/text/TextRenderer.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -18,27 +19,9 @@
 namespace tt::localisation::test {
 namespace {
 
-// Code points of a UTF-8 text; an invalid sequence gives U+FFFD.
-std::vector<Uint32> codePoints(const std::string& text) {
-    std::vector<Uint32> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80           ? 1
-                     : (c >> 5) == 0x6  ? 2
-                     : (c >> 4) == 0xE  ? 3
-                     : (c >> 3) == 0x1E ? 4
-                                        : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        Uint32 point = length == 1 ? c : c & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(point);
-        i += static_cast<std::size_t>(length);
-    }
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> out;
+    for (const platform::CodePoint& point : platform::decodeUtf8(text)) out.push_back(point.value);
     return out;
 }
 
@@ -103,12 +86,13 @@ TEST_F(TableGlyphs, EveryCharacterOfEveryTableHasAGlyphInItsFace) {
         const LocalizeTable& table = manager->table();
         EXPECT_FALSE(table.empty()) << languageName(language);
         for (const auto& [key, text] : table) {
-            for (Uint32 point : codePoints(text)) {
+            for (char32_t point : codePoints(text)) {
                 if (point == '\n') continue;
-                EXPECT_NE(0xFFFDu, point)
+                EXPECT_NE(U'\uFFFD', point)
                     << languageName(language) << " " << key << " is not UTF-8";
                 EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
-                    << languageName(language) << " " << key << ": U+" << std::hex << point
+                    << languageName(language) << " " << key << ": U+" << std::hex
+                    << static_cast<Uint32>(point)
                     << " has no glyph";
             }
         }
@@ -134,6 +118,99 @@ TEST_F(TableGlyphs, ASampleOfEachLanguageDrawsInkOnARealSurface) {
         EXPECT_GT(texture->width(), 100) << languageName(language);
         EXPECT_GT(inkShare(target->sdl(), texture), 0.03)
             << languageName(language) << ": " << sample;
+    }
+}
+
+// Japanese and Chinese typesetting: these never start a line (small kana, the prolonged sound
+// mark, closing punctuation) or end one (opening punctuation), and a katakana word stays whole.
+constexpr std::u32string_view kNoLineStart =
+    U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー、。，．！？）」』】〕：；・…";
+constexpr std::u32string_view kNoLineEnd = U"（「『【〔";
+
+bool katakana(char32_t c) {
+    return (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+}
+
+// Where a wrapped line went wrong, or empty.
+std::string breakFault(std::string_view text, const std::vector<std::string>& lines) {
+    std::size_t at = 0;  // where the next line starts in the text
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (text.substr(at, lines[k].size()) != lines[k]) return "line " + std::to_string(k) +
+                                                                 " is not the text that follows";
+        at += lines[k].size();
+        if (k + 1 == lines.size()) break;
+        const bool atSpace = at < text.size() && (text[at] == ' ' || text[at] == '\n');
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) ++at;
+        if (atSpace || lines[k].empty() || lines[k + 1].empty()) continue;
+        const char32_t last = codePoints(lines[k]).back();
+        const char32_t first = codePoints(lines[k + 1]).front();
+        if (katakana(last) && katakana(first)) return "a katakana word split after line " +
+                                                      std::to_string(k);
+        if (kNoLineStart.find(first) != std::u32string_view::npos)
+            return "line " + std::to_string(k + 1) + " starts with a closing mark";
+        if (kNoLineEnd.find(last) != std::u32string_view::npos)
+            return "line " + std::to_string(k) + " ends with an opening mark";
+    }
+    return at == text.size() ? "" : "text lost after the last line";
+}
+
+TEST_F(TableGlyphs, WrappedTextsOfEveryTableKeepTheLineBreakRules) {
+    make(Language::English);
+    auto target = platform::RenderTarget::createHeadless(64, 64);
+    ASSERT_TRUE(target);
+    for (Language language : supportedLanguages()) {
+        manager->setCurrentLanguge(language);
+        const FontAsset* asset = manager->fontAsset(manager->fontGroup(language));
+        ASSERT_NE(nullptr, asset);
+        int broken = 0;
+        // Wide enough for the longest word of any table (a word wider than the line is cut).
+        for (int width : {200, 260, 340, 420}) {
+            platform::TextStyle style;
+            style.face = asset->face;
+            style.pixelSize = 18;
+            style.wrapWidth = width;
+            platform::TextStyle oneLine = style;
+            oneLine.wrapWidth = 0;
+            for (const auto& [key, text] : manager->table()) {
+                const std::vector<std::string> lines = target->text().wrap(text, style);
+                const std::string where = std::string(languageName(language)) + " " + key +
+                                          " at " + std::to_string(width) + " px";
+                EXPECT_EQ(breakFault(text, lines), "") << where;
+                for (const std::string& line : lines)
+                    EXPECT_LE(target->text().measure(line, oneLine).x, width)
+                        << where << ": " << line;
+                broken += lines.size() > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(broken, 5) << languageName(language) << ": too few texts wrapped to tell";
+    }
+}
+
+struct WrapCase {
+    const char* text;
+    int width;  // pixels, at 24 px Japanese
+    std::vector<std::string> lines;
+};
+
+TEST_F(TableGlyphs, JapaneseWrapsBetweenWordsNotInsideThem) {
+    auto target = platform::RenderTarget::createHeadless(64, 64);
+    ASSERT_TRUE(target);
+    const WrapCase cases[] = {
+        // Four full-width characters fit: "空のチュ" would split the katakana word.
+        {"空のチューブを追加しよう", 100, {"空の", "チューブ", "を追加し", "よう"}},
+        // The closing mark stays with the word before it.
+        {"時間切れ！", 100, {"時間切", "れ！"}},
+        {"「元に戻す」を追加", 130, {"「元に戻", "す」を追加"}},
+        {"これ以上チューブを追加できません！", 200, {"これ以上チューブ", "を追加できませ", "ん！"}},
+        // Spaces still break, and the space goes.
+        {"場所が足りない？ 空の", 200, {"場所が足りない？", "空の"}},
+    };
+    for (const WrapCase& c : cases) {
+        platform::TextStyle style;
+        style.face = platform::FontFace::Japanese;
+        style.pixelSize = 24;
+        style.wrapWidth = c.width;
+        EXPECT_EQ(target->text().wrap(c.text, style), c.lines) << c.text;
     }
 }
 

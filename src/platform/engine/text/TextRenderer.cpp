@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/engine/text/LineBreak.h"
+
 namespace tt::platform {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : TextRenderer(renderer, Paths{}) {}
@@ -110,6 +112,18 @@ TextRenderer::letterBoxes(std::string_view utf8, const TextStyle& style, int tex
     return boxes;
 }
 
+std::vector<std::string> TextRenderer::wrap(std::string_view utf8, const TextStyle& style) {
+    TTF_Font* f = font(style.face, style.pixelSize, style.bold);
+    if (f == nullptr) return {};
+    if (style.wrapWidth <= 0) return {std::string(utf8)};
+    return wrapLines(utf8, style.wrapWidth, [f](std::string_view piece) {
+        const std::string s(piece);
+        int w = 0;
+        int h = 0;
+        return s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0 ? 0 : w;
+    });
+}
+
 SDL_Point TextRenderer::measure(std::string_view utf8, const TextStyle& style) {
     TexturePtr texture = render(utf8, style);
     if (!texture) {
@@ -136,14 +150,24 @@ TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
     if (f == nullptr) {
         return nullptr;
     }
-    const std::string text(utf8);
+    // SDL_ttf would break CJK between any two characters: the lines are broken here.
+    std::string text;
+    if (style.wrapWidth > 0) {
+        const std::vector<std::string> lines = wrap(utf8, style);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) text += '\n';
+            text += lines[i];
+        }
+    } else {
+        text = utf8;
+    }
     const SDL_Color white{255, 255, 255, 255};
     const int align = style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                       : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                         : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(f, align);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, std::max(0, style.wrapWidth));
+    // Width 0: SDL_ttf breaks at the newlines only (its own measure would break some lines again).
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
     if (surface == nullptr) {
         return nullptr;
     }

@@ -60,6 +60,9 @@ public:
     };
     std::vector<LetterBox> letterBoxes(std::string_view utf8, const TextStyle& style,
                                        int textureWidth);
+    // The lines render() draws for wrapped text (wrapWidth > 0), by the rules of LineBreak.h;
+    // the text as one line when it is not wrapped. Empty when the face's font is missing.
+    std::vector<std::string> wrap(std::string_view utf8, const TextStyle& style);
     // True when the face's font file opened.
     bool hasFace(FontFace face, bool bold = false);
 
