@@ -36,7 +36,7 @@ void CampaignMode::ShowVictory(std::function<void()> callback) {
     // Progress first: the flow may start the next level as soon as it closes.
     if (hooks.resetRestartCount) hooks.resetRestartCount();
     if (level == unlock.get()) {
-        unlock.set(level + 1);
+        unlock.Advance(level + 1);
         analytics.SetUserPropertyLevel(unlock.get());
     }
     victory.ActiveVictoryPanel(level,

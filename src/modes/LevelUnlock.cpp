@@ -1,5 +1,7 @@
 #include "modes/LevelUnlock.h"
 
+#include <algorithm>
+
 #include "sdk/game/GameLog.h"
 
 namespace tt::modes {
@@ -24,6 +26,17 @@ void LevelUnlock::set(int level) {
     }
     cache = level;
     store.setInt(kLevelUnlockKey, level);
+}
+
+}  // namespace tt::modes
+
+namespace tt::modes {
+
+void LevelUnlock::Advance(int level) {
+    const int stored = store.getInt(kLevelUnlockKey, 1);
+    const int reached = std::max({stored, level, 1});
+    cache = reached;
+    if (reached != stored || !store.has(kLevelUnlockKey)) store.setInt(kLevelUnlockKey, reached);
 }
 
 }  // namespace tt::modes

@@ -1,7 +1,8 @@
 #pragma once
 
 // The campaign progress: the highest campaign level the player may play, under "LEVEL_UNLOCK".
-// Read through a cache; a stored value below 1 (a bad write) reads as 1.
+// Read through a cache; a stored value below 1 (a bad write) reads as 1. Wins raise it
+// through Advance, which looks at the store first, so progress only ever grows.
 
 #include <string_view>
 
@@ -17,6 +18,10 @@ public:
 
     int get();
     void set(int level);
+    // Raises progress to at least `level`, never lowering it: another writer (a second game, the
+    // designers' tool) may have moved the stored value past this process's cache, so the value
+    // written is the larger of the stored one and `level`, and the cache follows it.
+    void Advance(int level);
 
 private:
     platform::KeyValueStore& store;

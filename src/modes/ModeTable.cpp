@@ -99,7 +99,7 @@ bool ModeTable::PlayNextCampaignLevel(int played) {
 
 bool ModeTable::StartAtLevel(int level) {
     if (level < 1) return false;
-    if (level > unlock.get()) unlock.set(level);
+    if (level > unlock.get()) unlock.Advance(level);
     return PlayCampaignLevel(level);
 }
 

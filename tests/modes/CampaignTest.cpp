@@ -70,6 +70,32 @@ TEST_F(CampaignTest, OnlyTheNewestLevelAdvancesLevelUnlock) {
     EXPECT_EQ(std::count(events.events.begin(), events.events.end(), "property 10"), 1);
 }
 
+// Another writer (a second game, `tubes store set`) moved the stored progress while this one
+// played: a win writes the larger of the stored value and the level after the one won.
+TEST_F(CampaignTest, AWinNeverLowersProgressAnotherWriterStored) {
+    struct Case {
+        const char* name;
+        int cached, storedMeanwhile, won, stored;
+    } cases[] = {
+        {"the tool raised it during play", 3, 50, 3, 50},
+        {"another game won two levels", 4, 7, 4, 7},
+        {"nobody else wrote", 5, 5, 5, 6},
+        {"someone lowered it", 9, 2, 9, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelUnlock mine(store);
+        mine.set(c.cached);
+        store.setInt(kLevelUnlockKey, c.storedMeanwhile);
+        CampaignMode mode(events, store, mine, texts, standIn, CampaignHooks{});
+        mode.SetLevel(c.won);
+        mode.ShowVictory([] {});
+        EXPECT_EQ(store.getInt(kLevelUnlockKey), c.stored);
+        EXPECT_EQ(mine.get(), c.stored) << "the cache follows what was written";
+        frames(LevelCompleteStandIn::kSeconds + 0.1f);
+    }
+}
+
 TEST_F(CampaignTest, FirstStartPlaysTheTutorialAndWinsInTwoPoursThenLevelTwo) {
     texts.texts = {{1, "2211;11--;22--"}, {2, "12;21;;"}};
     ASSERT_TRUE(table.ContinueCampaign());

@@ -161,10 +161,12 @@ public:
     std::string getText(std::string_view key, std::string_view fallback = {}) const override {
         return inner.getText(key, fallback);
     }
-    void setInt(std::string_view key, int value) override { inner.setInt(key, value); }
-    void setFloat(std::string_view key, float value) override { inner.setFloat(key, value); }
-    void setText(std::string_view key, std::string_view value) override {
-        inner.setText(key, value);
+    bool setInt(std::string_view key, int value) override { return inner.setInt(key, value); }
+    bool setFloat(std::string_view key, float value) override {
+        return inner.setFloat(key, value);
+    }
+    bool setText(std::string_view key, std::string_view value) override {
+        return inner.setText(key, value);
     }
     bool has(std::string_view key) const override { return inner.has(key); }
     void remove(std::string_view key) override { inner.remove(key); }

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include "app/timbertubes/GameBootstrap.h"
 #include "app/timbertubes/TitleScene.h"
@@ -10,7 +11,7 @@
 #include "platform/engine/app/DemoScene.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/DataDir.h"
-#include "platform/foundation/store/MemoryStore.h"
+#include "platform/foundation/store/DataDirLock.h"
 #include "platform/foundation/time/WallClock.h"
 #include "sdk/game/GameLog.h"
 
@@ -81,12 +82,22 @@ int main(int argc, char** argv) {
             logger.debug("{}", line);
     });
 
+    // The game never runs without its saves: a folder held by another game or a store that
+    // cannot be opened stops the start, in one line (and a message box when there is a window).
+    auto cannotStart = [&](const std::string& line) {
+        tt::platform::log().error("{}", line);
+        if (!options.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Timber Tubes", line.c_str(), nullptr);
+        return 1;
+    };
     const auto dir = tt::platform::resolveDataDir(dataDir);
-    std::unique_ptr<tt::platform::KeyValueStore> store;
-    if (dir) {
-        tt::platform::logToFile(*dir);
-        store = tt::platform::openGameStore(*dir);
-    }
+    if (!dir) return cannotStart("no folder for the saves; give --data-dir DIR");
+    tt::platform::logToFile(*dir);
+    std::string why;
+    std::optional<tt::platform::DataDirLock> held = tt::platform::DataDirLock::acquire(*dir, &why);
+    if (!held) return cannotStart(why);
+    std::unique_ptr<tt::platform::KeyValueStore> store = tt::platform::openGameStore(*dir, &why);
+    if (!store) return cannotStart(why);
     if (now) {
         tt::platform::log().info("Running on {} local time",
                                  tt::platform::FormatLocal(tt::platform::WallClock::NowLocal()));
@@ -103,12 +114,9 @@ int main(int argc, char** argv) {
         tt::platform::buildDemoScene(app.scene(), app.target(), onButton);
         code = app.run();
     } else {
-        tt::platform::MemoryStore unsaved;  // no data folder: progress lasts for this run only
-        code = tt::app::runCampaign(app, store ? *store : unsaved, campaign);
+        code = tt::app::runCampaign(app, *store, campaign);
     }
-    if (store) {
-        store->flush();
-    }
+    store->flush();
     tt::platform::stopLogFile();
     return code;
 }

@@ -8,6 +8,7 @@
 // A subcommand writes JSON to stdout; bad input is a one-line error on stderr and exit code 2.
 namespace tt::tubes {
 
+inline constexpr int kExitFailure = 1;  // the input was fine, the work could not be done
 inline constexpr int kExitBadInput = 2;
 
 void addLevelCommands(CLI::App& app);  // parse, solve, apply, check, generate
@@ -16,6 +17,12 @@ void addSoundCommands(CLI::App& app);
 
 // Thrown by a subcommand to end with a one-line error and kExitBadInput.
 struct BadInput {
+    std::string message;
+};
+
+// Thrown by a subcommand to end with a one-line error and kExitFailure (a store that cannot
+// be opened or written, a data folder held by a running game).
+struct Failure {
     std::string message;
 };
 

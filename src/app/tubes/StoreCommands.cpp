@@ -1,6 +1,8 @@
 // tubes store get|set|list: look into and edit the game's saves.
 //   get KEY                  the value as JSON (6, 0.5, "English"); exit 1, stdout empty, when absent
 //   set KEY VALUE --type T   T is int, float or text; prints {"key":..,"type":..,"value":..}
+//                            once the value is on disk; exit 1 when it could not be written, or
+//                            when a running game holds the folder (unless --force)
 //   list                     {"KEY":{"type":"int","value":5},...}, keys sorted
 //   date KEY [WHEN]          a stored date: {"key":..,"local":"2024-03-05T10:20:00","text":..};
 //                            WHEN ("now" or YYYY-MM-DDTHH:MM, local) stores one first; a value
@@ -16,6 +18,7 @@
 #include "app/tubes/Commands.h"
 #include "platform/foundation/json/Json.h"
 #include "platform/foundation/store/DataDir.h"
+#include "platform/foundation/store/DataDirLock.h"
 #include "platform/foundation/store/SqliteStore.h"
 #include "platform/foundation/time/DateText.h"
 
@@ -31,6 +34,7 @@ struct StoreOptions {
     std::string key;
     std::string value;
     std::string type;
+    bool force = false;
 };
 
 void addDataDirOption(CLI::App& command, StoreOptions& options) {
@@ -49,8 +53,9 @@ std::filesystem::path storeFile(const StoreOptions& options) {
 }
 
 std::unique_ptr<SqliteStore> openStore(const std::filesystem::path& file) {
-    std::unique_ptr<SqliteStore> store = SqliteStore::open(file);
-    if (!store) throw BadInput{"cannot open the store " + file.string()};
+    std::string why;
+    std::unique_ptr<SqliteStore> store = SqliteStore::open(file, &why);
+    if (!store) throw Failure{why};
     return store;
 }
 
@@ -110,14 +115,26 @@ void runSet(const StoreOptions& options) {
     if (options.key.empty()) throw BadInput{"the key must not be empty"};
     SqliteStore::Value value = parseValue(options.value, options.type);
     std::optional<std::filesystem::path> dir = platform::resolveDataDir(cliDir(options));
-    if (!dir) throw BadInput{"cannot use the save folder"};
+    if (!dir) throw Failure{"cannot use the save folder"};
+    // A running game keeps its own copy of some values and writes them back: a change made
+    // under it may not last, so it needs the designer's say-so.
+    if (std::optional<long> holder = platform::DataDirLock::holder(*dir);
+        holder && *holder != 0 && !options.force) {
+        std::string who = *holder > 0 ? " (process " + std::to_string(*holder) + ")" : "";
+        throw Failure{"a running game holds " + dir->string() + who +
+                      "; quit it first, or pass --force to write anyway"};
+    }
     auto store = openStore(*dir / platform::kStoreFileName);
+    bool saved = false;
     if (const int* number = std::get_if<int>(&value))
-        store->setInt(options.key, *number);
+        saved = store->setInt(options.key, *number);
     else if (const float* real = std::get_if<float>(&value))
-        store->setFloat(options.key, *real);
+        saved = store->setFloat(options.key, *real);
     else
-        store->setText(options.key, std::get<std::string>(value));
+        saved = store->setText(options.key, std::get<std::string>(value));
+    if (!saved)
+        throw Failure{"\"" + options.key + "\" was not written to " + store->file().string() +
+                      " (see the line above)"};
     nlohmann::json written = {
         {"key", options.key}, {"type", typeName(value)}, {"value", toJson(value)}};
     std::cout << platform::dumpJson(written) << '\n';
@@ -188,6 +205,7 @@ void addStoreCommands(CLI::App& app) {
         ->required()
         ->check(CLI::IsMember({"int", "float", "text"}));
     addDataDirOption(*set, *options);
+    set->add_flag("--force", options->force, "Write even while a running game holds the folder");
     set->callback([options] { runSet(*options); });
 
     CLI::App* date = store->add_subcommand(

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     } catch (const tt::tubes::BadInput& e) {
         std::cerr << "tubes: " << e.message << '\n';
         return tt::tubes::kExitBadInput;
+    } catch (const tt::tubes::Failure& e) {
+        std::cerr << "tubes: " << e.message << '\n';
+        return tt::tubes::kExitFailure;
     }
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "platform/foundation/store/SqliteStore.h"
 
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "FoundationTestSupport.h"
 #include "platform/foundation/log/Log.h"
@@ -107,8 +110,14 @@ const Damage kDamages[] = {
          for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
          writeFile(file, bytes);
      }},
-    {"a folder in the way",
-     [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+    {"a kv table of another shape",
+     [](const std::filesystem::path& file) {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('a', 'b')",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+     }},
 };
 
 class DamagedStore : public testing::TestWithParam<Damage> {};
@@ -121,10 +130,11 @@ TEST_P(DamagedStore, IsKeptAsideAndAFreshStoreStartsWithDefaults) {
     std::string before = wasFile ? readFile(file) : "";
     ASSERT_TRUE(logToFile(dir.path()));
 
-    auto store = openGameStore(dir.path());
+    std::string why;
+    auto store = openGameStore(dir.path(), &why);
     stopLogFile();
 
-    EXPECT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr) << "fell back to memory";
+    ASSERT_NE(store, nullptr) << why;
     EXPECT_EQ(store->getInt("COIN_IN_GAME", 100), 100);
     store->setInt("COIN_IN_GAME", 5);
     EXPECT_EQ(store->getInt("COIN_IN_GAME"), 5);
@@ -151,12 +161,126 @@ TEST(SqliteStore, TwoDamagedStoresInOneSecondKeepBothCopies) {
     EXPECT_EQ(corruptCopies(dir.path()).size(), 2u);
 }
 
-TEST(SqliteStore, AFolderThatCannotHoldAStoreGivesAMemoryStore) {
+// Not the file's fault: nothing is moved, and the caller gets one line naming file and cause.
+// (Permissions are tested through the game, run as a user who may not open the file.)
+TEST(SqliteStore, AStoreThatCannotBeOpenedIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& dir)> arrange;
+        std::filesystem::path file;  // under dir
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a folder in the way",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_directory(dir / "store.db");
+         },
+         "store.db", "Is a directory"},
+        {"no such folder", [](const std::filesystem::path&) {}, "no/such/store.db",
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tt::test::TempDir dir;
+        c.arrange(dir.path());
+        std::string why;
+        EXPECT_EQ(SqliteStore::open(dir / c.file, &why), nullptr);
+        EXPECT_NE(why.find("cannot open the store " + (dir / c.file).string()), std::string::npos)
+            << why;
+        EXPECT_NE(why.find(c.cause), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos);
+        EXPECT_TRUE(corruptCopies(dir.path()).empty());
+    }
+}
+
+// Another process keeps the database locked past the busy timeout: the set says it failed,
+// reading goes on (WAL), and the values are all there once the lock is gone.
+TEST(SqliteStore, ALockHeldPastTheBusyTimeoutFailsTheSetAndSaysSo) {
     tt::test::TempDir dir;
-    auto store = openGameStore(dir / "no" / "such" / "folder");
+    const auto file = dir / "store.db";
+    auto store = SqliteStore::open(file);
     ASSERT_NE(store, nullptr);
-    store->setInt("a", 3);
-    EXPECT_EQ(store->getInt("a"), 3);
+    ASSERT_TRUE(store->setInt("COIN_IN_GAME", 7));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_FALSE(store->setInt("COIN_IN_GAME", 8)) << "a set that did not land must say so";
+    EXPECT_EQ(store->getInt("COIN_IN_GAME"), 7);
+    EXPECT_TRUE(corruptCopies(dir.path()).empty());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store->getInt("COIN_IN_GAME"), 7);
+    EXPECT_TRUE(store->setInt("COIN_IN_GAME", 9));
+    EXPECT_EQ(SqliteStore::open(file)->getInt("COIN_IN_GAME"), 9);
+}
+
+// Rows another program wrote with a kind we never write: ignored (once in the log, by key),
+// the rest of the file is read and nothing is moved aside.
+TEST(SqliteStore, RowsOfAKindWeDoNotWriteAreIgnoredAndLoggedByKey) {
+    tt::test::TempDir dir;
+    const auto file = dir / "store.db";
+    { ASSERT_TRUE(SqliteStore::open(file)->setInt("COIN_IN_GAME", 40)); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO kv VALUES ('HUGE_KIND', 4294967296, 5);"  // 2^32 is not 0
+                           "INSERT INTO kv VALUES ('NEGATIVE_KIND', -1, 5);"
+                           "INSERT INTO kv VALUES ('REAL_KIND', 0.5, 5);"
+                           "INSERT INTO kv VALUES ('WIDE_FLOAT', 1, 1e300);"
+                           "INSERT INTO kv VALUES ('BLOB_TEXT', 2, x'00ff');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(logToFile(dir.path()));
+    auto store = SqliteStore::open(file);
+    ASSERT_NE(store, nullptr);
+    for (const char* key : {"HUGE_KIND", "NEGATIVE_KIND", "REAL_KIND", "WIDE_FLOAT", "BLOB_TEXT"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store->getInt(key, -3), -3);
+        EXPECT_EQ(store->getFloat(key, -3.0f), -3.0f);
+        EXPECT_EQ(store->getText(key, "none"), "none");
+        EXPECT_FALSE(store->has(key));
+    }
+    ASSERT_EQ(store->entries().size(), 1u);
+    EXPECT_EQ(store->getInt("COIN_IN_GAME"), 40);
+    stopLogFile();
+    const std::string logText = readFile(dir / std::string(kLogFileName));
+    for (const char* key : {"HUGE_KIND", "NEGATIVE_KIND", "REAL_KIND", "WIDE_FLOAT", "BLOB_TEXT"}) {
+        const std::string quoted = std::string("\"") + key + "\"";
+        const std::size_t first = logText.find(quoted);
+        EXPECT_NE(first, std::string::npos) << key << "\n" << logText;
+        EXPECT_EQ(logText.find(quoted, first + 1), std::string::npos) << "logged once: " << key;
+    }
+    EXPECT_TRUE(corruptCopies(dir.path()).empty());
+}
+
+// Several processes make the same new store at once: every one of them gets it.
+TEST(SqliteStore, ProcessesCreatingOneNewStoreAtOnceAllOpenIt) {
+    tt::test::TempDir dir;
+    const auto file = dir / "store.db";
+    constexpr int kProcesses = 12;
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            auto store = SqliteStore::open(file);
+            const bool ok = store && store->setInt("writer" + std::to_string(i), i);
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    int failed = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(SqliteStore::open(file)->entries().size(), static_cast<std::size_t>(kProcesses));
 }
 
 TEST(SqliteStore, ConcurrentSetsFromSeveralThreadsAllLand) {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "platform/foundation/log/Log.h"
-#include "platform/foundation/store/MemoryStore.h"
 #include "platform/foundation/store/SqliteStore.h"
 
 namespace tt::platform {
@@ -66,11 +65,9 @@ std::optional<std::filesystem::path> resolveDataDir(const std::optional<std::str
     return dir;
 }
 
-std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir) {
-    if (std::unique_ptr<SqliteStore> store = SqliteStore::open(dir / kStoreFileName)) return store;
-    log().error("saves in {} are not available: this run's progress will not be kept",
-                dir.string());
-    return std::make_unique<MemoryStore>();
+std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir,
+                                             std::string* error) {
+    return SqliteStore::open(dir / kStoreFileName, error);
 }
 
 }  // namespace tt::platform

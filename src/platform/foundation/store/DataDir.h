@@ -20,9 +20,8 @@ std::optional<std::filesystem::path> dataDirPath(const std::optional<std::string
 
 inline constexpr const char* kStoreFileName = "store.db";
 
-// The game's key-value store in dir (dir/store.db, see SqliteStore::open). When no file can be
-// opened at all, the game still runs on an in-memory store, with an error logged that progress
-// will not be kept.
-std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir);
+// The game's key-value store in dir (dir/store.db, see SqliteStore::open); nullptr with the
+// one-line reason in *error when it cannot be opened. The game does not run without its saves.
+std::unique_ptr<KeyValueStore> openGameStore(const std::filesystem::path& dir, std::string* error);
 
 }  // namespace tt::platform

@@ -18,10 +18,11 @@ public:
     virtual float getFloat(std::string_view key, float fallback = 0.0f) const = 0;
     virtual std::string getText(std::string_view key, std::string_view fallback = {}) const = 0;
 
-    // A set is durable once it returns (the SQLite store commits it before returning).
-    virtual void setInt(std::string_view key, int value) = 0;
-    virtual void setFloat(std::string_view key, float value) = 0;
-    virtual void setText(std::string_view key, std::string_view value) = 0;
+    // A set that returns true is durable (the SQLite store commits it before returning); false
+    // means the value was not written (logged), and the caller decides what the player sees.
+    virtual bool setInt(std::string_view key, int value) = 0;
+    virtual bool setFloat(std::string_view key, float value) = 0;
+    virtual bool setText(std::string_view key, std::string_view value) = 0;
 
     virtual bool has(std::string_view key) const = 0;
     virtual void remove(std::string_view key) = 0;

@@ -11,9 +11,10 @@ T MemoryStore::get(std::string_view key, T fallback) const {
     return fallback;
 }
 
-void MemoryStore::put(std::string_view key, Value value) {
+bool MemoryStore::put(std::string_view key, Value value) {
     std::lock_guard lock(mutex);
     values.insert_or_assign(std::string(key), std::move(value));
+    return true;
 }
 
 int MemoryStore::getInt(std::string_view key, int fallback) const {
@@ -25,14 +26,14 @@ float MemoryStore::getFloat(std::string_view key, float fallback) const {
 std::string MemoryStore::getText(std::string_view key, std::string_view fallback) const {
     return get<std::string>(key, std::string(fallback));
 }
-void MemoryStore::setInt(std::string_view key, int value) {
-    put(key, value);
+bool MemoryStore::setInt(std::string_view key, int value) {
+    return put(key, value);
 }
-void MemoryStore::setFloat(std::string_view key, float value) {
-    put(key, value);
+bool MemoryStore::setFloat(std::string_view key, float value) {
+    return put(key, value);
 }
-void MemoryStore::setText(std::string_view key, std::string_view value) {
-    put(key, std::string(value));
+bool MemoryStore::setText(std::string_view key, std::string_view value) {
+    return put(key, std::string(value));
 }
 
 bool MemoryStore::has(std::string_view key) const {

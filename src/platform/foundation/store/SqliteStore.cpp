@@ -1,10 +1,13 @@
 #include "platform/foundation/store/SqliteStore.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <thread>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -17,9 +20,7 @@ namespace tt::platform {
 namespace {
 
 // Stored kinds; the numbers are on disk, never renumber them.
-enum KindCode : int { kIntCode = 0, kFloatCode = 1, kTextCode = 2 };
-
-constexpr int kBusyTimeoutMs = 5000;  // the tools may touch the file while the game runs
+enum KindCode : std::int64_t { kIntCode = 0, kFloatCode = 1, kTextCode = 2 };
 
 const char* const kSchema = "CREATE TABLE IF NOT EXISTS kv ("
                             " key TEXT PRIMARY KEY NOT NULL,"
@@ -32,7 +33,10 @@ const char* textData(std::string_view text) {
     return text.data() ? text.data() : "";
 }
 
-enum class OpenFailure { None, Damaged, Unavailable };
+// Damaged: the file's own content is broken, so it is moved aside. Busy: another process holds
+// a lock, waited out within the busy timeout. Unavailable: anything else (permission,
+// read-only, I/O, full disk): not the file's fault, so nothing is moved and the caller stops.
+enum class OpenFailure { None, Damaged, Busy, Unavailable };
 
 struct OpenResult {
     sqlite3* db = nullptr;
@@ -40,22 +44,14 @@ struct OpenResult {
     std::string reason;
 };
 
-// A file that is not a database, is unreadable or whose content is broken is "damaged" and
-// gets moved aside. A lock held elsewhere, a full disk or an I/O error is not the file's
-// fault: we refuse for this run and leave the file alone.
 OpenFailure classify(int rc) {
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-    case SQLITE_SCHEMA:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // e.g. a kv table of another shape
-    case SQLITE_MISMATCH:
-    case SQLITE_CONSTRAINT:
         return OpenFailure::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return OpenFailure::Busy;
     default:
         return OpenFailure::Unavailable;
     }
@@ -69,18 +65,21 @@ OpenResult fail(sqlite3* db, int rc, std::string what) {
         result.reason += ": ";
         result.reason += sqlite3_errmsg(db);
         sqlite3_close(db);
+    } else {
+        result.reason += ": ";
+        result.reason += sqlite3_errstr(rc);
     }
     return result;
 }
 
 // Runs one statement and collects the first column of every row.
-int query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+int query(sqlite3* db, const char* sql, std::vector<std::string>* rows, int column = 0) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (rows) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
+            const unsigned char* text = sqlite3_column_text(statement, column);
             rows->emplace_back(text ? reinterpret_cast<const char*>(text) : "");
         }
     }
@@ -89,7 +88,8 @@ int query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
 }
 
 // Creates the file with mode 0600 before SQLite sees it: SQLite gives its -wal and -shm
-// files the mode of the main file.
+// files the mode of the main file. Opening for writing also tells at once whether the player
+// may write the file (a file of another user, a read-only file or folder).
 bool ensureFile(const std::filesystem::path& file) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return false;
@@ -98,12 +98,27 @@ bool ensureFile(const std::filesystem::path& file) {
     return true;
 }
 
-OpenResult openChecked(const std::filesystem::path& file) {
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out.empty() ? "none" : out;
+}
+
+OpenResult openOnce(const std::filesystem::path& file) {
+    // SQLite makes its -wal and -shm files next to the store: a folder we may not write is as
+    // fatal as a file we may not write, and its own error would only say "readonly database".
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        const int error = errno;
+        return {nullptr, OpenFailure::Unavailable,
+                "the folder " + folder.string() + " is not writable: " + std::strerror(error)};
+    }
     if (!ensureFile(file)) {
+        const int error = errno;
         OpenResult result;
-        result.failure =
-            errno == EACCES || errno == EISDIR ? OpenFailure::Damaged : OpenFailure::Unavailable;
-        result.reason = std::string("cannot open the file: ") + std::strerror(errno);
+        result.failure = OpenFailure::Unavailable;
+        result.reason = std::strerror(error);
         return result;
     }
     sqlite3* db = nullptr;
@@ -111,21 +126,9 @@ OpenResult openChecked(const std::filesystem::path& file) {
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(db, rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, SqliteStore::kBusyTimeoutMs);
 
     std::vector<std::string> rows;
-    if ((rc = query(db, "PRAGMA journal_mode=WAL", &rows)) != SQLITE_OK)
-        return fail(db, rc, "cannot read");
-    if (rows.empty() || rows.front() != "wal") {
-        sqlite3_close(db);
-        return {nullptr, OpenFailure::Unavailable, "the file cannot be put in WAL mode"};
-    }
-    // FULL syncs the log on every commit: a returned set survives a power cut, not only a
-    // crash of the game (NORMAL would only promise the latter).
-    if ((rc = query(db, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK)
-        return fail(db, rc, "cannot configure");
-
-    rows.clear();
     if ((rc = query(db, "PRAGMA integrity_check", &rows)) != SQLITE_OK)
         return fail(db, rc, "integrity_check failed");
     if (rows.size() != 1 || rows.front() != "ok") {
@@ -134,9 +137,50 @@ OpenResult openChecked(const std::filesystem::path& file) {
         sqlite3_close(db);
         return {nullptr, OpenFailure::Damaged, reason};
     }
+    // A kv table of another shape is damage (CREATE TABLE IF NOT EXISTS would keep it).
+    // Checked before anything is written, so the copy kept aside is the file as it was.
+    rows.clear();
+    if ((rc = query(db, "PRAGMA table_info(kv)", &rows, 1)) != SQLITE_OK)
+        return fail(db, rc, "cannot read the table");
+    if (!rows.empty() && rows != std::vector<std::string>{"key", "kind", "value"}) {
+        sqlite3_close(db);
+        return {nullptr, OpenFailure::Damaged,
+                "the kv table has other columns (" + joined(rows) + ")"};
+    }
+    rows.clear();
+    if ((rc = query(db, "PRAGMA journal_mode=WAL", &rows)) != SQLITE_OK)
+        return fail(db, rc, "cannot read");
+    if (rows.empty() || rows.front() != "wal") {
+        // A new file another process is still setting up: its lock keeps us out of WAL mode.
+        sqlite3_close(db);
+        return {nullptr, OpenFailure::Busy, "the file cannot be put in WAL mode"};
+    }
+    // FULL syncs the log on every commit: a returned set survives a power cut, not only a
+    // crash of the game (NORMAL would only promise the latter).
+    if ((rc = query(db, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK)
+        return fail(db, rc, "cannot configure");
+
     if ((rc = query(db, kSchema, nullptr)) != SQLITE_OK)
         return fail(db, rc, "cannot create the table");
     return {db, OpenFailure::None, {}};
+}
+
+// Opens, waiting out locks until the busy timeout: several processes may create the same new
+// file at once, and only one of them can switch it to WAL mode at a time.
+OpenResult openChecked(const std::filesystem::path& file) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(SqliteStore::kBusyTimeoutMs);
+    OpenResult result = openOnce(file);
+    while (result.failure == OpenFailure::Busy && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        result = openOnce(file);
+    }
+    if (result.failure == OpenFailure::Busy) {
+        result.failure = OpenFailure::Unavailable;
+        result.reason += " (locked by another process for " +
+                         std::to_string(SqliteStore::kBusyTimeoutMs / 1000) + " s)";
+    }
+    return result;
 }
 
 std::string utcStamp() {
@@ -150,7 +194,8 @@ std::string utcStamp() {
 
 // Renames file (and its -wal and -shm files, the log first so that it can never be replayed
 // into a fresh store) to "<file>.corrupt-<time>". The name of the kept file, or nullopt.
-std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                               std::string* why) {
     std::string base = file.string() + ".corrupt-" + utcStamp();
     std::string aside = base;
     std::error_code ec;
@@ -163,7 +208,7 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     }
     std::filesystem::rename(file, aside, ec);
     if (ec) {
-        log().error("cannot move the damaged store {} aside: {}", file.string(), ec.message());
+        *why = "it is damaged and cannot be moved aside: " + ec.message();
         return std::nullopt;
     }
     return aside;
@@ -171,24 +216,28 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file,
+                                               std::string* error) {
+    auto refuse = [&](const std::string& reason) -> std::unique_ptr<SqliteStore> {
+        std::string line = "cannot open the store " + file.string() + ": " + reason;
+        if (error)
+            *error = std::move(line);  // the caller reports it, once
+        else
+            log().error("{}", line);
+        return nullptr;
+    };
     OpenResult opened = openChecked(file);
     if (opened.failure == OpenFailure::Damaged) {
-        std::optional<std::filesystem::path> aside = moveAside(file);
-        if (!aside) return nullptr;
+        std::string why;
+        std::optional<std::filesystem::path> aside = moveAside(file, &why);
+        if (!aside) return refuse(why + " (" + opened.reason + ")");
         log().error("store {} is damaged ({}); kept it as {} and started a fresh store",
                     file.string(), opened.reason, aside->string());
         opened = openChecked(file);
     }
-    if (opened.failure != OpenFailure::None) {
-        log().error("cannot open the store {}: {}", file.string(), opened.reason);
-        return nullptr;
-    }
+    if (opened.failure != OpenFailure::None) return refuse(opened.reason);
     std::unique_ptr<SqliteStore> store(new SqliteStore(opened.db, file));
-    if (!store->prepare()) {
-        log().error("cannot prepare the store {}: {}", file.string(), sqlite3_errmsg(opened.db));
-        return nullptr;
-    }
+    if (!store->prepare()) return refuse(std::string("cannot prepare: ") + sqlite3_errmsg(opened.db));
     return store;
 }
 
@@ -217,8 +266,10 @@ bool SqliteStore::prepare() {
 namespace {
 
 // Reads the kind and value columns starting at column first; nullopt for a row we did not write.
+// The kind is read whole: a kind of 2^32 must not pass for 0.
 std::optional<SqliteStore::Value> readValue(sqlite3_stmt* statement, int first) {
-    int kind = sqlite3_column_int(statement, first);
+    if (sqlite3_column_type(statement, first) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 kind = sqlite3_column_int64(statement, first);
     int type = sqlite3_column_type(statement, first + 1);
     if (kind == kIntCode && type == SQLITE_INTEGER) {
         sqlite3_int64 number = sqlite3_column_int64(statement, first + 1);
@@ -226,8 +277,13 @@ std::optional<SqliteStore::Value> readValue(sqlite3_stmt* statement, int first) 
             return std::nullopt;
         return SqliteStore::Value(static_cast<int>(number));
     }
-    if (kind == kFloatCode && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-        return SqliteStore::Value(static_cast<float>(sqlite3_column_double(statement, first + 1)));
+    if (kind == kFloatCode && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        const double real = sqlite3_column_double(statement, first + 1);
+        // We only ever write floats; a double beyond their range was written by someone else.
+        if (!std::isfinite(real) || std::fabs(real) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return SqliteStore::Value(static_cast<float>(real));
+    }
     if (kind == kTextCode && type == SQLITE_TEXT) {
         const unsigned char* text = sqlite3_column_text(statement, first + 1);
         int bytes = sqlite3_column_bytes(statement, first + 1);
@@ -253,7 +309,7 @@ std::optional<SqliteStore::Value> SqliteStore::value(std::string_view key) const
     Reset reset{selectOne};
     sqlite3_bind_text(selectOne, 1, textData(key), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(selectOne);
-    if (rc == SQLITE_ROW) return readValue(selectOne, 0);
+    if (rc == SQLITE_ROW) return decode(selectOne, 0, key);
     if (rc != SQLITE_DONE) log().error("store: cannot read \"{}\": {}", key, sqlite3_errmsg(db));
     return std::nullopt;
 }
@@ -276,39 +332,56 @@ std::string SqliteStore::getText(std::string_view key, std::string_view fallback
     return text ? std::move(*text) : std::string(fallback);
 }
 
-void SqliteStore::put(std::string_view key, const Value& value) {
+std::optional<SqliteStore::Value> SqliteStore::decode(sqlite3_stmt* statement, int first,
+                                                     std::string_view key) const {
+    std::optional<Value> stored = readValue(statement, first);
+    if (!stored &&
+        std::find(reportedKeys.begin(), reportedKeys.end(), key) == reportedKeys.end()) {
+        if (reportedKeys.size() < 256) reportedKeys.emplace_back(key);
+        log().warn("store: ignored \"{}\", a row this game did not write (kind or value of "
+                   "another type)",
+                   key);
+    }
+    return stored;
+}
+
+bool SqliteStore::put(std::string_view key, const Value& value) {
     if (const float* real = std::get_if<float>(&value); real && std::isnan(*real)) {
         log().error("store: not saving \"{}\": the value is not a number",
                     key);  // SQLite keeps NaN as NULL
-        return;
+        return false;
     }
     std::lock_guard lock(mutex);
     Reset reset{upsert};
     sqlite3_bind_text(upsert, 1, textData(key), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert, 2, kIntCode);
+        sqlite3_bind_int64(upsert, 2, kIntCode);
         sqlite3_bind_int64(upsert, 3, *number);
     } else if (const float* real = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert, 2, kFloatCode);
+        sqlite3_bind_int64(upsert, 2, kFloatCode);
         sqlite3_bind_double(upsert, 3, *real);
     } else {
         const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_int(upsert, 2, kTextCode);
+        sqlite3_bind_int64(upsert, 2, kTextCode);
         sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     // Autocommit: the step is its own transaction, synced before it returns.
-    if (sqlite3_step(upsert) != SQLITE_DONE)
-        log().error("store: cannot save \"{}\": {}", key, sqlite3_errmsg(db));
+    if (sqlite3_step(upsert) != SQLITE_DONE) {
+        log().error("store: cannot save \"{}\" in {}: {}", key, path.string(),
+                    sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
 }
 
-void SqliteStore::setInt(std::string_view key, int value) {
-    put(key, value);
+bool SqliteStore::setInt(std::string_view key, int value) {
+    return put(key, value);
 }
-void SqliteStore::setFloat(std::string_view key, float value) {
-    put(key, value);
+bool SqliteStore::setFloat(std::string_view key, float value) {
+    return put(key, value);
 }
-void SqliteStore::setText(std::string_view key, std::string_view value) {
-    put(key, std::string(value));
+bool SqliteStore::setText(std::string_view key, std::string_view value) {
+    return put(key, std::string(value));
 }
 
 bool SqliteStore::has(std::string_view key) const {
@@ -344,12 +417,12 @@ std::vector<SqliteStore::Entry> SqliteStore::entries() const {
     int rc;
     while ((rc = sqlite3_step(selectAll)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(selectAll, 0);
-        std::string name(reinterpret_cast<const char*>(key),
-                         static_cast<std::size_t>(sqlite3_column_bytes(selectAll, 0)));
-        if (std::optional<Value> stored = readValue(selectAll, 1))
+        std::string name = key ? std::string(reinterpret_cast<const char*>(key),
+                                             static_cast<std::size_t>(
+                                                 sqlite3_column_bytes(selectAll, 0)))
+                               : std::string();
+        if (std::optional<Value> stored = decode(selectAll, 1, name))
             result.push_back({std::move(name), std::move(*stored)});
-        else
-            log().warn("store: skipped \"{}\", a value of unknown kind", name);
     }
     if (rc != SQLITE_DONE) log().error("store: cannot list the keys: {}", sqlite3_errmsg(db));
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,12 +27,19 @@ public:
         Value value;
     };
 
-    // Opens or creates the store file (mode 0600). A file that is not a readable database
-    // or fails integrity_check is renamed to "<file>.corrupt-<UTC time>" (with its -wal and
-    // -shm companions), logged, and a fresh store is created in its place.
-    // nullptr (logged) when even a fresh file cannot be made, or the file stays locked by
-    // another process.
-    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file);
+    // Opens or creates the store file (mode 0600). A file that SQLite reports as corrupt or
+    // not a database, that fails integrity_check, or whose kv table has another shape is
+    // damaged: it is renamed to "<file>.corrupt-<UTC time>" (with its -wal and -shm
+    // companions), logged, and a fresh store is created in its place. Any other failure
+    // (permission, read-only file or folder, a lock held past the busy timeout, a full disk)
+    // moves nothing: nullptr, with the cause in *error ("cannot open the store FILE: why"), or
+    // logged when error is null.
+    // A lock met while making or opening the file is waited out within the busy timeout.
+    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
+                                             std::string* error = nullptr);
+
+    // How long a set or an open waits for another process's lock on the file.
+    static constexpr int kBusyTimeoutMs = 5000;
 
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -40,9 +48,9 @@ public:
     int getInt(std::string_view key, int fallback = 0) const override;
     float getFloat(std::string_view key, float fallback = 0.0f) const override;
     std::string getText(std::string_view key, std::string_view fallback = {}) const override;
-    void setInt(std::string_view key, int value) override;
-    void setFloat(std::string_view key, float value) override;
-    void setText(std::string_view key, std::string_view value) override;
+    bool setInt(std::string_view key, int value) override;
+    bool setFloat(std::string_view key, float value) override;
+    bool setText(std::string_view key, std::string_view value) override;
     bool has(std::string_view key) const override;
     void remove(std::string_view key) override;
     void removeAll() override;
@@ -59,7 +67,8 @@ public:
 private:
     SqliteStore(sqlite3* db, std::filesystem::path file);
     bool prepare();
-    void put(std::string_view key, const Value& value);
+    bool put(std::string_view key, const Value& value);
+    std::optional<Value> decode(sqlite3_stmt* statement, int first, std::string_view key) const;
 
     mutable std::mutex mutex;
     sqlite3* db = nullptr;
@@ -69,6 +78,7 @@ private:
     sqlite3_stmt* deleteOne = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
     sqlite3_stmt* selectAll = nullptr;
+    mutable std::vector<std::string> reportedKeys;  // rows of unknown kind, logged once each
 };
 
 }  // namespace tt::platform
