@@ -5,6 +5,7 @@
 
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/NodeHandle.h"
 
 namespace tt::ui {
@@ -19,8 +20,13 @@ public:
 
     // Plays the highest unlocked campaign level behind a fade.
     void PressPlay();
+    // Hides the free-spin mark (none until the spin is built).
+    void UnActiveNoti() {
+        if (platform::Node* mark = notiSpin.get()) mark->setActive(false);
+    }
     UIPanel* pager = nullptr;
     platform::WeakRef<platform::Text> textLevel;
+    platform::NodeHandle notiSpin;
 
 protected:
     void onEnable() override;

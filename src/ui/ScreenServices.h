@@ -4,6 +4,8 @@
 // borrowed and must outlive the panels; a missing piece makes the matching button do nothing.
 
 #include <functional>
+#include <map>
+#include <typeindex>
 
 #include "core/GameTypes.h"
 
@@ -44,6 +46,19 @@ struct ScreenServices {
     std::function<void()> skipLevel;
     std::function<void()> restartLevel;  // default: the controller's Restart
     std::function<void()> openChallengeModeScreen;
+
+    // A feature's own services, found by type: its Wire function provides them, its screens
+    // find them (null when not provided), so no feature edits this struct for its own.
+    template <class T>
+    void Provide(T* service) {
+        slots[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Find() const {
+        auto it = slots.find(std::type_index(typeid(T)));
+        return it == slots.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    std::map<std::type_index, void*> slots;
 
     core::Mode mode() const { return currentMode ? currentMode() : core::Mode::Campaign; }
     bool challenge() const {

@@ -9,13 +9,30 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "ui/ChallengeModePanel.h"
+#include "ui/DailyChallengeCollectionPanel.h"
+#include "ui/DailyChallengePanel.h"
+#include "ui/FeatureScreens.h"
 #include "ui/GameplayPanel.h"
 #include "ui/GetItemPanel.h"
 #include "ui/HomePanel.h"
 #include "ui/NotEnoughCoinPanel.h"
+#include "ui/NotificationPanel.h"
 #include "ui/OutOfTimePanel.h"
 #include "ui/PausePanel.h"
+#include "ui/PrivacyPanel.h"
+#include "ui/RatePanel.h"
+#include "ui/SelectLevelPanel.h"
+#include "ui/ShowClaimCoinPanel.h"
+#include "ui/SkinPanel.h"
+#include "ui/SpinPanel.h"
 #include "ui/TransitionPanel.h"
+#include "ui/TutorialDailyChallengePanel.h"
+#include "ui/UnlockModeChallengePanel.h"
+#include "ui/VictoryDailyChallengePanel.h"
+#include "ui/VictoryModeChallengePanel.h"
+#include "ui/VictoryPanel.h"
+#include "ui/WinEffectPanel.h"
 
 namespace tt::ui {
 
@@ -23,18 +40,23 @@ using namespace platform;
 
 namespace {
 
+// Back to front. A panel that stays under another while that one is open sits lower: the home
+// screen under its map, calendar and challenge screens, the gameplay screen under the win
+// effect and the victory screens, the victory screen under the skins screen and the prompts,
+// the screens under their pop-ups, every pop-up under the not-enough-coin pop-up, the claim
+// overlay, the toast and the fade.
 constexpr std::array<std::string_view, 24> kHolders{
     "HomePanel",
     "SelectLevelPanel",
     "DailyChallengePanel",
     "DailyChallengeCollectionPanel",
     "ChallengeModePanel",
-    "SkinPanel",
     "GameplayPanel",
     "WinEffectPanel",
     "VictoryPanel",
     "VictoryDailyChallengePanel",
     "VictoryModeChallengePanel",
+    "SkinPanel",
     "GetItemPanel",
     "OutOfTimePanel",
     "SpinPanel",
@@ -82,8 +104,6 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
         holder.addComponent<RectTransform>().stretchToParent();
         entries[std::string(name)].holder = holder.handle();
     }
-    RegisterPanel("HomePanel",
-                  [](UIManager& ui, Node& n) -> Component* { return &HomePanel::Build(ui, n); });
     RegisterPanel("GameplayPanel", [](UIManager& ui, Node& n) -> Component* {
         return &GameplayPanel::Build(ui, n);
     });
@@ -95,8 +115,6 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
     RegisterPanel("NotEnoughCoinPanel", [](UIManager& ui, Node& n) -> Component* {
         return &NotEnoughCoinPanel::Build(ui, n);
     });
-    RegisterPanel("SettingsPanel",
-                  [](UIManager& ui, Node& n) -> Component* { return &PausePanel::Build(ui, n); });
     RegisterPanel("LanguagePanel", [](UIManager&, Node& n) -> Component* {
         // The language screen hides and shows its own node (Open/Close) under this one.
         n.setActive(true);
@@ -107,6 +125,15 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
         panel.bgBlack = &ui.kit().flat(n, Colour::black().withAlpha(0.0f), true);
         return &panel;
     });
+    RegisterPanel("NotificationPanel", [](UIManager& ui, Node& n) -> Component* {
+        return &NotificationPanel::Build(ui, n);
+    });
+    // Each feature's own screens.
+    RegisterHomePanels(*this);
+    RegisterVictoryPanels(*this);
+    RegisterRewardsSkinsPanels(*this);
+    RegisterDailySpinPanels(*this);
+    RegisterChallengePanels(*this);
     rootNode->addComponent<StartUp>(*this);
 }
 
@@ -197,6 +224,57 @@ OutOfTimePanel* UIManager::OutOfTimePanelUI() {
 PausePanel* UIManager::SettingsPanelUI() {
     return Panel<PausePanel>("SettingsPanel");
 }
+NotificationPanel* UIManager::NotificationPanelUI() {
+    return Panel<NotificationPanel>("NotificationPanel");
+}
+VictoryPanel* UIManager::VictoryPanelUI() {
+    return Panel<VictoryPanel>("VictoryPanel");
+}
+WinEffectPanel* UIManager::WinEffectPanelUI() {
+    return Panel<WinEffectPanel>("WinEffectPanel");
+}
+VictoryDailyChallengePanel* UIManager::VictoryDailyChallengePanelUI() {
+    return Panel<VictoryDailyChallengePanel>("VictoryDailyChallengePanel");
+}
+VictoryModeChallengePanel* UIManager::VictoryModeChallengePanelUI() {
+    return Panel<VictoryModeChallengePanel>("VictoryModeChallengePanel");
+}
+ShowClaimCoinPanel* UIManager::ShowClaimCoinPanelUI() {
+    return Panel<ShowClaimCoinPanel>("ShowClaimCoinPanel");
+}
+SkinPanel* UIManager::SkinPanelUI() {
+    return Panel<SkinPanel>("SkinPanel");
+}
+SelectLevelPanel* UIManager::SelectLevelPanelUI() {
+    return Panel<SelectLevelPanel>("SelectLevelPanel");
+}
+SpinPanel* UIManager::SpinPanelUI() {
+    return Panel<SpinPanel>("SpinPanel");
+}
+RatePanel* UIManager::RatePanelUI() {
+    return Panel<RatePanel>("RatePanel");
+}
+PrivacyPanel* UIManager::PrivacyPanelUI() {
+    return Panel<PrivacyPanel>("PrivacyPanel");
+}
+DailyChallengePanel* UIManager::DailyChallengePanelUI() {
+    return Panel<DailyChallengePanel>("DailyChallengePanel");
+}
+TutorialDailyChallengePanel* UIManager::TutorialDailyChallengePanelUI() {
+    return Panel<TutorialDailyChallengePanel>("TutorialDailyChallengePanel");
+}
+DailyChallengeCollectionPanel* UIManager::DailyChallengeCollectionPanelUI() {
+    return Panel<DailyChallengeCollectionPanel>("DailyChallengeCollectionPanel");
+}
+ChallengeModePanel* UIManager::ChallengeModePanelUI() {
+    return Panel<ChallengeModePanel>("ChallengeModePanel");
+}
+UnlockModeChallengePanel* UIManager::UnlockModeChallengePanelUI() {
+    return Panel<UnlockModeChallengePanel>("UnlockModeChallengePanel");
+}
+localisation::LanguagePanel* UIManager::LanguagePanelUI() {
+    return Panel<localisation::LanguagePanel>("LanguagePanel");
+}
 
 void UIManager::ActiveHomePanel(bool active) {
     show("HomePanel", active);
@@ -209,6 +287,47 @@ void UIManager::ActiveOutOfTimePanel(bool active) {
 }
 void UIManager::ActiveNotEnoughCoinPanel() {
     show("NotEnoughCoinPanel", true);
+}
+void UIManager::ActiveSelectLevelPanel(bool active) {
+    show("SelectLevelPanel", active);
+}
+void UIManager::ActiveDailyChallengePanel(bool active) {
+    show("DailyChallengePanel", active);
+}
+void UIManager::ActiveTutorialDailyChallengePanel(bool active) {
+    show("TutorialDailyChallengePanel", active);
+}
+void UIManager::ActiveDailyChallengeCollectionPanel(bool active) {
+    show("DailyChallengeCollectionPanel", active);
+}
+void UIManager::ActiveChallengeModePanel(bool active) {
+    show("ChallengeModePanel", active);
+}
+void UIManager::ActiveLanguagePanel(bool active) {
+    // The language screen shows and hides its own node (with its pop-in) under the panel's.
+    if (!active && buildCount("LanguagePanel") == 0) return;
+    if (auto* language = LanguagePanelUI()) active ? language->Open() : language->Close();
+}
+void UIManager::ActiveSkinPanel() {
+    show("SkinPanel", true);
+}
+void UIManager::ActiveSpinPanel() {
+    show("SpinPanel", true);
+}
+void UIManager::ActiveUnlockChallenge() {
+    show("UnlockModeChallengePanel", true);
+}
+void UIManager::SetActiveRatePanel() {
+    show("RatePanel", true);
+}
+void UIManager::DeActiveVictoryPanel() {
+    show("VictoryPanel", false);
+}
+void UIManager::ShowNoti(std::string_view key, std::string_view argument) {
+    if (NotificationPanel* noti = NotificationPanelUI()) noti->Show(key, argument);
+}
+void UIManager::UnActiveNotiInHomePanel() {
+    if (HomePanel* home = HomePanelUI()) home->UnActiveNoti();
 }
 
 void UIManager::ActiveSettingPanel(bool isSettings) {

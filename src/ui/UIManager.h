@@ -4,7 +4,9 @@
 // built the first time it is asked for (from the builder registered under its name, the
 // stand-in for the "UI/Panel/<name>" template), under the holder node of the same name, and
 // kept for the run; showing activates its node, hiding deactivates it. The holders' order
-// decides which panel draws above which.
+// decides which panel draws above which: every panel draws above the panels that open it.
+// Each feature registers its own panels from its own file (FeatureScreens.h); a screen that
+// is not built yet opens a plain placeholder.
 //
 // Owns: its root node's subtree (in the scene). Borrows: the scene, the texture cache and
 // everything in ScreenServices. Main thread only.
@@ -28,16 +30,35 @@ class Node;
 class Scene;
 class TextureCache;
 }  // namespace tt::platform
+namespace tt::localisation {
+class LanguagePanel;
+}
 
 namespace tt::ui {
 
+class ChallengeModePanel;
+class DailyChallengeCollectionPanel;
+class DailyChallengePanel;
 class GameplayPanel;
 class GetItemPanel;
 class HomePanel;
 class NotEnoughCoinPanel;
+class NotificationPanel;
 class OutOfTimePanel;
 class PausePanel;
+class PrivacyPanel;
+class RatePanel;
+class SelectLevelPanel;
+class ShowClaimCoinPanel;
+class SkinPanel;
+class SpinPanel;
 class TransitionPanel;
+class TutorialDailyChallengePanel;
+class UnlockModeChallengePanel;
+class VictoryDailyChallengePanel;
+class VictoryModeChallengePanel;
+class VictoryPanel;
+class WinEffectPanel;
 
 class UIManager : public sdk::SingletonDontDestroy<UIManager> {
 public:
@@ -75,11 +96,38 @@ public:
     NotEnoughCoinPanel* NotEnoughCoinPanelUI();
     OutOfTimePanel* OutOfTimePanelUI();
     PausePanel* SettingsPanelUI();
+    NotificationPanel* NotificationPanelUI();
+    VictoryPanel* VictoryPanelUI();
+    WinEffectPanel* WinEffectPanelUI();
+    VictoryDailyChallengePanel* VictoryDailyChallengePanelUI();
+    VictoryModeChallengePanel* VictoryModeChallengePanelUI();
+    ShowClaimCoinPanel* ShowClaimCoinPanelUI();
+    SkinPanel* SkinPanelUI();
+    SelectLevelPanel* SelectLevelPanelUI();
+    SpinPanel* SpinPanelUI();
+    RatePanel* RatePanelUI();
+    PrivacyPanel* PrivacyPanelUI();
+    DailyChallengePanel* DailyChallengePanelUI();
+    TutorialDailyChallengePanel* TutorialDailyChallengePanelUI();
+    DailyChallengeCollectionPanel* DailyChallengeCollectionPanelUI();
+    ChallengeModePanel* ChallengeModePanelUI();
+    UnlockModeChallengePanel* UnlockModeChallengePanelUI();
+    localisation::LanguagePanel* LanguagePanelUI();
 
     void ActiveHomePanel(bool active);
     void UnActiveHomePanel() { ActiveHomePanel(false); }
     void ActiveGameplayPanel(bool active);
     void ActiveOutOfTimePanel(bool active);
+    void ActiveSelectLevelPanel(bool active);
+    void ActiveDailyChallengePanel(bool active);
+    void ActiveTutorialDailyChallengePanel(bool active);
+    void ActiveDailyChallengeCollectionPanel(bool active);
+    void ActiveChallengeModePanel(bool active);
+    void ActiveLanguagePanel(bool active);
+    void ActiveSkinPanel();
+    void ActiveSpinPanel();
+    void ActiveUnlockChallenge();
+    void SetActiveRatePanel();
     void ActiveNotEnoughCoinPanel();
     void ActiveSettingPanel(bool isSettings);
     void ActiveGetItemPanel(play::TypeBuff typeBuff, std::function<void()> callbackSuccess);
@@ -88,6 +136,12 @@ public:
     // The campaign victory: the bar slides away, the gameplay panel hides, "VictoryPanel"
     // shows (when one is registered), then callbackCloseUI runs.
     void ActiveVictoryPanel(std::function<void()> callbackCloseUI);
+    void DeActiveVictoryPanel();
+    // A one-line toast of a localised key ("{0}" replaced by argument when given), shown for a
+    // moment on real time above every screen.
+    void ShowNoti(std::string_view key, std::string_view argument = {});
+    // Hides the home screen's free-spin mark.
+    void UnActiveNotiInHomePanel();
 
     // Start-up: the home screen, or campaign level 1 straight away for a new player. Runs on
     // the manager's first frame unless called earlier.

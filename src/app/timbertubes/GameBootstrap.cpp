@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/timbertubes/GameWiring.h"
 #include "device/audio/AudioManager.h"
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
@@ -104,9 +105,18 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
         showLevel();
     };
     services.skipLevel = [&] { table.SkipLevel(); };
+    // Each feature wires its own services; the screens made below see them.
+    GameWiring wiring{app,  store,  resources, session,  analytics, unlock, texts, table,
+                      data, wallet, audio,     localize, services,  {},     {}};
+    WireHome(wiring);
+    WireVictory(wiring);
+    WireRewardsSkins(wiring);
+    WireDailySpin(wiring);
+    WireChallenges(wiring);
     std::unique_ptr<ui::GameScreens> screens;
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
+        for (auto& step : wiring.onScreens) step(*screens->ui);
         session.hud().SetVisible(false);  // the gameplay screen names the level itself
         if (screens->stock) session.shortcuts().SetStock(*screens->stock);
         // Keys press the screen's buttons, so they follow exactly the buttons' rules.
