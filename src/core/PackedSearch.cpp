@@ -45,6 +45,16 @@ inline std::uint64_t mixWord(std::uint64_t word) {
     return z ^ (z >> 31);
 }
 
+// The slot and tag come from the summed hash through a full finaliser (splitmix64's): a
+// multiply carries only upwards, so without it a change in a long tube's top units (the high
+// bits of a 64-bit word) never reached the low bits that pick the slot, and states clustered.
+inline std::uint64_t slotHash(std::uint64_t sum) {
+    std::uint64_t z = sum;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 // Rows of tube words are padded with zero words to whole 16-byte blocks (32-bit words: to whole
 // 64-byte lines), so that two rows are compared and copied a block at a time.
 template <class W>
@@ -373,7 +383,7 @@ struct Workspace {
     std::vector<std::uint64_t> hashes;  // per node
     std::vector<std::uint32_t> rows32;  // tube words of every node, one row per node
     std::vector<std::uint64_t> rows64;
-    // (hash >> 40 << 40) | (search << 32) | (node + 1). A slot written by an earlier search
+    // (key >> 40 << 40) | (search << 32) | (node + 1), key = slotHash(hash). A slot written by an earlier search
     // (another 8-bit search stamp) is free, so the table is kept, at its size, between searches
     // and wiped only when the stamp wraps.
     std::vector<std::uint64_t> slots;
@@ -442,7 +452,7 @@ public:
         ws_.nodes[0] = root;
         ws_.hashes[0] = hash;
         nodeCount_ = 1;
-        insertSlot(hash, 0);
+        insertSlot(slotHash(hash), 0);
         open_.push(ws_.nodes, 0);
 
         SolveResult result;
@@ -667,7 +677,8 @@ private:
         // looked up; only a new state gets a row of its own.
         words[i] = newSource;
         words[j] = newTarget;
-        const bool known = contains(hash, words, parent);
+        const std::uint64_t key = slotHash(hash);
+        const bool known = contains(key, words, parent);
         if (!known) {
             if constexpr (!kNarrow) {
                 reserveNodes(std::size_t{index} + 1);  // may move the arena, parent row and all
@@ -702,20 +713,20 @@ private:
         ++nodeCount_;
         // Straight into the free slot the lookup ended on, unless the table must grow first.
         if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) [[unlikely]] {
-            insertSlot(hash, index);
+            insertSlot(key, index);
         } else {
-            slots_[freeSlot_] = slotWord(hash, index);
+            slots_[freeSlot_] = slotWord(key, index);
         }
         open_.push(ws_.nodes, index);
     }
 
     // Is the state in `row` (the parent's row with two tubes changed, so not the parent's state)
-    // already known? The 24-bit tag in the slot filters almost every other state; the row
+    // already known? `key` is the state's slotHash. The 24-bit tag in the slot filters almost every other state; the row
     // comparison makes the answer exact.
-    bool contains(std::uint64_t hash, const Word* row, std::uint32_t parent) {
+    bool contains(std::uint64_t key, const Word* row, std::uint32_t parent) {
         const std::uint64_t stamp = ws_.slotStamp;
-        const std::uint64_t tag = ((hash & kTagBits) | stampBits_) >> 32;
-        for (std::uint64_t at = hash & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
+        const std::uint64_t tag = ((key & kTagBits) | stampBits_) >> 32;
+        for (std::uint64_t at = key & ws_.slotMask;; at = (at + 1) & ws_.slotMask) {
             const std::uint64_t slot = slots_[at];
             if ((slot >> 32) != tag) {
                 if (((slot >> 32) & 0xff) != stamp) {
@@ -788,8 +799,8 @@ private:
         return std::equal(mine, mine + differing, theirs);
     }
 
-    std::uint64_t slotWord(std::uint64_t hash, std::uint32_t node) const {
-        return (hash & kTagBits) | stampBits_ | (static_cast<std::uint64_t>(node) + 1);
+    std::uint64_t slotWord(std::uint64_t key, std::uint32_t node) const {
+        return (key & kTagBits) | stampBits_ | (static_cast<std::uint64_t>(node) + 1);
     }
 
     void beginSlots() {
@@ -811,25 +822,25 @@ private:
         slots_ = ws_.slots.data();
     }
 
-    [[gnu::noinline]] void insertSlot(std::uint64_t hash, std::uint32_t node) {
+    [[gnu::noinline]] void insertSlot(std::uint64_t key, std::uint32_t node) {
         // Grow at half full, re-placing every node from its stored hash.
         if (std::size_t{nodeCount_} * 2 > ws_.slots.size()) {
             resetSlots(ws_.slots.size() * 2);
             for (std::uint32_t k = 0; k < nodeCount_; ++k) {
                 if (k != node) {
-                    place(ws_.hashes[k], k);
+                    place(slotHash(ws_.hashes[k]), k);
                 }
             }
         }
-        place(hash, node);
+        place(key, node);
     }
 
-    void place(std::uint64_t hash, std::uint32_t node) {
-        std::uint64_t at = hash & ws_.slotMask;
+    void place(std::uint64_t key, std::uint32_t node) {
+        std::uint64_t at = key & ws_.slotMask;
         while (((ws_.slots[at] >> 32) & 0xff) == ws_.slotStamp) {
             at = (at + 1) & ws_.slotMask;
         }
-        ws_.slots[at] = slotWord(hash, node);
+        ws_.slots[at] = slotWord(key, node);
     }
 
     Workspace& ws_;
