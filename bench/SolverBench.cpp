@@ -3,16 +3,27 @@
 //
 //   bench_SolverBench --benchmark_filter=Expansion   ns per expanded state, both solvers, and the ratio
 //   bench_SolverBench --benchmark_filter=FullBudget  p99 of a full 10,000-state search, 14 colours
+//   bench_SolverBench --benchmark_filter=Capacity    ns per expanded state with tubes of 8 and 16
+//   bench_SolverBench --benchmark_filter=Agreement   boards where the two solvers differ (must be 0)
+//   bench_SolverBench --benchmark_filter=Command     `tubes solve --stdin` end to end against the
+//                                                    reference parsing, solving and printing JSON
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "core/Board.h"
 #include "core/HintSolver.h"
+#include "core/LevelLoader.h"
 #include "reference/RandomBoards.h"
 #include "reference/ReferenceSolver.h"
 
@@ -49,6 +60,38 @@ const std::vector<Board>& fullBudgetBoards() {
         return out;
     }();
     return boards;
+}
+
+// Full tubes of `capacity` units, 8 colours, two empty tubes: the same boards but for the tube
+// length, so the time per expansion shows what long tubes cost.
+const std::vector<Board>& capacityBoards(int capacity) {
+    static std::vector<std::vector<Board>> byCapacity(17);
+    auto& boards = byCapacity[static_cast<std::size_t>(capacity)];
+    if (boards.empty()) {
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            boards.push_back(tt::core::ParseLevel(tt::reference::randomLevel(
+                seed, {8, capacity, 2, 1 + static_cast<int>(seed % 2), seed % 3 == 0})));
+        }
+    }
+    return boards;
+}
+
+// The texts of the boards `tubes solve --stdin` is timed on: the seeded and the full-budget ones.
+std::vector<std::string> commandLevels() {
+    std::vector<std::string> texts;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        texts.push_back(tt::reference::randomLevel(seed, tt::reference::randomShape(seed)));
+    }
+    for (std::uint64_t seed = 1, found = 0; found < 8 && seed < 5000; ++seed) {
+        const tt::reference::RandomBoardShape shape{14, 4 + static_cast<int>(seed % 3), 2, 2,
+                                                    seed % 2 == 0};
+        std::string text = tt::reference::randomLevel(seed, shape);
+        if (HintSolver::Search(tt::core::ParseLevel(text)).closed == HintSolver::kDefaultBudget) {
+            texts.push_back(std::move(text));
+            ++found;
+        }
+    }
+    return texts;
 }
 
 template <class Solve>
@@ -123,9 +166,100 @@ void FullBudgetSearch(benchmark::State& state) {
     state.counters["max_ms"] = millis.back();
 }
 
+void ExpansionByCapacity(benchmark::State& state) {
+    const auto& boards = capacityBoards(static_cast<int>(state.range(0)));
+    std::int64_t expansions = 0;
+    for (auto _ : state) {
+        expansions += runAll(boards, [](const Board& b) { return HintSolver::Search(b); });
+    }
+    reportPerExpansion(state, expansions);
+}
+
+// Same result, same path move for move and same closed count on every board benchmarked here.
+void Agreement(benchmark::State& state) {
+    std::vector<const Board*> boards;
+    for (const auto* set : {&seededBoards(), &fullBudgetBoards(), &capacityBoards(8),
+                            &capacityBoards(12), &capacityBoards(16)}) {
+        for (const auto& board : *set) {
+            boards.push_back(&board);
+        }
+    }
+    int differing = 0;
+    for (auto _ : state) {
+        differing = 0;
+        for (const Board* board : boards) {
+            differing +=
+                HintSolver::Search(*board) == tt::reference::referenceSolve(*board) ? 0 : 1;
+        }
+    }
+    state.counters["boards"] = static_cast<double>(boards.size());
+    state.counters["differing"] = differing;
+}
+
+// The reference side of the command: the same lines parsed, solved by the plain search and
+// printed as the same JSON, in this process (so it pays no process start).
+std::string referenceCommand(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto result = tt::reference::referenceSolve(tt::core::ParseLevel(line));
+        nlohmann::ordered_json json;
+        json["result"] = result.success ? "success" : "failure";
+        nlohmann::ordered_json moves = nlohmann::ordered_json::array();
+        for (auto it = result.path.rbegin(); it != result.path.rend(); ++it) {
+            moves.push_back(nlohmann::ordered_json::array({it->from, it->to, it->count}));
+        }
+        json["moves"] = moves;
+        json["closed"] = result.closed;
+        out << json.dump() << '\n';
+    }
+    return out.str();
+}
+
+void SolveCommandEndToEnd(benchmark::State& state) {
+    std::string input;
+    for (const auto& text : commandLevels()) {
+        input += text + '\n';
+    }
+    const std::string file = "/tmp/tt_solver_bench_levels.txt";
+    std::ofstream(file) << input;
+    const std::string command =
+        std::string(TT_TUBES_PATH) + " solve --stdin < " + file + " > /tmp/tt_solver_bench_out.txt";
+    double commandSeconds = 0;
+    double referenceSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("tubes solve failed");
+            return;
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        const std::string expected = referenceCommand(input);
+        const auto t2 = std::chrono::steady_clock::now();
+        commandSeconds += std::chrono::duration<double>(t1 - t0).count();
+        referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
+        std::ifstream printed("/tmp/tt_solver_bench_out.txt");
+        std::stringstream got;
+        got << printed.rdbuf();
+        if (got.str() != expected) {
+            state.SkipWithError("tubes solve printed other answers than the reference");
+            return;
+        }
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["levels"] = static_cast<double>(commandLevels().size());
+    state.counters["command_ms"] = commandSeconds * 1e3 / runs;
+    state.counters["reference_ms"] = referenceSeconds * 1e3 / runs;
+    state.counters["ratio"] = referenceSeconds / commandSeconds;
+}
+
 BENCHMARK(ExpansionPacked)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpansionReference)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ExpansionRatio)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(FullBudgetSearch)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(ExpansionByCapacity)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(Agreement)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SolveCommandEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
