@@ -1,6 +1,11 @@
 # Project-wide warnings and sanitizers, applied to our own targets only.
 add_library(tt_options INTERFACE)
 target_compile_options(tt_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TT_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a combined batch every source but the first counts as an included file, so g++ would
+  # flag a test fixture in an anonymous namespace as if it were declared in a header.
+  target_compile_options(tt_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(TT_WERROR)
   target_compile_options(tt_options INTERFACE -Werror)
 endif()

@@ -12,7 +12,7 @@ namespace tt::modes {
 namespace {
 
 TEST(LevelFilesTest, CampaignTextsComeFromLevelFilesWithTheCycledFallback) {
-    test::TempDir dir;
+    ::tt::test::TempDir dir;
     std::filesystem::create_directories(dir / "Level");
     std::ofstream(dir / "Level" / "1.txt") << "2211;11--;22--\n";
     std::ofstream(dir / "Level" / "435.txt") << "12;21;;";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -17,10 +18,8 @@ using platform::Vec3;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 Vec2 rotate(Vec2 p, float degrees) {
-    float r = degrees * kPi / 180.0f, c = std::cos(r), s = std::sin(r);
+    float r = degrees * std::numbers::pi_v<float> / 180.0f, c = std::cos(r), s = std::sin(r);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
@@ -39,7 +38,8 @@ float distance(Vec2 a, Vec2 b) {
 // tilt so that only its top edge, the level surface, is ever seen.
 constexpr float kBandOverlap = 0.06f;
 float bandWidth(float surfaceWidth, float tiltDegrees) {
-    return surfaceWidth + kBandOverlap + 4.5f * std::sin(std::fabs(tiltDegrees) * kPi / 180.0f);
+    return surfaceWidth + kBandOverlap +
+           4.5f * std::sin(std::fabs(tiltDegrees) * std::numbers::pi_v<float> / 180.0f);
 }
 
 }  // namespace

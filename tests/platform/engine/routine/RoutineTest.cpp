@@ -8,11 +8,12 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
+#include "support/FrameStep.h"
 
 namespace tt::platform {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+using ::tt::test::kStep;
 
 Routine steps(std::vector<std::string>* log) {
     log->push_back("begin");

@@ -6,11 +6,12 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
+#include "support/FrameStep.h"
 
 namespace tt::platform {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+using ::tt::test::kStep;
 
 // Writes "name:hook" for every hook into a shared log.
 class Recorder : public ClonableComponent<Recorder> {

@@ -10,11 +10,12 @@
 #include "platform/engine/time/Time.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "support/FrameStep.h"
 
 namespace tt::platform {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+using ::tt::test::kStep;
 
 void frames(Scene& s, int n) {
     for (int i = 0; i < n; ++i) s.frame(kStep);
