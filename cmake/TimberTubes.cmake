@@ -37,15 +37,19 @@ function(tt_add_subsystem name)
   endif()
 endfunction()
 
-# tt_add_test_suite(NAME [THREADED] LIBS...): every *Test.cpp under the current folder
+# tt_add_test_suite(NAME [THREADED] [NO_UNITY] LIBS...): every *Test.cpp under the current folder
 # becomes one gtest binary tt_NAME_tests. THREADED suites also run under ThreadSanitizer.
+# NO_UNITY compiles the files one by one (suites whose files share helper names).
 function(tt_add_test_suite name)
-  cmake_parse_arguments(arg "THREADED" "" "" ${ARGN})
+  cmake_parse_arguments(arg "THREADED;NO_UNITY" "" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(tt_${name}_tests ${sources})
+  if(arg_NO_UNITY)
+    set_target_properties(tt_${name}_tests PROPERTIES UNITY_BUILD OFF)
+  endif()
   target_link_libraries(tt_${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} tt_testsupport GTest::gtest GTest::gmock GTest::gtest_main tt_options)
   set(labels ${name})
   if(arg_THREADED)

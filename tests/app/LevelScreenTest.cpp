@@ -18,8 +18,8 @@ namespace {
 
 using tt::test::ProcessResult;
 
-ProcessResult runGame(const std::string& binary, const tt::test::TempDir& scratch,
-                      const std::vector<std::string>& args) {
+ProcessResult run(const std::string& binary, const tt::test::TempDir& scratch,
+                  const std::vector<std::string>& args) {
     return tt::test::runProgram(binary, args, scratch.path(), {"SDL_AUDIODRIVER=dummy", ""});
 }
 
@@ -37,7 +37,7 @@ int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int l
         args.push_back("--screenshot");
         args.push_back(screenshot);
     }
-    ProcessResult game = runGame(TT_GAME_BINARY, scratch, args);
+    ProcessResult game = run(TT_GAME_BINARY, scratch, args);
     EXPECT_EQ(0, game.exitCode) << game.err;
     return game.exitCode;
 }
@@ -45,8 +45,8 @@ int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int l
 // The stored value, or `absent` when the game never wrote the key.
 int storedOr(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
              const std::string& key, int absent) {
-    ProcessResult got = runGame(TT_TUBES_BINARY, scratch,
-                                {"store", "get", key, "--data-dir", saves.path().string()});
+    ProcessResult got =
+        run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
     if (got.exitCode != 0 && got.err.find("no key") != std::string::npos) return absent;
     EXPECT_EQ(0, got.exitCode) << got.err;
     auto doc = nlohmann::json::parse(got.out, nullptr, false);
@@ -59,8 +59,8 @@ int storedOr(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
 
 int stored(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
            const std::string& key) {
-    ProcessResult got = runGame(TT_TUBES_BINARY, scratch,
-                                {"store", "get", key, "--data-dir", saves.path().string()});
+    ProcessResult got =
+        run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
     EXPECT_EQ(0, got.exitCode) << got.err;
     auto doc = nlohmann::json::parse(got.out, nullptr, false);
     if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())

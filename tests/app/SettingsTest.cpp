@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "app/HomeScreenTaps.h"
 #include "support/Golden.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
@@ -16,7 +15,7 @@
 namespace {
 
 // Taps in window pixels (y down) of a 360 x 640 picture, half the reference layout.
-using ::tt::test::kPlay;                   // home screen's Play
+constexpr const char* kPlay = "180 475";   // home screen's Play
 constexpr const char* kPause = "38 43";    // gameplay screen's pause button
 constexpr const char* kMusic = "255 209";  // the pause panel's switches
 constexpr const char* kSound = "255 264";
