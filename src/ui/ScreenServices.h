@@ -18,10 +18,14 @@ class GamePlayManager;
 }
 namespace tt::platform {
 class KeyValueStore;
-}
+class LinkOpener;
+class Reachability;
+}  // namespace tt::platform
 namespace tt::ads {
+class BannerAds;
+class InterstitialAds;
 class RewardedVideo;
-}
+}  // namespace tt::ads
 namespace tt::device {
 class AudioManager;
 }
@@ -38,6 +42,10 @@ struct ScreenServices {
     ads::RewardedVideo* video = nullptr;
     PauseOwners* pause = nullptr;
     device::AudioManager* audio = nullptr;  // the player's switches and the click sound
+    ads::InterstitialAds* interstitial = nullptr;
+    ads::BannerAds* banner = nullptr;
+    platform::Reachability* network = nullptr;
+    platform::LinkOpener* links = nullptr;
 
     std::function<core::Mode()> currentMode;  // campaign when unset
     std::function<int()> currentLevel;        // level number of the current mode

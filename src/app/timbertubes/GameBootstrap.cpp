@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/AdHooks.h"
 #include "app/timbertubes/GameWiring.h"
 #include "device/audio/AudioManager.h"
 #include "economy/DataCoinManager.h"
@@ -14,7 +15,9 @@
 #include "modes/LevelUnlock.h"
 #include "modes/ModeTable.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/foundation/links/LinkOpener.h"
 #include "platform/foundation/log/Log.h"
+#include "platform/foundation/net/Reachability.h"
 #include "platform/foundation/resources/Resources.h"
 #include "play/PlayAnalytics.h"
 #include "play/view/GameSession.h"
@@ -105,6 +108,19 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
         showLevel();
     };
     services.skipLevel = [&] { table.SkipLevel(); };
+    // The device hooks: no ads until the mediation adapter exists; links open in the desktop's
+    // browser, except in a headless run, which only records them.
+    ads::NoInterstitials interstitials;
+    ads::NoBanner banner;
+    platform::Reachability network;
+    platform::XdgLinkOpener browser;
+    platform::RecordingLinkOpener recordedLinks;
+    services.interstitial = &interstitials;
+    services.banner = &banner;
+    services.network = &network;
+    services.links =
+        app.options().headless ? static_cast<platform::LinkOpener*>(&recordedLinks) : &browser;
+    platform::log().info("Network: {}", platform::nameOf(network.Current()));
     // Each feature wires its own services; the screens made below see them.
     GameWiring wiring{app,  store,  resources, session,  analytics, unlock, texts, table,
                       data, wallet, audio,     localize, services,  {},     {}};
