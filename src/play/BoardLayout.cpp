@@ -109,40 +109,71 @@ Scale3 BackgroundScale(float cameraSize, float screenAspect, float spriteWidth,
             2.0f * cameraSize / spriteHeight, 1.0f};
 }
 
+float ComputeFreeCameraSize(BoardSize target, int width, int height, ScreenInsets insets,
+                            bool coverMode) {
+    const float w = static_cast<float>(std::max(width, 1));
+    const float h = static_cast<float>(std::max(height, 1));
+    // Never less than a tenth of the screen, however much the screens over it cover.
+    const float freeW = std::max(w - insets.left - insets.right, w * 0.1f);
+    const float freeH = std::max(h - insets.top - insets.bottom, h * 0.1f);
+    // The half-height that shows the box in the free part, scaled up to the whole screen.
+    return ComputeCameraSize(target, freeH / freeW, coverMode) * (h / freeH);
+}
+
+CameraOffset FreeAreaCameraOffset(float cameraSize, int width, int height, ScreenInsets insets) {
+    const float h = static_cast<float>(std::max(height, 1));
+    (void)width;
+    const float unitsPerPixel = 2.0f * cameraSize / h;
+    // The free part's centre is (bottom - top) / 2 pixels above the screen's: the camera moves
+    // the other way so that the board shows there.
+    return {(insets.right - insets.left) * 0.5f * unitsPerPixel,
+            (insets.top - insets.bottom) * 0.5f * unitsPerPixel};
+}
+
 CameraAutoScale::CameraAutoScale(int screenWidth, int screenHeight, BoardSize initial,
                                  bool coverMode)
     : board(initial), cover(coverMode) {
     readScreen(screenWidth, screenHeight);
-    size = target = ComputeCameraSize(board, screenAspect, cover);
+    size = target = fitted();
 }
 
-void CameraAutoScale::readScreen(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+void CameraAutoScale::readScreen(int w, int h) {
+    width = std::max(w, 1);
+    height = std::max(h, 1);
     screenAspect = static_cast<float>(height) / static_cast<float>(width);
     isPortrait = width < height;
 }
 
+float CameraAutoScale::fitted() const {
+    return ComputeFreeCameraSize(board, width, height, insets, cover);
+}
+
 void CameraAutoScale::FitNow(BoardSize sizeToShow) {
     board = sizeToShow;
-    size = target = ComputeCameraSize(board, screenAspect, cover);
+    insets = pendingInsets;
+    size = target = fitted();
     velocity = 0.0f;
 }
 
 void CameraAutoScale::FitSmooth(BoardSize sizeToShow) {
     board = sizeToShow;
-    target = ComputeCameraSize(board, screenAspect, cover);
+    target = fitted();
 }
 
 bool CameraAutoScale::Step(float deltaSeconds, int screenWidth, int screenHeight) {
     float before = size;
-    float previousAspect = screenAspect;
+    int previousWidth = width, previousHeight = height;
+    ScreenInsets previousInsets = insets;
     readScreen(screenWidth, screenHeight);
-    // The window is resizable: a new shape refits at once.
-    if (screenAspect != previousAspect) {
-        target = size = ComputeCameraSize(board, screenAspect, cover);
+    insets = pendingInsets;
+    // The window is resizable and the screens over the board change: a new free part refits
+    // at once.
+    if (width != previousWidth || height != previousHeight || !(insets == previousInsets)) {
+        target = size = fitted();
         velocity = 0.0f;
-    } else if (size != target) {
+        return true;
+    }
+    if (size != target) {
         auto step = SmoothDamp(size, target, velocity, smoothTime, std::max(deltaSeconds, 0.0f));
         size = step.value;
         velocity = step.velocity;

@@ -65,8 +65,37 @@ struct Scale3 {
 // The background sprite (bounds w x h) stretched over a camera of half-height s, screen h/w = r.
 Scale3 BackgroundScale(float cameraSize, float screenAspect, float spriteWidth, float spriteHeight);
 
+// Screen pixels along each edge that the screens over the board cover (the gameplay screen's
+// top sign and bottom bar, a banner, the safe area). Contributions add up.
+struct ScreenInsets {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+    float right = 0.0f;
+    ScreenInsets& operator+=(const ScreenInsets& o) {
+        top += o.top;
+        bottom += o.bottom;
+        left += o.left;
+        right += o.right;
+        return *this;
+    }
+    friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
+
+// Orthographic half-height that shows `target` inside the part of a width x height screen
+// that `insets` leave free (the whole box when coverMode is off, filling it when on).
+float ComputeFreeCameraSize(BoardSize target, int width, int height, ScreenInsets insets,
+                            bool coverMode);
+struct CameraOffset {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+// Where the camera sits so that the board's centre (world 0, 0) is the free part's centre.
+CameraOffset FreeAreaCameraOffset(float cameraSize, int width, int height, ScreenInsets insets);
+
 // The camera fitting state of CameraAutoScale without the engine: at once at level start,
-// smoothly after an extra tube, and again whenever the window's shape changes.
+// smoothly after an extra tube, and again at once whenever the window's shape or the free
+// part of the screen changes. The board box always fits whole into the free part.
 class CameraAutoScale {
 public:
     CameraAutoScale(int screenWidth, int screenHeight, BoardSize initial = {10.0f, 10.0f},
@@ -74,23 +103,31 @@ public:
 
     void FitNow(BoardSize size);
     void FitSmooth(BoardSize size);
-    // One frame. True when the camera size changed (the background is rescaled then).
+    // One frame. True when the camera size or place changed (the background follows then).
     bool Step(float deltaSeconds, int screenWidth, int screenHeight);
+    // The covered edges, read again at every FitNow and Step.
+    void SetInsets(ScreenInsets covered) { pendingInsets = covered; }
 
     float cameraSize() const { return size; }
     float targetCameraSize() const { return target; }
+    CameraOffset offset() const { return FreeAreaCameraOffset(size, width, height, insets); }
     float aspect() const { return screenAspect; }
     bool portrait() const { return isPortrait; }
     BoardSize targetSize() const { return board; }
+    ScreenInsets appliedInsets() const { return insets; }
     float smoothTime = 0.1f;
 
 private:
     void readScreen(int width, int height);
+    float fitted() const;
 
     BoardSize board;
     bool cover;
     bool isPortrait = true;
     float screenAspect = 1.0f;
+    int width = 1;
+    int height = 1;
+    ScreenInsets insets, pendingInsets;
     float size = 0.0f;
     float target = 0.0f;
     float velocity = 0.0f;

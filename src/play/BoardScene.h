@@ -3,6 +3,8 @@
 // The scene side of the board that the level controller drives: the three row containers,
 // the view pool, the two pointing hands and the camera. Positions are board-local units.
 
+#include <functional>
+
 #include "play/BoardLayout.h"
 #include "play/TubeView.h"
 
@@ -30,8 +32,15 @@ public:
     virtual void ShowHintHand(bool shown) = 0;
     virtual bool HintHandShown() const = 0;
 
-    // Fit the camera to the board box, at once or smoothly.
+    // Fit the camera to the board box, at once or smoothly, into the part of the screen that
+    // the inset sources leave free.
     virtual void FitCamera(BoardSize size, bool smooth) = 0;
+    // A screen over the board says which screen pixels along each edge it covers (read at
+    // every fit and every frame); null removes the owner's source.
+    virtual void SetInsetSource(const void* owner, std::function<ScreenInsets()> source) {
+        (void)owner;
+        (void)source;
+    }
 };
 
 }  // namespace tt::play

@@ -52,6 +52,8 @@ public:
     void SetCountConfigs(std::vector<DataBeakerCountConfig> configs);
     void SetRowSpacing(float spacing) { rowSpacing = spacing; }
     PlaySettings& settings() { return playSettings; }
+    // The board's scene, for the screens that cover part of it.
+    BoardScene& boardScene() { return scene; }
 
     // Level life.
     // Builds the board for the current rules' level; false (nothing to play) when its text is refused.

@@ -127,11 +127,13 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     panel.skipButton = skip.handle();
 
     // The message line and the tutorial line.
-    Node& noti = kit.node(root, "Noti", {0.5f, 0.5f}, {640, 104}, {0, 330});
-    kit.picture(noti, "ui-shade-640x104", art::shade(640, 104), 640, 104);
-    Node& notiText = kit.node(noti, "Text", {0.5f, 0.5f}, {580, 96}, {0, 0});
+    // Messages show over the level sign, between pause and restart, where no tube ever is.
+    Node& noti = kit.node(root, "Noti", {0.5f, 1.0f}, {440, 104}, {0, -86});
+    kit.picture(noti, "ui-shade-440x104", art::shade(440, 104), 440, 104);
+    Node& notiText = kit.node(noti, "Text", {0.5f, 0.5f}, {410, 96}, {0, 0});
     panel.textNoti = &kit.text(notiText, 29.0f, colours::kCream);
     panel.textNoti->wrap = true;
+    panel.textNoti->shrinkToFit = true;
     noti.addComponent<CanvasGroup>();
     panel.notiBar = noti.handle();
 
@@ -140,6 +142,7 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     Node& tutorialText = kit.node(tutorial, "Text", {0.5f, 0.5f}, {600, 72}, {0, 0});
     panel.textTutorial = &kit.text(tutorialText, 28.0f, colours::kCream);
     panel.textTutorial->wrap = true;
+    panel.textTutorial->shrinkToFit = true;
     panel.tutorialBar = tutorial.handle();
 
     // The bottom bar: a shelf with four slots; each slot holds one power-up button.
@@ -147,7 +150,8 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     panel.rootYListButton = bar.localPosition().y;
     panel.listButton = bar.handle();
     Node& shelf = kit.node(bar, "Shelf", {0.5f, 0.5f}, {700, 200}, {0, -6});
-    kit.picture(shelf, "ui-shelf-700", art::shelf(700, 200), 700, 200);
+    // The bar's backing is part of the screen: a touch on it never reaches a tube.
+    kit.picture(shelf, "ui-shelf-700", art::shelf(700, 200), 700, 200, true);
     panel.listButtonHide = shelf.handle();
     Node& slots = kit.node(bar, "PowerupParent", {0.5f, 0.5f}, {680, 220}, {0, 0});
     panel.powerupParent = slots.handle();
@@ -180,6 +184,7 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
         kit.picture(badge, "ui-badge-red-56", art::badge(56, false), 56, 56);
         Node& number = kit.node(badge, "Number", {0.5f, 0.5f}, {56, 50}, {0, 1});
         auto& numberText = kit.text(number, 28.0f, Colour::white());
+        numberText.shrinkToFit = true;  // "999+" stays inside the badge
         Node& plus = kit.node(tile, "IconAddNumber", {0.5f, 0.5f}, {56, 56}, {52, 74});
         kit.picture(plus, "ui-badge-green-56", art::badge(56, true), 56, 56);
         Node& plusGlyph = kit.node(plus, "Plus", {0.5f, 0.5f}, {34, 34}, {0, 0});
@@ -208,6 +213,7 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     Node& tutLineText = kit.node(tutLine, "Text", {0.5f, 0.5f}, {610, 68}, {0, 0});
     panel.tutText = &kit.text(tutLineText, 30.0f, colours::kCream);
     panel.tutText->wrap = true;
+    panel.tutText->shrinkToFit = true;
     Node& hand = kit.node(tut, "HandTut", {0.5f, 0.5f}, {110, 110}, {0, 0});
     kit.picture(hand, "ui-icon-hand-110", art::icon(art::Icon::Hand, 110), 110, 110);
     panel.handTut = hand.handle();
@@ -231,6 +237,7 @@ void GameplayPanel::onEnable() {
     languageChanged = TextsChanged().Subscribe([this] { Relocalize(); });
     ActiveIgnorUI(false);
     if (s.pause) s.pause->Apply();
+    if (s.play) s.play->boardScene().SetInsetSource(this, [this] { return CoveredInsets(); });
 
     // Level label: the campaign only.
     if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == core::Mode::Campaign);
@@ -264,6 +271,7 @@ void GameplayPanel::onEnable() {
 }
 
 void GameplayPanel::onDisable() {
+    if (ScreenServices& s = ui.services(); s.play) s.play->boardScene().SetInsetSource(this, {});
     disposableResource.Dispose();
     languageChanged.Dispose();
     suggestRoutine.kill();
@@ -331,6 +339,8 @@ void GameplayPanel::Relocalize() {
 
 void GameplayPanel::CheckShowSkip() {
     const ScreenServices& s = ui.services();
+    // Called at every level set-up, before its tutorial line is shown.
+    tutorialLineThisLevel = false;
     // Also called at every level set-up, which clears the controller's pause: overlays still
     // shown keep theirs, and the plaque and the bar follow the new level.
     if (s.pause) s.pause->Apply();
@@ -353,6 +363,7 @@ void GameplayPanel::ActiveIgnorUI(bool on) {
 
 void GameplayPanel::ActiveTutorial(const std::string& key) {
     tutorialKey = key;
+    tutorialLineThisLevel = true;
     if (Text* t = textTutorial.get()) {
         t->setText(LocalizeKey(key));
         ApplyFont(*t);
@@ -446,8 +457,7 @@ void GameplayPanel::UpdateResource() {
 
 void GameplayPanel::UpdateNumber(TypeBuff type) {
     const ScreenServices& s = ui.services();
-    if (PowerUpButton* b = powerUp(type))
-        b->SetCount(s.data ? s.data->GetNumberBuff(type) : 0);
+    if (PowerUpButton* b = powerUp(type)) b->SetCount(s.data ? s.data->GetNumberBuff(type) : 0);
 }
 
 int GameplayPanel::Stock::Count(TypeBuff buff) const {
@@ -473,6 +483,42 @@ void GameplayPanel::PressPowerUp(TypeBuff type) {
         CloseTutorialPowerUp();
     // Spent only from the controller's success callback: a power-up that did nothing is kept.
     play::PressPowerUp(*s.play, stock, type, [this] { CancelSuggestPowerupCurrent(); });
+}
+
+play::ScreenInsets GameplayPanel::CoveredInsets() const {
+    play::ScreenInsets covered;
+    if (!isActiveAndEnabled() || scene() == nullptr) return covered;
+    const float screenTop = static_cast<float>(scene()->screen().height);
+    // A little air between the screen's parts and the board, in canvas units.
+    constexpr float kMargin = 10.0f;
+    auto corners = [](Node& n, Vec2 out[4]) {
+        auto* rect = n.getComponent<RectTransform>();
+        if (rect == nullptr) return false;
+        rect->worldCorners(out);
+        return true;
+    };
+    Vec2 c[4];
+    float scale = 1.0f;
+    if (Node* bar = listButton.get(); bar && corners(*bar, c)) {
+        const float units = bar->getComponent<RectTransform>()->rect().height;
+        if (units > 0.0f) scale = (c[1].y - c[0].y) / units;
+    }
+    float lowestTop = screenTop;
+    for (const NodeHandle* part :
+         {&levelPlaque, &buttonPause, &buttonRestart, &skipButton, &clockNode}) {
+        Node* n = part->get();
+        if (n && n->activeInHierarchy() && corners(*n, c)) lowestTop = std::min(lowestTop, c[0].y);
+    }
+    if (lowestTop < screenTop) covered.top = screenTop - lowestTop + kMargin * scale;
+    float highestBottom = 0.0f;
+    if (Node* bar = listButton.get(); bar && powerUpsShown() && corners(*bar, c)) {
+        // Where the bar's top is at rest, also while it slides in.
+        highestBottom = c[1].y + (rootYListButton - bar->localPosition().y) * scale;
+    }
+    if (Node* line = tutorialBar.get(); line && tutorialLineThisLevel && corners(*line, c))
+        highestBottom = std::max(highestBottom, c[1].y);
+    if (highestBottom > 0.0f) covered.bottom = highestBottom + kMargin * scale;
+    return covered;
 }
 
 bool GameplayPanel::TapReaches(Node& target) const {

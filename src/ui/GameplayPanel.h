@@ -13,6 +13,7 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "platform/engine/tween/TweenManager.h"
+#include "play/BoardLayout.h"
 #include "play/GameplayScreen.h"
 #include "play/PlayShortcuts.h"
 #include "play/PowerUpStock.h"
@@ -71,6 +72,9 @@ public:
     // A key's press: the button for it, when a tap at its middle would reach it now.
     bool PressByKey(play::PlayAction action) override;
     bool TapReaches(platform::Node& target) const;
+    // Screen pixels along the top and bottom edges that the screen's sign, buttons and bar
+    // cover while a level is played (the bar at rest); the board fits into the rest.
+    play::ScreenInsets CoveredInsets() const;
     bool tutorialShown() const;
     play::TypeBuff tutorialFor() const { return tutorialBuff; }
 
@@ -126,6 +130,8 @@ private:
     platform::Tween notiTween;
     platform::Tween barTween;
     play::TypeBuff tutorialBuff = play::TypeBuff::None;
+    // The tutorial line was shown on this level: its band stays kept clear until the next one.
+    bool tutorialLineThisLevel = false;
 };
 
 }  // namespace tt::ui

@@ -7,9 +7,14 @@ namespace tt::ui {
 
 using namespace platform;
 
+std::string PowerUpButton::CountText(int count) {
+    // The badge holds three digits; larger stocks read as "999+".
+    return count >= 1000 ? std::string("999+") : std::to_string(count);
+}
+
 void PowerUpButton::SetCount(int value) {
     count = value;
-    if (Text* t = textNumber.get()) t->setText(std::to_string(value));
+    if (Text* t = textNumber.get()) t->setText(CountText(value));
     const bool none = value <= 0;
     if (Node* b = badge.get()) b->setActive(!none);
     if (Node* plus = iconAddNumber.get()) plus->setActive(none);

@@ -4,6 +4,8 @@
 // name, the count in a badge (a green plus instead when none is left) and the highlight that
 // suggests pressing it.
 
+#include <string>
+
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
@@ -16,6 +18,8 @@ namespace tt::ui {
 class PowerUpButton : public platform::Component {
 public:
     void SetCount(int count);
+    // What the badge shows for a count.
+    static std::string CountText(int count);
     int shownCount() const { return count; }
     // The highlight: on shows the glow and pulses the icon; off hides it and rests the icon.
     void Suggest(bool on);

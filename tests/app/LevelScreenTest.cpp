@@ -27,12 +27,16 @@ ProcessResult run(const std::string& binary, const tt::test::TempDir& scratch,
 int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int level,
          const std::string& script, int frames, const std::string& size = "360x640",
          const std::string& screenshot = "") {
-    const std::string file = (scratch.path() / "input.txt").string();
-    std::ofstream(file) << script;
     std::vector<std::string> args = {
-        "--headless", "--fixed-step", "--level",    std::to_string(level),
-        "--size",     size,           "--frames",   std::to_string(frames),
-        "--script",   file,           "--data-dir", saves.path().string()};
+        "--headless", "--fixed-step",         "--level",    std::to_string(level), "--size", size,
+        "--frames",   std::to_string(frames), "--data-dir", saves.path().string()};
+    if (!script.empty()) {
+        const std::string file = (scratch.path() / "input.txt").string();
+        // A key that does nothing, just before the last frame: the run lasts the whole time.
+        std::ofstream(file) << script << (frames - 6) / 60.0 << " key F24\n";
+        args.push_back("--script");
+        args.push_back(file);
+    }
     if (!screenshot.empty()) {
         args.push_back("--screenshot");
         args.push_back(screenshot);
@@ -115,6 +119,22 @@ TEST(LevelScreen, PowerUpKeysFollowTheButtons) {
         EXPECT_EQ(c.hint, storedOr(saves, scratch, "numberHint", 4));
         EXPECT_EQ(c.drain, storedOr(saves, scratch, "numberDrain", 2));
         EXPECT_EQ(c.addTube, storedOr(saves, scratch, "numberAddTube", 2));
+    }
+}
+
+// A three-row level (150) with the gameplay screen over it: the whole board shows between the
+// level sign and the power-up bar, nothing under them, for a tall, a shorter and a landscape
+// window.
+TEST(LevelScreen, AThreeRowBoardFitsBetweenTheSignAndTheBar) {
+    for (const char* size : {"720x1280", "720x1000", "1280x720"}) {
+        SCOPED_TRACE(size);
+        tt::test::TempDir saves, scratch;
+        const std::string shot = (scratch.path() / "board.png").string();
+        ASSERT_EQ(0, play(saves, scratch, 150, "", 60, size, shot));
+        SDL_Surface* picture = IMG_Load(shot.c_str());
+        ASSERT_NE(nullptr, picture);
+        EXPECT_TRUE(tt::test::matchesGolden(picture, std::string("board_level150_") + size));
+        SDL_FreeSurface(picture);
     }
 }
 

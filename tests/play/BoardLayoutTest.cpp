@@ -1,5 +1,7 @@
 #include "play/BoardLayout.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace tt::play {
@@ -71,6 +73,58 @@ TEST(BoardLayoutTest, SmoothFitApproachesWithoutJumpingAndResizeRefitsAtOnce) {
     EXPECT_TRUE(camera.Step(1.0f / 60.0f, 1000, 1000));
     EXPECT_FLOAT_EQ(camera.cameraSize(), ComputeCameraSize({14, 10}, 1.0f, false));
     EXPECT_FALSE(camera.portrait());
+}
+
+// The box always fits whole into the part of the screen the screens over it leave free, and
+// its centre is that part's centre, for tall, short and wide windows.
+TEST(BoardLayoutTest, TheBoxFitsWholeIntoTheFreePartOfTheScreen) {
+    struct Case {
+        int width, height;
+        ScreenInsets covered;
+        BoardSize box;
+    };
+    const Case cases[] = {
+        {720, 1280, {138, 265, 0, 0}, {11.1f, 18.0f}},
+        {720, 1000, {120, 230, 0, 0}, {11.1f, 18.0f}},
+        {1280, 720, {148, 245, 0, 0}, {11.1f, 18.0f}},
+        {720, 1280, {0, 0, 0, 0}, {20.0f, 8.0f}},
+        {1000, 1000, {50, 400, 30, 10}, {6.0f, 13.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const float size = ComputeFreeCameraSize(c.box, c.width, c.height, c.covered, false);
+        const float pixelsPerUnit = static_cast<float>(c.height) / (2.0f * size);
+        const float freeW = static_cast<float>(c.width) - c.covered.left - c.covered.right;
+        const float freeH = static_cast<float>(c.height) - c.covered.top - c.covered.bottom;
+        EXPECT_LE(c.box.width * pixelsPerUnit, freeW + 0.01f);
+        EXPECT_LE(c.box.height * pixelsPerUnit, freeH + 0.01f);
+        // One side fits exactly: the box is as large as it can be.
+        EXPECT_TRUE(std::fabs(c.box.width * pixelsPerUnit - freeW) < 0.01f ||
+                    std::fabs(c.box.height * pixelsPerUnit - freeH) < 0.01f);
+        // The board's centre (world 0, 0) shows at the free part's centre.
+        const CameraOffset at = FreeAreaCameraOffset(size, c.width, c.height, c.covered);
+        const float centreX = static_cast<float>(c.width) * 0.5f - at.x * pixelsPerUnit;
+        const float centreY = static_cast<float>(c.height) * 0.5f - at.y * pixelsPerUnit;
+        EXPECT_NEAR(c.covered.left + freeW * 0.5f, centreX, 0.01f);
+        EXPECT_NEAR(c.covered.bottom + freeH * 0.5f, centreY, 0.01f);
+    }
+}
+
+TEST(BoardLayoutTest, ANewFreePartRefitsAtOnceAndAnExtraTubeStillSmoothly) {
+    CameraAutoScale camera(720, 1280, {10, 10}, false);
+    camera.FitNow({11.1f, 18.0f});
+    const float whole = camera.cameraSize();
+    camera.SetInsets({138, 265, 0, 0});
+    EXPECT_TRUE(camera.Step(1.0f / 60.0f, 720, 1280));
+    EXPECT_GT(camera.cameraSize(), whole) << "a bar over the bottom shows more of the world";
+    EXPECT_FLOAT_EQ(camera.cameraSize(),
+                    ComputeFreeCameraSize({11.1f, 18.0f}, 720, 1280, {138, 265, 0, 0}, false));
+    EXPECT_LT(camera.offset().y, 0.0f) << "the board shows above the screen's middle";
+    camera.FitSmooth({20.0f, 18.0f});  // wider than the free part: the width now decides
+    camera.Step(1.0f / 60.0f, 720, 1280);
+    EXPECT_LT(camera.cameraSize(), camera.targetCameraSize()) << "about 0.1 s of smoothing";
+    for (int i = 0; i < 120; ++i) camera.Step(1.0f / 60.0f, 720, 1280);
+    EXPECT_FLOAT_EQ(camera.cameraSize(), camera.targetCameraSize());
 }
 
 TEST(BoardLayoutTest, SmallTables) {

@@ -28,6 +28,30 @@ TEST_F(PowerUpButtons, ShowTheStoredCountsWithAPlusAtZero) {
     EXPECT_TRUE(shown(g.drainPowerUp->badge));
 }
 
+// The badge holds three digits: from 1000 on it reads "999+", drawn inside the badge.
+TEST_F(PowerUpButtons, LargeCountsReadNineNineNinePlusInsideTheBadge) {
+    struct Case {
+        int count;
+        const char* shown;
+    };
+    for (Case c :
+         {Case{999, "999"}, Case{1000, "999+"}, Case{123456, "999+"}, Case{2147483647, "999+"}}) {
+        SCOPED_TRACE(c.count);
+        data->numberHint(c.count);
+        startLevel(kTwoPours, 6);
+        gameplay().UpdateResource();
+        PowerUpButton& hint = *gameplay().hintPowerUp;
+        EXPECT_EQ(textOf(hint.textNumber), c.shown);
+        frames(2);
+        const platform::Vec2 drawn = hint.textNumber->renderedSize();
+        const platform::Vec2 badge =
+            hint.badge.get()->getComponent<platform::RectTransform>()->rect().size();
+        EXPECT_GT(drawn.x, 0.0f);
+        EXPECT_LE(drawn.x, badge.x) << "the number stays inside its badge";
+        EXPECT_LE(drawn.y, badge.y);
+    }
+}
+
 TEST_F(PowerUpButtons, UndoIsSpentOnlyWhenItTakesAPourBack) {
     startLevel(kTwoPours, 6);
     auto& g = gameplay();

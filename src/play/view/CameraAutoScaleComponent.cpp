@@ -10,10 +10,30 @@ namespace tt::play {
 
 void CameraAutoScaleComponent::apply() {
     camera->setOrthographicSize(fit.cameraSize());
+    const CameraOffset at = fit.offset();
+    const platform::Vec3 p = camera->node().localPosition();
+    camera->node().setLocalPosition({at.x, at.y, p.z});
     if (onResized) onResized(fit.cameraSize());
 }
 
+void CameraAutoScaleComponent::SetInsetSource(const void* owner,
+                                              std::function<ScreenInsets()> source) {
+    RemoveInsetSource(owner);
+    if (source) insetSources.emplace_back(owner, std::move(source));
+}
+
+void CameraAutoScaleComponent::RemoveInsetSource(const void* owner) {
+    std::erase_if(insetSources, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+ScreenInsets CameraAutoScaleComponent::CoveredInsets() const {
+    ScreenInsets total;
+    for (const auto& [owner, source] : insetSources) total += source();
+    return total;
+}
+
 void CameraAutoScaleComponent::FitNow(BoardSize size) {
+    fit.SetInsets(CoveredInsets());
     if (scene()) fit.Step(0.0f, scene()->screen().width, scene()->screen().height);
     fit.FitNow(size);
     apply();
@@ -25,6 +45,7 @@ void CameraAutoScaleComponent::FitSmooth(BoardSize size) {
 
 void CameraAutoScaleComponent::update() {
     const auto& screen = scene()->screen();
+    fit.SetInsets(CoveredInsets());
     if (fit.Step(time().deltaTime(), screen.width, screen.height)) apply();
 }
 

@@ -5,6 +5,8 @@
 // resizable). The fitting math is play::CameraAutoScale; this component only drives it.
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/assets/Texture.h"
 #include "platform/engine/scene/Camera.h"
@@ -24,6 +26,12 @@ public:
 
     void FitNow(BoardSize size);
     void FitSmooth(BoardSize size);
+    // Who covers the screen's edges (the gameplay screen, a banner, the safe area), in screen
+    // pixels, read at every fit and every frame; the board fits into what they leave free.
+    // One source per owner; setting it again replaces it.
+    void SetInsetSource(const void* owner, std::function<ScreenInsets()> source);
+    void RemoveInsetSource(const void* owner);
+    ScreenInsets CoveredInsets() const;
     // Runs after every change of the camera size (the background rescales).
     std::function<void(float cameraSize)> onResized;
     const CameraAutoScale& state() const { return fit; }
@@ -35,6 +43,7 @@ private:
     void apply();
     platform::Camera* camera;
     CameraAutoScale fit;
+    std::vector<std::pair<const void*, std::function<ScreenInsets()>>> insetSources;
 };
 
 // SpriteAutoScale: stretches the gameplay background over the whole camera view.

@@ -270,6 +270,13 @@ void GameBoard::FitCamera(BoardSize size, bool smooth) {
     }
 }
 
+void GameBoard::SetInsetSource(const void* owner, std::function<ScreenInsets()> source) {
+    if (source)
+        fitter->SetInsetSource(owner, std::move(source));
+    else
+        fitter->RemoveInsetSource(owner);
+}
+
 int GameBoard::TubeAt(Vec2 screenPoint) const {
     Vec2 world = cameraComponent->screenToWorld(screenPoint);
     for (platform::Collider2D* c : scene.physics().overlapPointAll(world)) {

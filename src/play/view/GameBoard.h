@@ -50,6 +50,7 @@ public:
     void ShowHintHand(bool shown) override;
     bool HintHandShown() const override;
     void FitCamera(BoardSize size, bool smooth) override;
+    void SetInsetSource(const void* owner, std::function<ScreenInsets()> source) override;
 
     // The tube whose touch area holds this screen point, or -1.
     int TubeAt(platform::Vec2 screenPoint) const;

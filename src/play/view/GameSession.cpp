@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/foundation/json/Json.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
@@ -129,7 +130,9 @@ void GameSession::Frame(float gameDelta, float realDelta, platform::Input& input
     // A touch that ends over another tube pours there: tap-tap and drag both work.
     for (const platform::Touch& touch : input.touches()) {
         if (touch.phase != platform::TouchPhase::Ended) continue;
-        controller->OnTouchReleased(boardScene->TubeAt(touch.position), false);
+        // A release over the screens (the power-up bar's backing, a button) is theirs.
+        const bool overUi = scene.events().raycastUi(touch.position) != nullptr;
+        controller->OnTouchReleased(boardScene->TubeAt(touch.position), overUi);
     }
     delayed.Tick(gameDelta, realDelta);
     controller->Update(gameDelta, realDelta);

@@ -1,10 +1,13 @@
 // Real touches and keys through the engine's input, as a player's would arrive.
 
-
 #include "ViewFixture.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace tt::play::test {
 namespace {
@@ -85,6 +88,34 @@ TEST_F(ScriptedInput, KeysUndoAndRestart) {
     settle();
     EXPECT_TRUE(manager().history().empty());
     EXPECT_EQ("1122", manager().board()[0].code());
+}
+
+// A screen's backing laid over a tube (the power-up bar's shelf) counts as a screen button:
+// a tap on it does not lift the tube under it, and a drag that ends on it does not pour there.
+TEST_F(ScriptedInput, TouchesOnAScreenOverATubeStayWithTheScreen) {
+    ASSERT_TRUE(start("1122;22--;----"));
+    const platform::Vec2 under = screenOf(1);
+    platform::Node& ui = app->scene().createNode("Screen");
+    ui.addComponent<platform::Canvas>();
+    platform::Node& backing = app->scene().createNode("Backing", &ui);
+    auto& rect = backing.addComponent<platform::RectTransform>();
+    // Everything right of a little left of tube 1 is covered; tube 0 stays reachable.
+    const float edge = under.x - 30.0f;
+    rect.stretchToParent(edge * 720.0f / static_cast<float>(kWidth), 0.0f, 0.0f, 0.0f);
+    backing.addComponent<platform::Image>();
+    step(2);
+    ASSERT_TRUE(app->scene().events().raycastUi(under));
+    ASSERT_FALSE(app->scene().events().raycastUi(screenOf(0)));
+    touch(1);
+    EXPECT_EQ(-1, manager().selected()) << "the tube under the screen is not lifted";
+    app->scene().input().touchDown(0, screenOf(0));
+    step();
+    ASSERT_EQ(0, manager().selected());
+    app->scene().input().touchMove(0, under);
+    step();
+    app->scene().input().touchUp(0, under);
+    step();
+    EXPECT_TRUE(manager().history().empty()) << "the release over the screen pours nowhere";
 }
 
 }  // namespace

@@ -29,10 +29,21 @@ void Text::drawUi(DrawContext& context) {
     style.bold = bold;
     style.wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0;
     TexturePtr texture = context.target().text().render(content, style);
+    if (shrinkToFit && texture) {
+        const int fitW = static_cast<int>(std::floor(r.width * scale)) + 1;
+        const int fitH = static_cast<int>(std::floor(r.height * scale)) + 1;
+        const int smallest = std::max(1, static_cast<int>(std::lround(style.pixelSize * 0.4f)));
+        while (texture && (texture->width() > fitW || texture->height() > fitH) &&
+               style.pixelSize > smallest) {
+            style.pixelSize = std::max(smallest, style.pixelSize * 92 / 100);
+            texture = context.target().text().render(content, style);
+        }
+    }
     if (!texture) {
         lastSize = {};
         return;
     }
+    lastFontSize = static_cast<float>(style.pixelSize) / scale;
     const float w = static_cast<float>(texture->width()) / scale;
     const float h = static_cast<float>(texture->height()) / scale;
     lastSize = {w, h};

@@ -43,6 +43,9 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
     bool bold = false;
+    // Draws smaller (down to 40 % of fontSize) while the text would not fit its rect: long
+    // translations stay inside their bar.
+    bool shrinkToFit = false;
 
     // When set, the text is drawn letter by letter: every draw lays the letters out afresh and
     // hands them to this function, which may move, scale, bend or tint them (title animations,
@@ -55,10 +58,13 @@ public:
     void remapReferences(const CloneMap& map) override { map.remap(mask); }
     // Size in canvas units of the last drawn text (zero before the first draw).
     Vec2 renderedSize() const { return lastSize; }
+    // The font size of the last draw in canvas units (below fontSize when it was shrunk).
+    float renderedFontSize() const { return lastFontSize; }
 
 private:
     std::string content;
     Vec2 lastSize{};
+    float lastFontSize = 0.0f;
     std::vector<TextLetter> laidOut;
 };
 
