@@ -131,6 +131,17 @@ TEST_F(MissingTables, NoTableAtAllStillAnswersWithFramedKeys) {
     EXPECT_EQ("_ok_", manager->LocalizeByKey("ok"));
 }
 
+// One stray quote used to drop the whole table and show raw keys: only its row goes.
+TEST_F(MissingTables, AStrayQuoteOnTheFirstLineCostsOnlyThatRow) {
+    writeFile(dir / "Localize/English.txt",
+              "\"broken,Broken\nok,OK\nplay,\"Play, now\"\nx\"y,bad\nquit,Quit\n");
+    make(Language::English, dir.path());
+    EXPECT_EQ("OK", manager->LocalizeByKey("ok"));
+    EXPECT_EQ("Play, now", manager->LocalizeByKey("play"));
+    EXPECT_EQ("Quit", manager->LocalizeByKey("quit"));
+    EXPECT_EQ("_broken_", manager->LocalizeByKey("broken"));
+}
+
 struct ParseCase {
     const char* name;
     const char* csv;
@@ -168,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"KeyWithoutText", "lonely\nb,B\n", {{"lonely", ""}, {"b", "B"}}, "has no text"},
         ParseCase{"DuplicateKeepsFirst", "a,first\na,second\n", {{"a", "first"}}, "occurs again"},
         ParseCase{"EmptyText", "a,\n", {{"a", ""}}, nullptr},
-        ParseCase{"SpacesKept", " a , A \n", {{" a ", " A "}}, nullptr}),
+        ParseCase{"SpacesKept", " a , A \n", {{" a ", " A "}}, nullptr},
+        ParseCase{"BadRowSkipped", "a,A\nb\"x,B\nc,C\n", {{"a", "A"}, {"c", "C"}}, nullptr},
+        ParseCase{"LoneCrInAQuotedText", "a,\"one\rtwo\"\r", {{"a", "one\ntwo"}}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FontNameCase {

@@ -8,8 +8,8 @@ namespace {
 using Rows = std::vector<CsvRow>;
 
 TEST(CsvReader, AQuotedCellHoldsCommasDoubledQuotesAndLineBreaks) {
-    for (const char* newline : {"\n", "\r\n"}) {
-        SCOPED_TRACE(newline[0] == '\r' ? "CRLF" : "LF");
+    for (const char* newline : {"\n", "\r\n", "\r", "\r\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(newline)));
         std::string text =
             std::string("key,\"a, \"\"b\"\"") + newline + "c\"" + newline + "next,row" + newline;
         CsvTable table = readCsv(text, "test");
@@ -45,23 +45,29 @@ TEST(CsvReader, RowShapes) {
     }
 }
 
-TEST(CsvReader, MalformedTextKeepsTheRowsBeforeItAndSaysWhere) {
+TEST(CsvReader, AMalformedRowIsSkippedWithItsLineAndTheRestIsRead) {
     struct Case {
         const char* name;
         std::string text;
         Rows rows;
-        const char* line;
+        const char* error;
     };
     const Case cases[] = {
-        {"unclosed quote", "a,b\nc,\"never closed\nd\n", {{"a", "b"}}, "line 2"},
-        {"text after a closing quote", "a,b\n\"x\"y,z\n", {{"a", "b"}}, "line 2"},
+        {"unclosed quote", "a,b\nc,\"never closed\nd\n", {{"a", "b"}, {"d"}}, "line 2"},
+        {"text after a closing quote", "a,b\n\"x\"y,z\nc,d\n", {{"a", "b"}, {"c", "d"}},
+         "line 2"},
         {"quote inside a bare cell", "a\"b\n", {}, "line 1"},
+        {"a stray quote on the first line", "\"key,text\nplay,Play\nquit,\"Quit\"\n",
+         {{"play", "Play"}, {"quit", "Quit"}}, "line 1"},
+        {"after blank lines", "a,b\n\n\r\nx\"y\nc,d", {{"a", "b"}, {"c", "d"}}, "line 4"},
+        {"two bad rows", "x\"\nok,1\ny\"\nok,2\n", {{"ok", "1"}, {"ok", "2"}},
+         "line 1: malformed CSV (a quote in the wrong place); line 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CsvTable table = readCsv(c.text, "CSV/Test");
         EXPECT_FALSE(table.ok());
-        EXPECT_NE(table.error.find(c.line), std::string::npos) << table.error;
+        EXPECT_NE(table.error.find(c.error), std::string::npos) << table.error;
         EXPECT_EQ(table.rows, c.rows);
     }
 }

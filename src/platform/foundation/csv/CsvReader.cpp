@@ -22,8 +22,16 @@ void onCell(void* data, std::size_t length, void* user) {
     cell.reserve(length);
     const char* text = static_cast<const char*>(data);
     for (std::size_t i = 0; i < length; ++i) {
-        // A line break inside a quoted cell reads the same from Windows and Unix files.
-        if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') continue;
+        // A line break inside a quoted cell reads as "\n" whatever wrote it: LF, CRLF, a lone
+        // CR (old Macs) or CR CR LF (a CRLF file passed once more through a text-mode copy).
+        if (text[i] == '\r') {
+            if (i + 2 < length && text[i + 1] == '\r' && text[i + 2] == '\n')
+                i += 2;
+            else if (i + 1 < length && text[i + 1] == '\n')
+                i += 1;
+            cell += '\n';
+            continue;
+        }
         cell += text[i];
     }
     collector->current.push_back(std::move(cell));
@@ -45,40 +53,62 @@ int noSpace(unsigned char) {
 
 CsvTable readCsv(std::string_view text, std::string_view origin) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Where each line starts: the text is fed a line at a time so that an error can name its
+    // line, and reading starts again on the line after a bad row.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size();) {
+        starts.push_back(at);
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    auto lineText = [&](std::size_t line) {  // 1-based
+        const std::size_t from = starts[line - 1];
+        const std::size_t to = line < starts.size() ? starts[line] : text.size();
+        return text.substr(from, to - from);
+    };
+    auto blank = [](std::string_view line) {
+        return line.find_first_not_of("\r\n") == std::string_view::npos;
+    };
+
     CsvTable table;
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        table.error = "cannot start the CSV reader";
-        log().error("{}: {}", origin, table.error);
-        return table;
-    }
-    csv_set_space_func(&parser, noSpace);
     Collector collector;
-    // Fed a line at a time so that an error can name its line.
-    bool ok = true;
-    for (std::size_t start = 0; ok && start < text.size(); ++collector.line) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        ok = csv_parse(&parser, text.data() + start, end - start, onCell, onRowEnd, &collector) ==
-             end - start;
-        start = end;
+    std::size_t next = 1;  // the line to feed next
+    while (true) {
+        csv_parser parser;
+        if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+            table.error = "cannot start the CSV reader";
+            log().error("{}: {}", origin, table.error);
+            break;
+        }
+        csv_set_space_func(&parser, noSpace);
+        collector.current.clear();
+        collector.line = next;
+        collector.rowLine = next;
+        bool ok = true;
+        for (; ok && collector.line <= starts.size(); ++collector.line) {
+            const std::string_view line = lineText(collector.line);
+            ok = csv_parse(&parser, line.data(), line.size(), onCell, onRowEnd, &collector) ==
+                 line.size();
+        }
+        std::string why;
+        if (!ok) {
+            why = csv_error(&parser) == CSV_EPARSE ? "malformed CSV (a quote in the wrong place)"
+                                                   : csv_strerror(csv_error(&parser));
+        } else if (csv_fini(&parser, onCell, onRowEnd, &collector) != 0 ||
+                   csv_error(&parser) != CSV_SUCCESS) {
+            why = "a quoted cell is never closed";
+        }
+        csv_free(&parser);
+        if (why.empty()) break;
+        // The bad row is the one that began on the first line with text since the last row.
+        std::size_t bad = collector.rowLine;
+        while (bad < starts.size() && blank(lineText(bad))) ++bad;
+        const std::string message = "line " + std::to_string(bad) + ": " + why;
+        log().error("{}: {}; that row is skipped, the rest is read", origin, message);
+        table.error += (table.error.empty() ? "" : "; ") + message;
+        next = bad + 1;
+        if (next > starts.size()) break;
     }
-    if (!ok) {
-        --collector.line;
-        int code = csv_error(&parser);
-        table.error =
-            "line " + std::to_string(collector.line) + ": " +
-            (code == CSV_EPARSE ? std::string("malformed CSV (a quote in the wrong place)")
-                                : csv_strerror(code));
-    } else if (csv_fini(&parser, onCell, onRowEnd, &collector) != 0 ||
-               csv_error(&parser) != CSV_SUCCESS) {
-        table.error =
-            "line " + std::to_string(collector.rowLine) + ": a quoted cell is never closed";
-    }
-    if (!table.ok())
-        log().error("{}: {}; kept the {} rows before it", origin, table.error,
-                    collector.rows.size());
-    csv_free(&parser);
     table.rows = std::move(collector.rows);
     return table;
 }

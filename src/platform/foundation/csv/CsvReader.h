@@ -19,8 +19,9 @@ struct CsvTable {
 // quotes; rows end at LF, CRLF or CR. Spaces are kept as written (no trimming), a line
 // break inside a quoted cell reads as "\n" whatever the file used, a leading UTF-8 byte
 // order mark is dropped, and blank lines give no row.
-// Malformed text (a stray quote, an unclosed quoted cell) is logged with origin and the line
-// number; the rows read before it are returned, with error set.
+// A malformed row (a stray quote, a quoted cell never closed) is skipped: logged with origin
+// and the line it began on, and reading goes on with the next line, so one bad row costs that
+// row only. error then lists every skipped row ("line 3: ...").
 CsvTable readCsv(std::string_view text, std::string_view origin);
 
 // A cell as a number: surrounding spaces ignored, the rest must be the whole number.
