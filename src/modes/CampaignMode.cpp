@@ -19,11 +19,20 @@ int CampaignMode::FallbackLevel(int n) {
 }
 
 std::string CampaignMode::LoadCampaignLevelText(int n, const LevelTextSource& texts) {
-    if (auto text = texts.CampaignText(n)) return *text;
-    int cycled = FallbackLevel(n);
-    if (auto text = texts.CampaignText(cycled)) return *text;
-    sdk::GameLog::Error("Missing Level/" + std::to_string(n) + " and its fallback Level/" +
-                        std::to_string(cycled));
+    // A file that cannot be played is treated like a missing one: the campaign must never
+    // stop at a level nobody can pass.
+    std::string why;
+    if (auto text = PlayableCampaignText(texts, n, &why)) return *text;
+    const int cycled = FallbackLevel(n);
+    std::string fallbackWhy;
+    if (cycled != n) {
+        if (auto text = PlayableCampaignText(texts, cycled, &fallbackWhy)) {
+            sdk::GameLog::Warning(why + "; playing Level/" + std::to_string(cycled) + " instead");
+            return *text;
+        }
+    }
+    sdk::GameLog::Error("No playable level for campaign level " + std::to_string(n) + ": " + why +
+                        (fallbackWhy.empty() ? "" : "; " + fallbackWhy));
     return {};
 }
 

@@ -16,6 +16,12 @@ public:
     virtual std::optional<std::string> CampaignText(int n) const = 0;
 };
 
+// The text of "Level/{n}" when the game can play it: it loads within the board layout, every
+// colour fills one tube, and the hint search does not give up on it. Otherwise none, with the
+// one-line reason in *why ("Level/12: no such file", "level \"Level/12\": ...").
+std::optional<std::string> PlayableCampaignText(const LevelTextSource& texts, int n,
+                                                std::string* why);
+
 class ResourceLevelTexts : public LevelTextSource {
 public:
     explicit ResourceLevelTexts(const platform::Resources& resources) : resources(resources) {}

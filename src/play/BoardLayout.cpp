@@ -27,6 +27,17 @@ BoardSize DataBeakerCountConfig::GetBoardSize(const RowCounts& rows) const {
     return {boardWidths[entry], boardHeight};
 }
 
+core::LevelLayoutLimits LayoutLimits(const std::vector<DataBeakerCountConfig>& configs) {
+    core::LevelLayoutLimits limits;
+    if (configs.empty()) return limits;
+    for (int rows = 1; rows <= kBoardRows; ++rows) {
+        const DataBeakerCountConfig& config = ConfigForRows(configs, rows);
+        limits.rowTubes[rows - 1] = std::max(0, static_cast<int>(config.tubeSpacing.size()) - 1);
+        limits.boardTubes[rows - 1] = config.maxTubes;
+    }
+    return limits;
+}
+
 const std::vector<DataBeakerCountConfig>& DefaultCountConfigs() {
     // Tubes are about 1.2 units wide; rows narrow their spacing as they fill up.
     static const std::vector<DataBeakerCountConfig> configs = {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/LevelLoader.h"
+
 namespace tt::play {
 
 inline constexpr int kBoardRows = 3;
@@ -33,6 +35,10 @@ const std::vector<DataBeakerCountConfig>& DefaultCountConfigs();
 // countConfigs[min(rows - 1, count - 1)], rows at least 1.
 const DataBeakerCountConfig& ConfigForRows(const std::vector<DataBeakerCountConfig>& configs,
                                            int rows);
+
+// What the layout can place, for the level loader: per row count, the longest row the spacing
+// list covers and the board's maxTubes.
+core::LevelLayoutLimits LayoutLimits(const std::vector<DataBeakerCountConfig>& configs);
 
 // Local x of each tube of a row of n, centred; none when n is 0 or past the spacing list
 // (the row is then left as it is).

@@ -131,7 +131,8 @@ bool GamePlayManager::SetUpLevel() {
     onDrainUsed = onHintUsed = onHintFailed = nullptr;
 
     std::string name = "level " + std::to_string(currentRules->GetLevel());
-    auto loaded = core::LoadLevel(name, currentRules->LoadLevelText());
+    const core::LevelLayoutLimits layout = LayoutLimits(countConfigs);
+    auto loaded = core::LoadLevel(name, currentRules->LoadLevelText(), &layout);
     if (!loaded) {
         sdk::GameLog::Error("Level set-up refused: " + loaded.error);
         tubes = core::Board{};

@@ -106,6 +106,13 @@ TEST_F(LevelCommands, BadInputIsOneLineOnStderrAndExitTwo) {
         {"apply", "12;21;;", "p:0:4"},
         {"apply", "12;21;;", "d:-1:2"},
         {"generate", "--first", "0", "--last", "3"},
+        // The limits of the level text hold in every subcommand.
+        {"solve", "1;" + std::string(256, '1') + ";"},
+        {"solve", std::string(70, ';') + "1"},
+        {"parse", std::string(20000, '-') + ";1"},
+        {"apply", "", "u"},
+        {"solve", "----;;"},
+        {"parse", "12;21;;\n12;21;;"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

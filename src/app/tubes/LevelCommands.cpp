@@ -45,7 +45,12 @@ std::vector<LevelInput> readLevels(bool fromStdin, const std::vector<std::string
         if (positionals.empty()) {
             throw BadInput{"no level given (pass the level text, or --stdin)"};
         }
-        levels.push_back({positionals.front(), positionals.front()});
+        // The text names itself, shortened and on one line so that an error stays one line.
+        std::string name;
+        for (char c : positionals.front().substr(0, 40))
+            name += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+        if (positionals.front().size() > 40) name += "...";
+        levels.push_back({name, positionals.front()});
         used = 1;
         return levels;
     }
@@ -60,6 +65,14 @@ std::vector<LevelInput> readLevels(bool fromStdin, const std::vector<std::string
         levels.push_back({"line " + std::to_string(number), line});
     }
     return levels;
+}
+
+// The limits every level reader holds to: beyond them a text is bad input, not a level.
+core::Board parseWithinLimits(const LevelInput& level) {
+    if (std::string reason = core::LevelTextLimits(level.text); !reason.empty()) {
+        throw BadInput{"level \"" + level.name + "\": " + reason};
+    }
+    return core::ParseLevel(level.text);
 }
 
 Json tubeCodes(const core::Board& board) {
@@ -113,7 +126,7 @@ Move parseMove(const std::string& text) {
 
 Json applyMoves(const LevelInput& level, const std::vector<Move>& moves,
                 const std::vector<std::string>& texts) {
-    core::Board board = core::ParseLevel(level.text);
+    core::Board board = parseWithinLimits(level);
     struct Done {
         int from;
         int to;
@@ -283,7 +296,7 @@ void addLevelCommands(CLI::App& app) {
             std::size_t used = 0;
             for (const auto& level :
                  readLevels(parseArgs->fromStdin, parseArgs->positionals, used)) {
-                const core::Board board = core::ParseLevel(level.text);
+                const core::Board board = parseWithinLimits(level);
                 Json out;
                 out["capacity"] = board.capacity;
                 out["rows"] = core::RowSizes(level.text);
@@ -302,7 +315,7 @@ void addLevelCommands(CLI::App& app) {
         std::size_t used = 0;
         for (const auto& level : readLevels(solveArgs->fromStdin, solveArgs->positionals, used)) {
             const core::SolveResult result =
-                core::HintSolver::Search(core::ParseLevel(level.text), solveArgs->budget);
+                core::HintSolver::Search(parseWithinLimits(level), solveArgs->budget);
             Json out;
             out["result"] = result.success ? "success" : "failure";
             out["moves"] = movesInPlayOrder(result.path);
