@@ -15,8 +15,13 @@ if(TT_SANITIZE STREQUAL "address")
 elseif(TT_SANITIZE STREQUAL "thread")
   target_compile_options(tt_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(tt_options INTERFACE -fsanitize=thread)
+elseif(TT_SANITIZE STREQUAL "fuzzer")
+  # Fuzz builds: the libraries under test carry the coverage hooks and ASan+UBSan too, not only
+  # the drivers; the drivers add libFuzzer's main (fuzz/CMakeLists.txt).
+  target_compile_options(tt_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tt_options INTERFACE -fsanitize=address,undefined)
 elseif(NOT TT_SANITIZE STREQUAL "")
-  message(FATAL_ERROR "TT_SANITIZE must be empty, 'address' or 'thread'")
+  message(FATAL_ERROR "TT_SANITIZE must be empty, 'address', 'thread' or 'fuzzer'")
 endif()
 target_compile_definitions(tt_options INTERFACE TT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
