@@ -35,7 +35,7 @@ TEST(LevelFilesTest, AnUnplayableLevelFileFallsBackLikeAMissingOne) {
     };
     for (const char* text : unplayable) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
-        test::TempDir dir;
+        tt::test::TempDir dir;
         std::filesystem::create_directories(dir / "Level");
         std::ofstream(dir / "Level" / "7.txt") << text;
         std::ofstream(dir / "Level" / "412.txt") << "12;21;;";
