@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     std::string size;
     bool demo = false;
     bool noVsync = false;
+    bool everyFrame = false;
     tt::app::CampaignRunOptions campaign;
     cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
     cli.add_flag("--headless", options.headless,
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
                  "Advance exactly 1/60 s per frame, for repeatable runs");
     cli.add_flag("--demo", demo, "Show the engine demo scene");
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    cli.add_flag("--every-frame", everyFrame,
+                 "Draw every frame, even when nothing on screen changed");
     cli.add_option("--autoplay", campaign.autoplayLevels,
                    "Win N campaign levels by itself through the taps, then quit")
         ->check(CLI::NonNegativeNumber);
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.vsync = !noVsync;
+    options.onDemand = !everyFrame;
     // Offscreen there is no window to close: without a frame count or a script that quits,
     // draw one frame rather than spin forever.
     if (options.headless && options.frames == 0 && options.script.empty() &&

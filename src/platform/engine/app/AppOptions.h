@@ -15,6 +15,9 @@ struct AppOptions {
     int height = 1280;
     bool fixedStep = false;  // every frame advances exactly 1/60 s
     bool vsync = true;
+    // Windowed: draw a frame only when it differs from the one on screen, and wait for events
+    // while nothing moves (headless, fixed-step, scripted and counted runs draw every frame).
+    bool onDemand = true;
     std::string title = "Timber Tubes";
 };
 

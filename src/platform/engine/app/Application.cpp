@@ -1,6 +1,7 @@
 #include "platform/engine/app/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iostream>
 
@@ -9,12 +10,17 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/tween/TweenManager.h"
 #include "platform/foundation/time/WallClock.h"
 
 namespace tt::platform {
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
+
+// The SDL event type that wakes the loop (0 while SDL is down), and whether one is queued.
+std::atomic<Uint32> wakeEventType{0};
+std::atomic<bool> wakePending{false};
 
 std::uint32_t modifiersFrom(Uint16 mod) {
     std::uint32_t out = kModNone;
@@ -40,6 +46,7 @@ Application::~Application() {
         SDL_DestroyWindow(sdlWindow);
     }
     if (sdlStarted) {
+        wakeEventType.store(0);
         IMG_Quit();
         SDL_Quit();
     }
@@ -61,6 +68,10 @@ bool Application::start() {
     }
     sdlStarted = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) {
+        wakePending.store(false);
+        wakeEventType.store(type);
+    }
 
     if (opts.headless) {
         renderTarget = RenderTarget::createHeadless(opts.width, opts.height);
@@ -88,6 +99,23 @@ bool Application::start() {
     refreshScreen();
     lastCounter = SDL_GetPerformanceCounter();
     return true;
+}
+
+void Application::wake() {
+    const Uint32 type = wakeEventType.load();
+    if (type == 0 || wakePending.exchange(true)) {
+        return;
+    }
+    SDL_Event e{};
+    e.type = type;
+    if (SDL_PushEvent(&e) != 1) {
+        wakePending.store(false);
+    }
+}
+
+bool Application::onDemand() const {
+    return opts.onDemand && !opts.headless && !opts.fixedStep && opts.frames == 0 &&
+           opts.screenshot.empty() && !script;
 }
 
 void Application::refreshScreen() {
@@ -179,6 +207,10 @@ void Application::queueScript(double now) {
 
 void Application::handle(const SDL_Event& e) {
     Input& input = scenePtr->input();
+    if (e.type == wakeEventType.load() && e.type != 0) {
+        wakePending.store(false);  // its frame runs now
+        return;
+    }
     switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -242,6 +274,13 @@ void Application::handle(const SDL_Event& e) {
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             refreshScreen();
+            sceneRenderer.invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            sceneRenderer.invalidate();  // the window system may have lost the picture
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimised) {
@@ -251,6 +290,8 @@ void Application::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+            hidden = false;
+            sceneRenderer.invalidate();
             if (minimised) {
                 minimised = false;
                 scenePtr->resume();
@@ -306,7 +347,14 @@ bool Application::step() {
         scriptClock += delta;
     }
     ++frames;
-    sceneRenderer.render(*scenePtr, *renderTarget);
+    if (!onDemand()) {
+        sceneRenderer.render(*scenePtr, *renderTarget);
+        drewLast = true;
+    } else if (minimised || hidden) {
+        drewLast = false;
+    } else {
+        drewLast = sceneRenderer.render(*scenePtr, *renderTarget, true);
+    }
     return true;
 }
 
@@ -344,9 +392,18 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
         if (last) {
             shoot();
         }
-        renderTarget->present();
+        if (drewLast) {
+            renderTarget->present();
+        }
         if (last) {
             break;
+        }
+        // Nothing changed on screen twice running and no tween is under way: wait for an event
+        // (input, a window change, wake()) or the idle tick instead of spinning at the frame rate.
+        unchangedFrames = drewLast ? 0 : unchangedFrames + 1;
+        if (onDemand() && unchangedFrames >= 2 && scenePtr->tweens().activeCount() == 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitMs));
+            continue;
         }
         // Paced by vsync when it works; otherwise sleep out the rest of the frame (windowed only).
         const int fps = scenePtr->time().targetFrameRate();

@@ -27,6 +27,11 @@ class Scene;
 //   2. Scene::frame(delta) (exactly 1/60 s with fixedStep, else the measured real time);
 //   3. the scene is drawn; on the last frame the screenshot is written; then presented;
 //   4. windowed and not vsynced: waits out the rest of the frame for the target rate.
+// Frames on demand (windowed, AppOptions::onDemand): a frame that would look exactly like the
+// one on screen is neither drawn nor presented, and nothing is drawn while minimised or hidden.
+// After two such frames with no tween running the loop waits for an event, at most
+// kIdleWaitMs: every update still runs then, so timers fall due at most that late. wake()
+// ends the wait at once from any thread (work queued for the main thread).
 // run() leaves the scene standing, so that its owners can still release their nodes and tests
 // can look at it; destroying the Application sends onQuit and tears the scene down, before
 // the renderer goes.
@@ -45,6 +50,12 @@ public:
     // Runs one frame by hand (tests and benchmarks); false once quit was asked.
     bool step();
     void requestQuit() { quitRequested = true; }
+    // Ends the loop's idle wait so the next frame runs now. Any thread; cheap when repeated.
+    static void wake();
+    // Longest idle wait between two updates when nothing moves.
+    static constexpr Uint32 kIdleWaitMs = 100;
+    // Whether the last step() drew (and the frame is to be presented).
+    bool lastFrameDrawn() const { return drewLast; }
 
     Scene& scene() { return *scenePtr; }
     RenderTarget& target() { return *renderTarget; }
@@ -58,6 +69,7 @@ public:
     bool saveScreenshot(const std::string& path);
 
 private:
+    bool onDemand() const;
     void pumpEvents();
     void handle(const SDL_Event& event);
     void queueScript(double now);
@@ -78,6 +90,9 @@ private:
     bool mouseDown = false;
     bool quitRequested = false;
     bool minimised = false;
+    bool hidden = false;
+    bool drewLast = false;
+    int unchangedFrames = 0;
     std::uint64_t frames = 0;
     std::uint64_t lastCounter = 0;
     double scriptClock = 0.0;

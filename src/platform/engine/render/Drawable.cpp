@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/render/FrameRecord.h"
 #include "platform/engine/render/RenderTarget.h"
 
 namespace tt::platform {
@@ -10,21 +11,25 @@ void DrawContext::submit(const Texture* texture, const TriangleBatch& batch) {
     if (batch.empty()) {
         return;
     }
-    if (texture != nullptr && texture->opaque()) {
+    if (record_ == nullptr && texture != nullptr && texture->opaque()) {
         SDL_SetTextureBlendMode(texture->sdl(),
                                 SDL_BLENDMODE_BLEND);  // edges and tints still blend
     }
-    if (clip_.empty()) {
-        target_.drawTriangles(texture, batch);
-        ++submitted_;
-        return;
+    const TriangleBatch* out = &batch;
+    if (!clip_.empty()) {
+        scratch_.clear();
+        clipToConvex(batch, clip_, scratch_);
+        if (scratch_.empty()) {
+            return;
+        }
+        out = &scratch_;
     }
-    scratch_.clear();
-    clipToConvex(batch, clip_, scratch_);
-    if (!scratch_.empty()) {
-        target_.drawTriangles(texture, scratch_);
-        ++submitted_;
+    if (record_ != nullptr) {
+        record_->triangles(texture, *out);
+    } else {
+        target_.drawTriangles(texture, *out);
     }
+    ++submitted_;
 }
 
 void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color colour, float u0,
@@ -65,6 +70,11 @@ void DrawContext::submitQuad(const Texture* texture, const Vec2 c[4], SDL_Color 
     int flip = SDL_FLIP_NONE;
     if (flipX) flip ^= SDL_FLIP_HORIZONTAL;
     if (flipY != mirrored) flip ^= SDL_FLIP_VERTICAL;
+    if (record_ != nullptr) {
+        record_->copy(texture, src, dst, angle, static_cast<SDL_RendererFlip>(flip), colour);
+        ++submitted_;
+        return;
+    }
     SDL_Texture* t = texture->sdl();
     SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(t, colour.a);

@@ -12,6 +12,7 @@
 namespace tt::platform {
 
 class RenderTarget;
+class FrameRecord;
 
 // World drawables go through the camera; screen drawables (the UI) are laid out in window
 // pixels and drawn over the whole world.
@@ -21,8 +22,13 @@ enum class DrawSpace { World, Screen };
 // to hand triangles to. Triangles handed in are clipped to the drawable's mask, if any.
 class DrawContext {
 public:
-    DrawContext(RenderTarget& target, const Affine2& worldToScreen, float pixelsPerUnit)
-        : target_(target), worldToScreen_(worldToScreen), pixelsPerUnit_(pixelsPerUnit) {}
+    // With a record, what is handed in is recorded for a later replay instead of drawn.
+    DrawContext(RenderTarget& target, const Affine2& worldToScreen, float pixelsPerUnit,
+                FrameRecord* record = nullptr)
+        : target_(target),
+          worldToScreen_(worldToScreen),
+          pixelsPerUnit_(pixelsPerUnit),
+          record_(record) {}
 
     RenderTarget& target() const { return target_; }
     // World (or, for screen drawables, layout) space to screen pixels.
@@ -47,6 +53,7 @@ private:
     RenderTarget& target_;
     Affine2 worldToScreen_;
     float pixelsPerUnit_;
+    FrameRecord* record_;
     std::span<const Vec2> clip_;
     TriangleBatch scratch_;
     int submitted_ = 0;

@@ -71,7 +71,7 @@ bool applyRectClips(const Node& node, const Affine2& toPixels, std::vector<Vec2>
 
 }  // namespace
 
-void SceneRenderer::render(Scene& scene, RenderTarget& target) {
+bool SceneRenderer::render(Scene& scene, RenderTarget& target, bool onlyWhenChanged) {
     world.clear();
     ui.clear();
     std::uint32_t sequence = 0;
@@ -103,14 +103,15 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
     const int height = target.pixelHeight();
     const Affine2 flip = flipFor(height);
     const Camera* camera = scene.mainCamera();
-    target.clear(camera != nullptr ? camera->background() : Colour::black());
+    record.begin(toSdl(camera != nullptr ? camera->background() : Colour::black()),
+                 target.pixelWidth(), height);
     const Affine2 worldToPixels = camera != nullptr ? flip * cameraMap(*camera) : flip;
     const float ppu = camera != nullptr ? camera->pixelsPerUnit() : 1.0f;
 
     submitted = 0;
     drawn = 0;
     {
-        DrawContext context(target, worldToPixels, ppu);
+        DrawContext context(target, worldToPixels, ppu, &record);
         for (const WorldItem& item : world) {
             if (item.drawable->useMask) {
                 if (!maskPolygon(item.drawable->mask, worldToPixels, clip)) {
@@ -126,7 +127,7 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
         submitted += context.submitted();
     }
     {
-        DrawContext context(target, flip, 1.0f);
+        DrawContext context(target, flip, 1.0f, &record);
         for (const UiItem& item : ui) {
             bool clipping = false;
             if (item.drawable->useMask) {
@@ -144,6 +145,13 @@ void SceneRenderer::render(Scene& scene, RenderTarget& target) {
         }
         submitted += context.submitted();
     }
+    if (onlyWhenChanged && haveDrawn && record.hash() == drawnHash) {
+        return false;
+    }
+    record.replay(target);
+    drawnHash = record.hash();
+    haveDrawn = true;
+    return true;
 }
 
 }  // namespace tt::platform
