@@ -2,35 +2,19 @@
 
 // Keeps the font of its node's Text right for the language; the text itself is left alone.
 
-#include "localisation/Language.h"
-#include "platform/engine/render/Text.h"
-#include "platform/engine/scene/Component.h"
-#include "sdk/game/Signal.h"
+#include "localisation/LanguageFollower.h"
 
 namespace tt::localisation {
 
-class LocalizeFontText : public platform::ClonableComponent<LocalizeFontText> {
+class LocalizeFontText : public platform::ClonableComponent<LocalizeFontText, LanguageFollower> {
 public:
     LocalizeFontText() = default;
-    explicit LocalizeFontText(bool listener) : listener(listener) {}
-    LocalizeFontText(const LocalizeFontText& other)
-        : ClonableComponent(other), listener(other.listener), text(other.text) {}
-
-    bool listener = true;
-    Language systemLanguage = kFirstLanguage;
-    platform::WeakRef<platform::Text> text;
+    explicit LocalizeFontText(bool listener) : ClonableComponent(listener) {}
 
     void UpdateFont(Language language);
 
-    void remapReferences(const platform::CloneMap& map) override { map.remap(text); }
-
 protected:
-    void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    sdk::SignalSubscription<Language> subscription;
+    void followLanguage(Language language) override { UpdateFont(language); }
 };
 
 }  // namespace tt::localisation

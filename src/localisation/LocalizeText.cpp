@@ -1,14 +1,8 @@
 #include "localisation/LocalizeText.h"
 
 #include "localisation/LocalizeManager.h"
-#include "platform/engine/scene/Node.h"
 
 namespace tt::localisation {
-
-void LocalizeText::awake() {
-    if (!text) text = node().getComponent<platform::Text>();
-    if (LocalizeManager* manager = LocalizeManager::Instance()) Update(manager->currentLanguge());
-}
 
 void LocalizeText::Update(Language language) {
     LocalizeManager* manager = LocalizeManager::Instance();
@@ -26,20 +20,6 @@ void LocalizeText::setKey(std::string value) {
         if (LocalizeManager* manager = LocalizeManager::Instance())
             Update(manager->currentLanguge());
     }
-}
-
-void LocalizeText::onEnable() {
-    LocalizeManager* manager = LocalizeManager::Instance();
-    if (manager == nullptr) return;
-    if (systemLanguage != manager->currentLanguge()) Update(manager->currentLanguge());
-    if (listener) {
-        subscription = manager->changeLanguage.Subscribe(
-            [this](Language language) { Update(language); }, &subscription);
-    }
-}
-
-void LocalizeText::onDisable() {
-    if (listener) subscription.Dispose();
 }
 
 }  // namespace tt::localisation

@@ -10,12 +10,6 @@ platform::Text* LocalizeTextDynamic::element() {
     return text.get();
 }
 
-void LocalizeTextDynamic::awake() {
-    if (!text) text = node().getComponent<platform::Text>();
-    if (LocalizeManager* manager = LocalizeManager::Instance())
-        UpdateFont(manager->currentLanguge());
-}
-
 bool LocalizeTextDynamic::UpdateFont(Language language) {
     LocalizeManager* manager = LocalizeManager::Instance();
     platform::Text* shown = element();
@@ -40,23 +34,6 @@ void LocalizeTextDynamic::SetText(std::string value) {
 void LocalizeTextDynamic::UpdateText() {
     if (!getTextLocalize) return;
     if (platform::Text* shown = element()) shown->setText(getTextLocalize());
-}
-
-void LocalizeTextDynamic::onEnable() {
-    LocalizeManager* manager = LocalizeManager::Instance();
-    if (manager == nullptr) return;
-    if (UpdateFont(manager->currentLanguge())) UpdateText();
-    if (listener) {
-        subscription = manager->changeLanguage.Subscribe(
-            [this](Language language) {
-                if (UpdateFont(language)) UpdateText();
-            },
-            &subscription);
-    }
-}
-
-void LocalizeTextDynamic::onDisable() {
-    if (listener) subscription.Dispose();
 }
 
 }  // namespace tt::localisation

@@ -6,26 +6,19 @@
 #include <functional>
 #include <string>
 
-#include "localisation/Language.h"
-#include "platform/engine/render/Text.h"
-#include "platform/engine/scene/Component.h"
-#include "sdk/game/Signal.h"
+#include "localisation/LanguageFollower.h"
 
 namespace tt::localisation {
 
 using GetTextLocalize = std::function<std::string()>;
 
-class LocalizeTextDynamic : public platform::ClonableComponent<LocalizeTextDynamic> {
+class LocalizeTextDynamic
+    : public platform::ClonableComponent<LocalizeTextDynamic, LanguageFollower> {
 public:
     LocalizeTextDynamic() = default;
-    explicit LocalizeTextDynamic(bool listener) : listener(listener) {}
+    explicit LocalizeTextDynamic(bool listener) : ClonableComponent(listener) {}
     // The function stays with the original: a copy shows nothing until given its own.
-    LocalizeTextDynamic(const LocalizeTextDynamic& other)
-        : ClonableComponent(other), listener(other.listener), text(other.text) {}
-
-    bool listener = true;
-    Language systemLanguage = kFirstLanguage;
-    platform::WeakRef<platform::Text> text;
+    LocalizeTextDynamic(const LocalizeTextDynamic& other) : ClonableComponent(other) {}
 
     // Stores f and shows its text now.
     void SetLocalize(GetTextLocalize f);
@@ -36,18 +29,15 @@ public:
     // Switches the font when language differs from the one last applied; true when it did.
     bool UpdateFont(Language language);
 
-    void remapReferences(const platform::CloneMap& map) override { map.remap(text); }
-
 protected:
-    void awake() override;
-    void onEnable() override;
-    void onDisable() override;
+    void followLanguage(Language language) override {
+        if (UpdateFont(language)) UpdateText();
+    }
 
 private:
     platform::Text* element();
 
     GetTextLocalize getTextLocalize;
-    sdk::SignalSubscription<Language> subscription;
 };
 
 }  // namespace tt::localisation

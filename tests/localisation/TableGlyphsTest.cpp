@@ -44,6 +44,11 @@ protected:
         ManagerFixture::TearDown();
         TTF_Quit();
     }
+    // Makes the language the one in use; the font its group names.
+    const FontAsset* use(Language language) {
+        manager->setCurrentLanguge(language);
+        return manager->fontAsset(manager->fontGroup(language));
+    }
 };
 
 TEST_F(TableGlyphs, TheFontDataNamesTheFacesTheEngineDrawsWith) {
@@ -78,8 +83,7 @@ TEST_F(TableGlyphs, TheFontDataNamesTheFacesTheEngineDrawsWith) {
 TEST_F(TableGlyphs, EveryCharacterOfEveryTableHasAGlyphInItsFace) {
     make(Language::English);
     for (Language language : supportedLanguages()) {
-        manager->setCurrentLanguge(language);
-        const FontAsset* asset = manager->fontAsset(manager->fontGroup(language));
+        const FontAsset* asset = use(language);
         ASSERT_NE(nullptr, asset) << languageName(language);
         TTF_Font* font = TTF_OpenFontIndex(asset->file.c_str(), 24, asset->faceIndex);
         ASSERT_NE(nullptr, font) << asset->file << ": " << TTF_GetError();
@@ -105,8 +109,7 @@ TEST_F(TableGlyphs, ASampleOfEachLanguageDrawsInkOnARealSurface) {
     auto target = platform::RenderTarget::createHeadless(1400, 128);
     ASSERT_TRUE(target);
     for (Language language : supportedLanguages()) {
-        manager->setCurrentLanguge(language);
-        const FontAsset* asset = manager->fontAsset(manager->fontGroup(language));
+        const FontAsset* asset = use(language);
         ASSERT_NE(nullptr, asset);
         const std::string sample = LocalizeFormat("level_x", 7) + " " + LocalizeKey("tube_limit");
         platform::TextStyle style;
@@ -159,8 +162,7 @@ TEST_F(TableGlyphs, WrappedTextsOfEveryTableKeepTheLineBreakRules) {
     auto target = platform::RenderTarget::createHeadless(64, 64);
     ASSERT_TRUE(target);
     for (Language language : supportedLanguages()) {
-        manager->setCurrentLanguge(language);
-        const FontAsset* asset = manager->fontAsset(manager->fontGroup(language));
+        const FontAsset* asset = use(language);
         ASSERT_NE(nullptr, asset);
         int broken = 0;
         // Wide enough for the longest word of any table (a word wider than the line is cut).
