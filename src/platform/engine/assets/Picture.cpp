@@ -97,15 +97,12 @@ SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
     return out;
 }
 
-}  // namespace
-
-SurfacePtr loadSvg(const std::filesystem::path& path, int width, int height) {
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+// Takes what opening a document gave: the handle (null when it failed) and its error.
+SurfacePtr rasteriseOwned(RsvgHandle* handle, GError* error, int width, int height) {
+    if (error != nullptr) {
+        g_error_free(error);
+    }
     if (handle == nullptr) {
-        if (error != nullptr) {
-            g_error_free(error);
-        }
         return nullptr;
     }
     SurfacePtr out = rasterise(handle, width, height);
@@ -113,19 +110,18 @@ SurfacePtr loadSvg(const std::filesystem::path& path, int width, int height) {
     return out;
 }
 
+}  // namespace
+
+SurfacePtr loadSvg(const std::filesystem::path& path, int width, int height) {
+    GError* error = nullptr;
+    return rasteriseOwned(rsvg_handle_new_from_file(path.c_str(), &error), error, width, height);
+}
+
 SurfacePtr rasteriseSvg(std::string_view svgText, int width, int height) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()),
                                                    svgText.size(), &error);
-    if (handle == nullptr) {
-        if (error != nullptr) {
-            g_error_free(error);
-        }
-        return nullptr;
-    }
-    SurfacePtr out = rasterise(handle, width, height);
-    g_object_unref(handle);
-    return out;
+    return rasteriseOwned(handle, error, width, height);
 }
 
 SurfacePtr loadPicture(const std::filesystem::path& path) {
