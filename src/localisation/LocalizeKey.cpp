@@ -6,7 +6,7 @@ namespace tt::localisation {
 
 std::string LocalizeKey(std::string_view key) {
     if (LocalizeManager* manager = LocalizeManager::Instance()) return manager->LocalizeByKey(key);
-    return "_" + std::string(key) + "_";
+    return missingKeyText(key);
 }
 
 std::string LocalizeFormat(std::string_view key, std::string_view argument) {

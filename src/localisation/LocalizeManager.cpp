@@ -69,6 +69,15 @@ std::optional<nlohmann::json> readFontJson(const platform::Resources& resources,
 
 }  // namespace
 
+std::string missingKeyText(std::string_view key) {
+    std::string text;
+    text.reserve(key.size() + 2);
+    text += '_';
+    text += key;
+    text += '_';
+    return text;
+}
+
 std::string formatText(std::string_view pattern, std::string_view argument) {
     std::string out;
     out.reserve(pattern.size() + argument.size());
@@ -189,7 +198,7 @@ std::string LocalizeManager::LocalizeByKey(std::string_view key) {
     if (auto found = current.find(key); found != current.end()) return found->second;
     sdk::GameLog::Warning("Language " + std::string(languageName(currentLanguge())) + ", Key " +
                           std::string(key));
-    return "_" + std::string(key) + "_";
+    return missingKeyText(key);
 }
 
 std::optional<std::filesystem::path> LocalizeManager::animationFile(std::string_view pathFormat,

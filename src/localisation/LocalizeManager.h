@@ -122,6 +122,9 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<const platform::SkeletonData>> animations;
 };
 
+// What a key shows when no table has it: the key between underscores ("_level_x_").
+std::string missingKeyText(std::string_view key);
+
 // Replaces "{0}" in pattern by argument (every occurrence).
 std::string formatText(std::string_view pattern, std::string_view argument);
 

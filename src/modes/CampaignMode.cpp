@@ -38,7 +38,11 @@ std::string CampaignMode::LoadCampaignLevelText(int n, const LevelTextSource& te
 
 bool CampaignMode::IsSpecialLevel() const {
     std::string special = store.getText(kLevelSpecialKey, "");
+    // g++ 12 at -O2 and above: a false -Wrestrict inside "literal" + std::string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return special.find(";" + std::to_string(level) + ";") != std::string::npos;
+#pragma GCC diagnostic pop
 }
 
 void CampaignMode::ShowVictory(std::function<void()> callback) {

@@ -160,7 +160,11 @@ void GetItemPanel::Refresh() {
     }
     put(textDescription.get(), description);
     numberCurrentBuff = offeredAmount(typeCurrentBuff);
+    // g++ 12 at -O2 and above: a false -Wrestrict inside "literal" + std::string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     put(textNumberItem.get(), "x" + std::to_string(numberCurrentBuff));
+#pragma GCC diagnostic pop
     const economy::DataManager* data = ui.services().data;
     put(textCoinToBuy.get(),
         std::to_string(data ? data->REMOVE_COIN_BUY_ITEM_IN_GET_ITEM_PANEL() : 0));

@@ -29,7 +29,7 @@ sdk::Signal<>& TextsChanged() {
 
 std::string LocalizeKey(std::string_view key) {
     const auto& lookup = state().source.lookup;
-    return lookup ? lookup(key) : "_" + std::string(key) + "_";
+    return lookup ? lookup(key) : localisation::missingKeyText(key);
 }
 
 std::string LocalizeFormat(std::string_view key, int argument) {

@@ -101,7 +101,12 @@ bool LevelHud::bannerShown() const {
 }
 
 std::string LevelHud::TextFor(std::string_view key, std::string_view argument) const {
-    return texts ? texts(key, argument) : "_" + std::string(key) + "_";
+    if (texts) return texts(key, argument);
+    // g++ 12 at -O2 and above: a false -Wrestrict inside "literal" + std::string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+    return "_" + std::string(key) + "_";
+#pragma GCC diagnostic pop
 }
 
 }  // namespace tt::play
