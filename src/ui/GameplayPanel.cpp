@@ -29,6 +29,9 @@ constexpr float kBarSlideIn = 0.5f;
 constexpr float kBarSlideOut = 1.0f;
 constexpr float kBarHiddenOffset = -320.0f;
 constexpr float kNotiShowSeconds = 1.6f;
+// A power-up tile's width, and where the power-up tutorial's hand hangs from its middle.
+constexpr float kTutorialTileWidth = 150.0f;
+constexpr Vec2 kTutorialHandAt{-35.0f, 155.0f};
 constexpr std::array<TypeBuff, 4> kBuffs{TypeBuff::Undo, TypeBuff::Hint, TypeBuff::Drain,
                                          TypeBuff::AddTube};
 
@@ -158,8 +161,9 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     panel.powerUpRow = slots.handle();
     for (std::size_t i = 0; i < kBuffs.size(); ++i) {
         const TypeBuff type = kBuffs[i];
-        Node& slot = kit.node(slots, "Slot" + std::to_string(i), {0.5f, 0.5f}, {150, 210},
-                              {-255.0f + 170.0f * static_cast<float>(i), 0});
+        Node& slot =
+            kit.node(slots, "Slot" + std::to_string(i), {0.5f, 0.5f}, {kTutorialTileWidth, 210},
+                     {-255.0f + 170.0f * static_cast<float>(i), 0});
         Node& tile =
             kit.node(slot, std::string(core::nameOf(type)), {0.5f, 0.5f}, {150, 210}, {0, 0});
         Node& face = kit.node(tile, "Face", {0.5f, 0.5f}, {136, 136}, {0, 22});
@@ -208,7 +212,8 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     Node& tut = kit.fill(root, "TutPanel");
     panel.tutShade = &kit.flat(tut, colours::kDim.withAlpha(0.0f), true);
     kit.button(tut, [&panel] { panel.CloseTutorialPowerUp(); }).bounce = false;
-    Node& tutLine = kit.node(tut, "Text", {0.5f, 0.0f}, {640, 80}, {0, 330});
+    // Above the hand that points at the button.
+    Node& tutLine = kit.node(tut, "Text", {0.5f, 0.0f}, {640, 80}, {0, 430});
     kit.picture(tutLine, "ui-shade-640", art::shade(640, 80), 640, 80);
     Node& tutLineText = kit.node(tutLine, "Text", {0.5f, 0.5f}, {610, 68}, {0, 0});
     panel.tutText = &kit.text(tutLineText, 30.0f, colours::kCream);
@@ -623,8 +628,16 @@ void GameplayPanel::ShowTutorialPowerUp(TypeBuff type) {
     b.setParent(tut, true);
     if (Node* hand = handTut.get()) {
         hand->setAsLastSibling();
+        // The hand hangs upside down above the button's left half, its fingertip just over the
+        // face: the count badge (top right), the name (below) and the line above stay clear.
+        Vec2 c[4];
+        b.getComponent<RectTransform>()->worldCorners(c);
+        const float scale = (c[2].x - c[0].x) / kTutorialTileWidth;
+        const Vec2 middle{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
         const Vec3 p = b.worldPosition();
-        hand->setWorldPosition({p.x + 40.0f, p.y + 120.0f, p.z});
+        hand->setLocalRotation(180.0f);
+        hand->setWorldPosition(
+            {middle.x + kTutorialHandAt.x * scale, middle.y + kTutorialHandAt.y * scale, p.z});
         scene()->tweens().killTweensOf(*hand);
         const Vec3 local = hand->localPosition();
         scene()
