@@ -1,6 +1,10 @@
 // One frame of update + draw of a board of 20 tilting tubes, drawn by the software renderer
-// offscreen at 720x1280: the cost of the engine side of a busy gameplay frame.
+// offscreen at 720x1280: the cost of the engine side of a busy gameplay frame; beside it the
+// update alone and a frame in which nothing changed.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +37,20 @@ private:
     float phase;
 };
 
-void BM_FrameWithTwentyTubes(benchmark::State& state) {
+// p50 and p99 of the per-iteration times, in milliseconds.
+void reportPercentiles(benchmark::State& state, std::vector<double>& millis) {
+    if (millis.empty()) {
+        return;
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["p50_ms"] = millis[millis.size() / 2];
+    state.counters["p99_ms"] = millis[std::min(millis.size() - 1, millis.size() * 99 / 100)];
+}
+
+// What the benchmarks below measure of one frame.
+enum class Part { Whole, LogicOnly, UnchangedFrame };
+
+void runFrames(benchmark::State& state, Part part) {
     Scene scene;
     ScreenInfo info;
     scene.setScreen(info);
@@ -68,15 +85,48 @@ void BM_FrameWithTwentyTubes(benchmark::State& state) {
     scene.frame(1.0 / 60.0);
     renderer.render(scene, *target);
 
+    std::vector<double> millis;
     for (auto _ : state) {
-        scene.frame(1.0 / 60.0);
-        renderer.render(scene, *target);
+        const auto t0 = std::chrono::steady_clock::now();
+        switch (part) {
+        case Part::Whole:
+            scene.frame(1.0 / 60.0);
+            renderer.render(scene, *target);
+            break;
+        case Part::LogicOnly:
+            scene.frame(1.0 / 60.0);
+            break;
+        case Part::UnchangedFrame:
+            // Nothing moves: the frame is recorded, found equal to the one drawn, and skipped.
+            scene.frame(0.0);
+            renderer.render(scene, *target, true);
+            break;
+        }
         benchmark::ClobberMemory();
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
+    reportPercentiles(state, millis);
     state.counters["drawables"] = renderer.lastDrawables();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// Update and draw: the tubes tilt, so every frame differs and is drawn.
+void BM_FrameWithTwentyTubes(benchmark::State& state) {
+    runFrames(state, Part::Whole);
+}
+// The scene's update alone, with the 20 tubes animating.
+void BM_FrameLogicOnly(benchmark::State& state) {
+    runFrames(state, Part::LogicOnly);
+}
+// A frame that changes nothing: what a woken idle loop pays.
+void BM_UnchangedFrame(benchmark::State& state) {
+    runFrames(state, Part::UnchangedFrame);
+}
 BENCHMARK(BM_FrameWithTwentyTubes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLogicOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -401,7 +401,8 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
         // Nothing changed on screen twice running and no tween is under way: wait for an event
         // (input, a window change, wake()) or the idle tick instead of spinning at the frame rate.
         unchangedFrames = drewLast ? 0 : unchangedFrames + 1;
-        if (onDemand() && unchangedFrames >= 2 && scenePtr->tweens().activeCount() == 0) {
+        if (onDemand() && unchangedFrames >= 2 && scenePtr->tweens().activeCount() == 0 &&
+            !(busyCheck && busyCheck())) {
             SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitMs));
             continue;
         }

@@ -54,6 +54,9 @@ public:
     static void wake();
     // Longest idle wait between two updates when nothing moves.
     static constexpr Uint32 kIdleWaitMs = 100;
+    // The loop does not idle while busy() says there is work for coming frames (e.g. actions
+    // queued for the main thread, which run one per frame). Main thread; empty clears it.
+    void keepAwakeWhile(std::function<bool()> busy) { busyCheck = std::move(busy); }
     // Whether the last step() drew (and the frame is to be presented).
     bool lastFrameDrawn() const { return drewLast; }
 
@@ -93,6 +96,7 @@ private:
     bool hidden = false;
     bool drewLast = false;
     int unchangedFrames = 0;
+    std::function<bool()> busyCheck;
     std::uint64_t frames = 0;
     std::uint64_t lastCounter = 0;
     double scriptClock = 0.0;

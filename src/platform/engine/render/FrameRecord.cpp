@@ -100,7 +100,13 @@ void FrameRecord::replay(RenderTarget& target) const {
         SDL_SetTextureAlphaMod(t, c.colour.a);
         SDL_SetTextureBlendMode(t, c.texture->opaque() && c.colour.a == 255 ? SDL_BLENDMODE_NONE
                                                                             : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(renderer, t, &c.source, &c.destination, c.angle, nullptr, c.flip);
+        // Unturned and unflipped, the plain copy draws the same texels; the software renderer's
+        // turning path first copies the picture into a scratch surface.
+        if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer, t, &c.source, &c.destination);
+        } else {
+            SDL_RenderCopyExF(renderer, t, &c.source, &c.destination, c.angle, nullptr, c.flip);
+        }
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
