@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include <curl/curl.h>
 
@@ -20,8 +21,8 @@ std::string caFile;
 std::atomic<std::uint64_t> cancelEpoch{0};
 std::atomic<bool> refusing{false};
 
-// The one client of the run: every request shares its DNS cache and TLS sessions, so repeated
-// sends to the warehouse skip most of the handshake. Each call still has its own easy handle.
+// The one client of the run: requests share only the DNS cache. TLS sessions are not shared,
+// since libcurl 7.88 reuses them across threads unsafely. Each call has its own handles.
 struct SharedClient {
     CURLSH* share = nullptr;
     std::mutex locks[CURL_LOCK_DATA_LAST];
@@ -34,7 +35,6 @@ struct SharedClient {
         curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, unlock);
         curl_share_setopt(share, CURLSHOPT_USERDATA, this);
         curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     // Lives for the whole process: requests may still run while statics are torn down.
 
@@ -45,6 +45,10 @@ struct SharedClient {
         static_cast<SharedClient*>(self)->locks[data].unlock();
     }
 };
+
+// Requests in flight, so a quit can wake each one out of its wait at once.
+std::mutex inFlightMutex;
+std::set<CURLM*> inFlight;
 
 CURLSH* sharedClient() {
     static SharedClient* client = new SharedClient();
@@ -65,15 +69,37 @@ bool startsWithHttps(std::string_view url) {
     return true;
 }
 
+struct BodyBuffer {
+    std::string text;
+    bool cut = false;
+};
+
+// Keeps at most kMaxBodyBytes; past that the transfer is stopped (libcurl sees a write error).
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* body = static_cast<BodyBuffer*>(target);
+    const std::size_t bytes = size * count;
+    const std::size_t room = TesselNetUtils::kMaxBodyBytes - body->text.size();
+    if (bytes > room) {
+        body->text.append(data, room);
+        body->cut = true;
+        return 0;
+    }
+    body->text.append(data, bytes);
+    return bytes;
 }
 
-// Called by libcurl at least once a second while a transfer runs: a quit aborts it.
-int checkCancelled(void* startEpoch, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return cancelEpoch.load() != *static_cast<std::uint64_t*>(startEpoch) ? 1 : 0;
+bool cancelledSince(std::uint64_t startEpoch) {
+    return cancelEpoch.load() != startEpoch;
 }
+
+// Called by libcurl while a transfer runs: a quit aborts it.
+int checkCancelled(void* startEpoch, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return cancelledSince(*static_cast<std::uint64_t*>(startEpoch)) ? 1 : 0;
+}
+
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
 
 struct EasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
@@ -221,6 +247,27 @@ std::string TesselNetUtils::CaFile() {
 void TesselNetUtils::CancelAll() {
     refusing = true;
     ++cancelEpoch;
+    std::lock_guard lock(inFlightMutex);
+    for (CURLM* multi : inFlight) curl_multi_wakeup(multi);
+}
+
+std::string TesselNetUtils::LogExcerpt(std::string_view body) {
+    if (body.size() <= kMaxLoggedChars) {
+        std::size_t characters = 0;
+        for (unsigned char c : body)
+            if ((c & 0xC0) != 0x80) ++characters;
+        if (characters <= kMaxLoggedChars) return std::string(body);
+    }
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    while (end < body.size()) {
+        if ((static_cast<unsigned char>(body[end]) & 0xC0) != 0x80) {
+            if (characters == kMaxLoggedChars) break;
+            ++characters;
+        }
+        ++end;
+    }
+    return std::string(body.substr(0, end)) + "...";
 }
 
 void TesselNetUtils::AllowRequests() {
@@ -250,7 +297,7 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     std::string address(url);
     std::string verb(method);
     std::string ca = CaFile();
-    std::string responseBody;
+    BodyBuffer responseBody;
     char errorText[CURL_ERROR_SIZE] = {};
     long timeoutMs = timeout.count() > 0 ? static_cast<long>(timeout.count())
                                          : static_cast<long>(kDefaultTimeout.count());
@@ -258,9 +305,8 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     if (share) curl_easy_setopt(handle, CURLOPT_SHARE, share);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    // Records are never sent on to another address: a 3xx answer is a failed send.
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, ca.c_str());
@@ -297,7 +343,45 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
     std::unique_ptr<curl_slist, ListDeleter> headerList(rawList);
     if (rawList) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, rawList);
 
-    CURLcode code = curl_easy_perform(handle);
+    // Driven through a multi handle so that a quit can wake the wait at once.
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi) return failure(Outcome::Network, "curl_multi_init failed");
+    curl_multi_add_handle(multi.get(), handle);
+    {
+        std::lock_guard lock(inFlightMutex);
+        inFlight.insert(multi.get());
+    }
+    CURLcode code = CURLE_OK;
+    bool finished = false;
+    bool cancelled = false;
+    while (!finished) {
+        if (cancelledSince(startEpoch)) {
+            cancelled = true;
+            break;
+        }
+        int running = 0;
+        CURLMcode step = curl_multi_perform(multi.get(), &running);
+        if (step != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+            if (message->msg == CURLMSG_DONE) {
+                code = message->data.result;
+                finished = true;
+            }
+        }
+        if (finished) break;
+        curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
+    }
+    {
+        std::lock_guard lock(inFlightMutex);
+        inFlight.erase(multi.get());
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    if (cancelled) return failure(Outcome::Cancelled, "Request cancelled");
+    if (code == CURLE_WRITE_ERROR && responseBody.cut) code = CURLE_OK;  // the rest is not read
     if (code != CURLE_OK) {
         std::string text = errorText[0] ? errorText : curl_easy_strerror(code);
         switch (code) {
@@ -314,12 +398,12 @@ TesselHttpResult TesselNetUtils::DoRequest(std::string_view method, std::string_
 
     TesselHttpResult result;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
-    result.body = std::move(responseBody);
+    result.body = std::move(responseBody.text);
     if (result.status >= 200 && result.status < 300) {
         result.outcome = Outcome::Ok;
     } else {
         result.outcome = Outcome::HttpStatus;
-        result.message = StatusName(result.status) + result.body;
+        result.message = StatusName(result.status) + LogExcerpt(result.body);
     }
     return result;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 // The SDK's one HTTP class: blocking JSON requests over libcurl, HTTPS only, with certificate and
-// host verification always on. Call it only from worker threads (never the main thread): each
+// host verification always on. Redirects are never followed: a 3xx answer is an error status. Call it only from worker threads (never the main thread): each
 // call blocks until the answer, the timeout, or cancellation at quit. Safe from several threads
 // at once.
 
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,11 +17,11 @@ namespace tt::sdk {
 struct TesselHttpResult {
     enum class Outcome {
         Ok,          // 2xx; body is the response text
-        HttpStatus,  // another status; message = status name + body, e.g. "InternalServerError" + body
-        TimedOut,   // the timeout ran out
-        Cancelled,  // cancelled at quit (TesselNetUtils::CancelAll)
-        Refused,    // not an https address, or a redirect to another scheme
-        Network,    // anything else libcurl reported; message is libcurl's text
+        HttpStatus,  // another status (3xx included); message = status name + body excerpt
+        TimedOut,    // the timeout ran out
+        Cancelled,   // cancelled at quit (TesselNetUtils::CancelAll)
+        Refused,     // not an https address, or a redirect to another scheme
+        Network,     // anything else libcurl reported; message is libcurl's text
     };
     Outcome outcome = Outcome::Network;
     long status = 0;
@@ -59,6 +60,13 @@ public:
 
     // "NotFound", "InternalServerError", ...; the number as text for unknown codes.
     static std::string StatusName(long status);
+
+    // At most this much of a response body is read; the rest is not received.
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+    // At most this many characters of a body go into a log line or failure message.
+    static constexpr std::size_t kMaxLoggedChars = 512;
+    // The body cut to kMaxLoggedChars (whole UTF-8 characters), with "..." when cut.
+    static std::string LogExcerpt(std::string_view body);
 };
 
 }  // namespace tt::sdk

@@ -51,6 +51,15 @@ protected:
         https.server().Get("/to-http", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("http://127.0.0.1:9/elsewhere");
         });
+        // /moved/<status>: that redirect to /echo on this same server.
+        https.server().Post(R"(/moved/(\d+))", [this](const httplib::Request& request,
+                                                      httplib::Response& response) {
+            response.set_redirect(https.url("/echo"), std::stoi(request.matches[1].str()));
+        });
+        https.server().Post("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 500;
+            response.set_content(std::string(1 << 20, 'x'), "text/plain");
+        });
         ASSERT_TRUE(https.start());
         TesselNetUtils::SetCaFile(https.caFile().string());
     }
@@ -179,15 +188,62 @@ TEST_F(TesselNetUtilsTest, FourThreadsPostingAtOnceAllSucceed) {
     EXPECT_EQ(bodies.size(), 4u);
 }
 
-TEST_F(TesselNetUtilsTest, PlainHttpAndRedirectsToItAreRefused) {
+TEST_F(TesselNetUtilsTest, PlainHttpIsRefused) {
     TesselHttpResult result = TesselNetUtils::DoRequest(
         "POST", "http://127.0.0.1:" + std::to_string(https.port()) + "/echo", std::string("{}"),
         10s);
     EXPECT_EQ(result.outcome, Outcome::Refused);
-    result = TesselNetUtils::DoRequest("GET", https.url("/to-http"), std::nullopt, 10s);
-    EXPECT_EQ(result.outcome, Outcome::Refused) << result.message;
     std::lock_guard lock(mutex);
     EXPECT_TRUE(bodies.empty());
+}
+
+// A record is never sent on to another address: any redirect is a failed request.
+TEST_F(TesselNetUtilsTest, RedirectsAreNeverFollowed) {
+    for (int status : {301, 302, 303, 307, 308}) {
+        TesselHttpResult result = TesselNetUtils::DoRequest(
+            "POST", https.url("/moved/" + std::to_string(status)), std::string("{\"id\":1}"), 10s);
+        EXPECT_EQ(result.outcome, Outcome::HttpStatus) << status;
+        EXPECT_EQ(result.status, status);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(0u, result.message.rfind(TesselNetUtils::StatusName(status), 0))
+            << result.message;
+    }
+    TesselHttpResult toHttp =
+        TesselNetUtils::DoRequest("GET", https.url("/to-http"), std::nullopt, 10s);
+    EXPECT_EQ(toHttp.outcome, Outcome::HttpStatus) << toHttp.message;
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(bodies.empty()) << "a redirect reached its target";
+}
+
+TEST_F(TesselNetUtilsTest, ABodyIsReadUpTo64KbAndItsMessageHoldsAtMost512Characters) {
+    TesselHttpResult result =
+        TesselNetUtils::DoRequest("POST", https.url("/huge"), std::string("{}"), 10s);
+    EXPECT_EQ(result.outcome, Outcome::HttpStatus);
+    EXPECT_EQ(result.status, 500);
+    EXPECT_EQ(result.body.size(), TesselNetUtils::kMaxBodyBytes);
+    EXPECT_EQ(result.message, "InternalServerError" + std::string(512, 'x') + "...");
+}
+
+TEST(TesselNetUtilsExcerpt, CutsAtWholeCharacters) {
+    struct Case {
+        std::string body, excerpt;
+    } cases[] = {
+        {"short", "short"},
+        {std::string(512, 'a'), std::string(512, 'a')},
+        {std::string(513, 'a'), std::string(512, 'a') + "..."},
+        // 512 two-byte characters fit; the 513th is cut whole.
+        {[] {
+             std::string t;
+             for (int i = 0; i < 513; ++i) t += "\xc3\xa9";
+             return t;
+         }(),
+         [] {
+             std::string t;
+             for (int i = 0; i < 512; ++i) t += "\xc3\xa9";
+             return t + "...";
+         }()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TesselNetUtils::LogExcerpt(c.body), c.excerpt);
 }
 
 TEST_F(TesselNetUtilsTest, AServerNotSignedByTheTrustedCaIsRefused) {
