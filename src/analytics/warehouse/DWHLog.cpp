@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "analytics/counters/ResourceCounter.h"
 #include "analytics/warehouse/DwhAdsLog.h"
 #include "analytics/warehouse/DwhInAppLog.h"
 #include "analytics/warehouse/DwhLevelLog.h"
@@ -94,6 +95,13 @@ std::shared_ptr<DWHLog> DWHLog::Log() {
         options.settingsStore = &runtime->store();
         instance = Create(std::move(options));
         instanceRuntime = runtime;
+        instance->setResourceCounter(
+            [](int maxPassedLevel, FlowType flowType, std::optional<std::string> itemType,
+               std::optional<std::string> itemId, std::optional<std::string> currency, int amount) {
+                analytics::ResourceCounter::Instance()->Summarize(
+                    maxPassedLevel, flowType, std::move(itemType), std::move(itemId),
+                    std::move(currency), amount);
+            });
     }
     return instance;
 }
@@ -217,9 +225,16 @@ void DWHLog::SessionLog(int sessionTime, std::string gameMod) {
 }
 
 void DWHLog::SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod) {
-    submit([this, maxPassedLevel, sessionTime, gameMod] {
-        return std::make_shared<DwhSessionLog>(*messages, maxPassedLevel, sessionTime, gameMod);
-    });
+    SessionLog(maxPassedLevel, sessionTime, std::move(gameMod), {});
+}
+
+void DWHLog::SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod,
+                        std::function<void()> afterQueued) {
+    submit(
+        [this, maxPassedLevel, sessionTime, gameMod] {
+            return std::make_shared<DwhSessionLog>(*messages, maxPassedLevel, sessionTime, gameMod);
+        },
+        0, std::move(afterQueued));
 }
 
 void DWHLog::RetentionLog(int day, std::string localDate) {
@@ -259,7 +274,7 @@ void DWHLog::setResourceCounter(ResourceCounter counter) {
     resourceCounter = std::move(counter);
 }
 
-void DWHLog::submit(const Builder& build, int attempt) {
+void DWHLog::submit(const Builder& build, int attempt, AfterQueued afterQueued) {
     std::shared_ptr<DwhMessage> message;
     try {
         message = build();
@@ -273,16 +288,19 @@ void DWHLog::submit(const Builder& build, int attempt) {
             WarehouseLog::error("Warehouse record dropped: the preference store does not answer");
             return;
         }
-        retryOnMain([build, attempt](DWHLog& self) { self.submit(build, attempt + 1); });
+        retryOnMain([build, attempt, afterQueued](DWHLog& self) {
+            self.submit(build, attempt + 1, afterQueued);
+        });
         return;
     } catch (const std::exception& failure) {
         WarehouseLog::error(failure.what());
         return;
     }
-    enqueueBuilt(message, attempt);
+    enqueueBuilt(message, attempt, std::move(afterQueued));
 }
 
-void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt) {
+void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt,
+                          AfterQueued afterQueued) {
     DataWrapper wrapper;
     try {
         wrapper = DwhMessage::Wrap(message, *messages);
@@ -293,7 +311,9 @@ void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attemp
             WarehouseLog::error("Warehouse record dropped: the preference store does not answer");
             return;
         }
-        retryOnMain([message, attempt](DWHLog& self) { self.enqueueBuilt(message, attempt + 1); });
+        retryOnMain([message, attempt, afterQueued](DWHLog& self) {
+            self.enqueueBuilt(message, attempt + 1, afterQueued);
+        });
         return;
     } catch (const std::exception& failure) {
         WarehouseLog::error(failure.what());
@@ -309,8 +329,9 @@ void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attemp
     case DwhQueue::None:
         WarehouseLog::warning(std::string(message->className()) +
                               " records are not sent by this client");
-        break;
+        return;
     }
+    if (afterQueued) afterQueued();
 }
 
 void DWHLog::retryOnMain(std::function<void(DWHLog&)> action) {
@@ -347,7 +368,8 @@ bool DWHLog::send(const DataWrapper& wrapper, const std::string& origin, int fai
     const auto result = sdk::TesselNetUtils::DoRequest("POST", target, wrapper.toJsonText(),
                                                        options.settings.sendTimeout);
     if (result.ok()) {
-        WarehouseLog::info("Message is sent to " + target + ":" + result.body);
+        WarehouseLog::info("Message is sent to " + target + ":" +
+                           sdk::TesselNetUtils::LogExcerpt(result.body));
         return true;
     }
     if (result.isCancellation()) {

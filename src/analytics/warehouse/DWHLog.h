@@ -73,6 +73,9 @@ public:
                      int amount) override;
     void SessionLog(int sessionTime, std::string gameMod) override;
     void SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod);
+    // afterQueued runs once the record is in the queue (not when it is rejected).
+    void SessionLog(int maxPassedLevel, int sessionTime, std::string gameMod,
+                    std::function<void()> afterQueued);
 
     // The records the counters send.
     void RetentionLog(int day, std::string localDate);
@@ -113,8 +116,10 @@ private:
 
     using Builder = std::function<std::shared_ptr<DwhMessage>()>;
     // attempt: how many times this call has met a store time-out already.
-    void submit(const Builder& build, int attempt = 0);
-    void enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt = 0);
+    using AfterQueued = std::function<void()>;
+    void submit(const Builder& build, int attempt = 0, AfterQueued afterQueued = {});
+    void enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attempt = 0,
+                      AfterQueued afterQueued = {});
     static constexpr int kRetriesOnMain = 3;
     void retryOnMain(std::function<void(DWHLog&)> action);
 

@@ -136,8 +136,14 @@ void DwhLogCache::ResourceLog(int maxPassedLevel, FlowType flowType,
 }
 
 void DwhLogCache::SessionLog(int sessionTime, std::string gameMod) {
+    SessionLog(sessionTime, std::move(gameMod), {});
+}
+
+void DwhLogCache::SessionLog(int sessionTime, std::string gameMod,
+                             std::function<void()> afterQueued) {
     const nlohmann::json args = {sessionTime, gameMod};
-    defer("SessionLog", args.dump(), [=](DWHLog& log) { log.SessionLog(sessionTime, gameMod); });
+    defer("SessionLog", args.dump(),
+          [=](DWHLog& log) { log.SessionLog(0, sessionTime, gameMod, afterQueued); });
 }
 
 void DwhLogCache::replay() {

@@ -41,6 +41,8 @@ public:
                      std::optional<std::string> itemId, std::optional<std::string> currency,
                      int amount) override;
     void SessionLog(int sessionTime, std::string gameMod) override;
+    // afterQueued runs once the replayed record is in the client's queue.
+    void SessionLog(int sessionTime, std::string gameMod, std::function<void()> afterQueued);
 
     // The replay job: runs the waiting calls once the SDK has started.
     void replay();

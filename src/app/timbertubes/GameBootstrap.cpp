@@ -1,9 +1,11 @@
 #include "app/timbertubes/GameBootstrap.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "ads/AdHooks.h"
+#include "app/timbertubes/GameServices.h"
 #include "app/timbertubes/GameWiring.h"
 #include "device/audio/AudioManager.h"
 #include "economy/DataCoinManager.h"
@@ -16,6 +18,7 @@
 #include "modes/ModeTable.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/foundation/links/LinkOpener.h"
+#include "platform/engine/time/Time.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/net/Reachability.h"
 #include "platform/foundation/resources/Resources.h"
@@ -28,8 +31,9 @@
 namespace tt::app {
 
 namespace {
-// A campaign level takes well under a minute of game time to play by itself.
-constexpr std::uint64_t kAutoplayFramesPerLevel = 60 * 90;
+// A campaign level takes well under a minute of game time to play by itself. Counted in game
+// time, so a run at the real frame rate gets as long as a fixed-step one.
+constexpr double kAutoplaySecondsPerLevel = 90.0;
 }  // namespace
 
 int runCampaign(platform::Application& app, platform::KeyValueStore& store,
@@ -48,7 +52,9 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     session.sounds().UseAudioManager(&audio);
     // A completed tube buzzes the phone while the player leaves vibration on (recorded here).
     session.board().vibrate = [&audio] { audio.Vibrate(); };
-    play::PlayAnalytics analytics;
+    // The studio services (SDK, tracking, analytics) start on the first frame.
+    auto studio = WireServices(app.scene(), store);
+    play::PlayAnalytics& analytics = studio->analytics();
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);
     modes::LevelCompleteStandIn victory(session.delays(), [&session](const std::string& key) {
@@ -70,6 +76,9 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     table.SetPlayLastLevelUnlockHook([&data](bool last) { data.isPlayLastLevelUnlock = last; });
     data.setCurrentModeLevel([&table] { return table.GetCurrentLevel(); });
     session.manager().SetRules(&table.GetCurrentMode());
+    studio->setCurrentModeName(
+        [&] { return std::string(modes::ModeName(table.GetCurrentMode().GetMode())); });
+    studio->setLevelUnlock([&] { return unlock.get(); });
 
     bool quitting = false;
     int code = 0;
@@ -158,12 +167,10 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
             app.requestQuit();
         });
     }
-    std::uint64_t frameLimit =
-        options.autoplayLevels > 0
-            ? kAutoplayFramesPerLevel * static_cast<std::uint64_t>(options.autoplayLevels)
-            : 0;
+    const double timeLimit =
+        kAutoplaySecondsPerLevel * static_cast<double>(std::max(0, options.autoplayLevels));
     int runCode = app.run([&](platform::Application& running) {
-        if (frameLimit > 0 && running.framesRun() >= frameLimit) {
+        if (timeLimit > 0 && running.scene().time().time() >= timeLimit) {
             std::cerr << "timbertubes: autoplay did not finish " << options.autoplayLevels
                       << " levels in time\n";
             code = 1;
@@ -175,6 +182,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
                   << " levels, LEVEL_UNLOCK " << unlock.get() << std::endl;
         if (session.autoplayWins() < options.autoplayLevels) code = 1;
     }
+    studio->quit();
     data.OnDisable();
     store.flush();
     return code != 0 ? code : runCode;

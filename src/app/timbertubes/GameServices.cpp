@@ -1,0 +1,136 @@
+#include "app/timbertubes/GameServices.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/utsname.h>
+
+#include "analytics/TesselHostComponent.h"
+#include "analytics/TesselTracking.h"
+#include "analytics/abtest/TesselConfig.h"
+#include "analytics/counters/PlayTimeCounter.h"
+#include "analytics/counters/ResourceCounter.h"
+#include "analytics/counters/RetentionCounter.h"
+#include "analytics/warehouse/DWHLog.h"
+#include "analytics/warehouse/DwhHeaderInit.h"
+#include "analytics/warehouse/DwhLogCache.h"
+#include "analytics/warehouse/WarehouseSettings.h"
+#include "platform/engine/scene/Node.h"
+#include "platform/foundation/log/Log.h"
+#include "sdk/TesselLogUtils.h"
+#include "sdk/TesselMain.h"
+#include "sdk/TesselNetUtils.h"
+#include "sdk/TesselRuntime.h"
+
+namespace tt::app {
+
+namespace {
+
+std::string deviceName() {
+    utsname name{};
+    if (uname(&name) != 0) return "unknown";
+    return std::string(name.sysname) + " " + name.machine;
+}
+
+class Services;
+
+// Level events from the modes and the level controller.
+class ServicesAnalytics final : public play::PlayAnalytics {
+public:
+    explicit ServicesAnalytics(analytics::TesselTracking& tracking) : tracking(tracking) {}
+
+    void LogLevel(int level, int seconds, int wave, const std::string& difficulty,
+                  int passed) override {
+        tracking.LogLevel(level, seconds, wave, difficulty, passed != 0);
+    }
+
+private:
+    analytics::TesselTracking& tracking;
+};
+
+class Services final : public GameServices {
+public:
+    Services(platform::Scene& scene, platform::KeyValueStore& store)
+        : store(store), tracking(store), playAnalytics(tracking) {
+        sdk::TesselLogUtils::SetSink([](sdk::TesselLogUtils::Level level, const std::string& line) {
+            auto& logger = platform::log();
+            if (level == sdk::TesselLogUtils::Level::Error)
+                logger.error("{}", line);
+            else if (level == sdk::TesselLogUtils::Level::Warning)
+                logger.warn("{}", line);
+            else
+                logger.info("{}", line);
+        });
+        if (const char* ca = std::getenv("TIMBERTUBES_CA_FILE"); ca != nullptr && *ca != '\0')
+            sdk::TesselNetUtils::SetCaFile(ca);
+
+        runtime = std::make_shared<sdk::TesselRuntime>(store);
+        registerStartUpSteps();
+        platform::Node& host = scene.createNode("Tessel");
+        host.addComponent<analytics::TesselHostComponent>(runtime, [this] { tracking.Start(); });
+    }
+
+    ~Services() override { quit(); }
+
+    play::PlayAnalytics& analytics() override { return playAnalytics; }
+    void setCurrentModeName(std::function<std::string()> name) override {
+        currentModeName = std::move(name);
+    }
+    void setLevelUnlock(std::function<int()> level) override { levelUnlock = std::move(level); }
+
+    void quit() override {
+        if (!runtime) return;
+        runtime->onQuit();
+        analytics::DWHLog::Release();
+        analytics::DwhLogCache::Release();
+        analytics::ResourceCounter::Release();
+        runtime.reset();
+        sdk::TesselLogUtils::ResetSink();
+    }
+
+private:
+    void registerStartUpSteps() {
+        retention = std::make_shared<analytics::RetentionCounter>();
+        const auto identity = analytics::WarehouseSettings::load(store);
+        std::optional<std::string> gateway;
+        if (store.has(analytics::TesselConfigClient::kGatewayKey)) {
+            const std::string text = store.getText(analytics::TesselConfigClient::kGatewayKey);
+            gateway = analytics::WarehouseSettings::parseOrigin(text);
+            if (!gateway && !text.empty())
+                platform::log().warn("AB_GATEWAY_URL is not an https origin; no A/B request");
+        }
+        abConfig = std::make_shared<analytics::TesselConfigClient>(gateway, [identity] {
+            return analytics::TesselConfigClient::Identity{identity.packageId, identity.platform,
+                                                           identity.version, deviceName()};
+        });
+        auto header = std::make_shared<analytics::DwhHeaderInit>();
+        header->retention = [counter = retention] {
+            return analytics::DwhHeaderInit::Retention{counter->Retention(), counter->InstallDay()};
+        };
+        header->abTest = [client = abConfig] {
+            return analytics::DwhHeaderInit::AbTest{client->RunningAbTesting(),
+                                                    client->TestingPairs()};
+        };
+        sdk::TesselMain::Register(retention);
+        sdk::TesselMain::Register(abConfig);
+        sdk::TesselMain::Register(std::make_shared<analytics::PlayTimeCounter>());
+        sdk::TesselMain::Register(header);
+    }
+
+    platform::KeyValueStore& store;
+    analytics::TesselTracking tracking;
+    ServicesAnalytics playAnalytics;
+    std::shared_ptr<sdk::TesselRuntime> runtime;
+    std::shared_ptr<analytics::RetentionCounter> retention;
+    std::shared_ptr<analytics::TesselConfigClient> abConfig;
+    std::function<std::string()> currentModeName;
+    std::function<int()> levelUnlock;
+};
+
+}  // namespace
+
+std::unique_ptr<GameServices> WireServices(platform::Scene& scene, platform::KeyValueStore& store) {
+    return std::make_unique<Services>(scene, store);
+}
+
+}  // namespace tt::app
