@@ -77,7 +77,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     data.setCurrentModeLevel([&table] { return table.GetCurrentLevel(); });
     session.manager().SetRules(&table.GetCurrentMode());
     studio->setCurrentModeName(
-        [&] { return std::string(modes::ModeName(table.GetCurrentMode().GetMode())); });
+        [&] { return std::string(core::nameOf(table.GetCurrentMode().GetMode())); });
     studio->setLevelUnlock([&] { return unlock.get(); });
 
     bool quitting = false;
