@@ -17,10 +17,16 @@ public:
     explicit LimitQueue(std::size_t maxSize) : maxSize(maxSize) {}
 
     // Drops the oldest item while more than maxSize are held, then appends: at most maxSize + 1.
-    void Enqueue(T item) {
+    // Returns how many were dropped.
+    std::size_t Enqueue(T item) {
         std::lock_guard lock(mutex);
-        while (items.size() > maxSize) items.pop_front();
+        std::size_t dropped = 0;
+        while (items.size() > maxSize) {
+            items.pop_front();
+            ++dropped;
+        }
         items.push_back(std::move(item));
+        return dropped;
     }
 
     std::optional<T> Dequeue() {

@@ -25,6 +25,11 @@ bool TesselPrefUtils::saveText(std::string_view key, std::string_view text) {
     return runtime && runtime->prefs().save(key, text);
 }
 
+bool TesselPrefUtils::SaveBatch(std::function<Batch()> produce) {
+    TesselRuntime* runtime = TesselRuntime::current();
+    return runtime && runtime->prefs().saveBatch(std::move(produce));
+}
+
 bool TesselPrefUtils::Delete(std::string_view key) {
     TesselRuntime* runtime = TesselRuntime::current();
     return runtime && runtime->prefs().remove(key);

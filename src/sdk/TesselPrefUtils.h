@@ -14,10 +14,12 @@
 // over it), so one bad entry never blocks a caller twice.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +95,13 @@ public:
     }
 
     static bool Delete(std::string_view key);
+
+    // Several keys in one store transaction. produce runs on the thread that writes (the main
+    // thread, or the caller after quit) right before the write, so it must read the caller's
+    // newest state itself; it gives SDK key -> JSON text, or none to delete the key. False
+    // when the main thread did not take it within about one second (it is written later).
+    using Batch = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    static bool SaveBatch(std::function<Batch()> produce);
 
     // Raw access for callers that keep their own JSON text.
     static bool SaveText(std::string_view key, std::string_view jsonText) {

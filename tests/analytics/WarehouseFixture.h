@@ -37,7 +37,9 @@ struct Arrival {
 
 class WarehouseServer {
 public:
-    enum class Mode { Succeed, Fail, Hang, Random };
+    // Hang: answers 200 once released (or after hangFor); HangThenFail: the same with a 500;
+    // Redirect: a 302 to another record path of this server.
+    enum class Mode { Succeed, Fail, Hang, HangThenFail, Redirect, Random };
 
     WarehouseServer() {
         https.server().Post(R"(/([a-z]+)-log)",
@@ -91,6 +93,17 @@ public:
         return seen.size();
     }
     std::size_t acceptedCount() const { return accepted().size(); }
+    // Requests that reached the handler, answered or not yet.
+    std::size_t startedCount() const {
+        std::lock_guard lock(mutex);
+        return started;
+    }
+    void setHangThenFail() {
+        std::lock_guard lock(mutex);
+        mode = Mode::HangThenFail;
+        hangFor = std::chrono::hours(1);
+        released = false;
+    }
 
 private:
     void handle(const httplib::Request& request, httplib::Response& response) {
@@ -103,14 +116,20 @@ private:
                 nlohmann::json::parse(arrival.body["data"].get<std::string>(), nullptr, false);
         }
         std::unique_lock lock(mutex);
+        ++started;
         Mode now = mode;
         if (now == Mode::Random) {
             now =
                 std::uniform_int_distribution<int>(0, 2)(random) == 0 ? Mode::Fail : Mode::Succeed;
         }
-        if (now == Mode::Hang) {
+        if (now == Mode::Hang || now == Mode::HangThenFail) {
             hangChanged.wait_for(lock, hangFor, [this] { return released; });
-            now = Mode::Succeed;
+            now = now == Mode::Hang ? Mode::Succeed : Mode::Fail;
+        }
+        if (now == Mode::Redirect) {
+            seen.push_back(arrival);
+            response.set_redirect(https.url("/elsewhere-log"), 302);
+            return;
         }
         arrival.accepted = now == Mode::Succeed;
         seen.push_back(arrival);
@@ -129,6 +148,7 @@ private:
     std::mt19937 random;
     std::chrono::milliseconds hangFor{0};
     bool released = false;
+    std::size_t started = 0;
     std::vector<Arrival> seen;
 };
 

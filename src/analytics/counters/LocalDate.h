@@ -11,7 +11,7 @@ namespace tt::analytics {
 
 using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
-// The system clock when none is given.
+// The game's wall clock when none is given.
 WallClock orSystemClock(WallClock clock);
 
 // The local calendar day of a moment.

@@ -321,10 +321,15 @@ void DWHLog::enqueueBuilt(const std::shared_ptr<DwhMessage>& message, int attemp
     }
     switch (message->queue()) {
     case DwhQueue::Waiting:
-        WaitingQueue.Enqueue(std::move(wrapper));
+        if (wrapper.retryUntilSent()) {
+            keep(std::move(wrapper));
+            persistStored();
+        } else {
+            enqueueOrdinary(WaitingQueue, std::move(wrapper));
+        }
         break;
     case DwhQueue::NoWaiting:
-        NoWaitingQueue.Enqueue(std::move(wrapper));
+        enqueueOrdinary(NoWaitingQueue, std::move(wrapper));
         break;
     case DwhQueue::None:
         WarehouseLog::warning(std::string(message->className()) +
@@ -382,19 +387,126 @@ bool DWHLog::send(const DataWrapper& wrapper, const std::string& origin, int fai
 
 bool DWHLog::beginTake() {
     std::lock_guard lock(takeMutex);
-    if (savingNow) {
-        return false;
-    }
-    ++sendsInFlight;
-    return true;
+    return !savingNow;
 }
 
-void DWHLog::endTake() {
+void DWHLog::endTake() {}
+
+std::size_t DWHLog::waitingCount() const {
+    std::lock_guard lock(keptMutex);
+    return kept.size() + WaitingQueue.Count();
+}
+
+std::vector<DataWrapper> DWHLog::waitingSnapshot() const {
+    std::vector<DataWrapper> all;
     {
-        std::lock_guard lock(takeMutex);
-        --sendsInFlight;
+        std::lock_guard lock(keptMutex);
+        for (const auto& record : kept) all.push_back(record.wrapper);
     }
-    takesChanged.notify_all();
+    for (auto& wrapper : WaitingQueue.Snapshot()) all.push_back(std::move(wrapper));
+    return all;
+}
+
+void DWHLog::enqueueOrdinary(sdk::LimitQueue<DataWrapper>& queue, DataWrapper wrapper) {
+    if (const std::size_t gone = queue.Enqueue(std::move(wrapper)); gone > 0) {
+        const std::size_t total = dropped.fetch_add(gone) + gone;
+        WarehouseLog::warning("Warehouse queue over its limit of " + std::to_string(kQueueLimit) +
+                              ": dropped the " + std::to_string(gone) + " oldest (" +
+                              std::to_string(total) + " this run)");
+    }
+}
+
+void DWHLog::keep(DataWrapper wrapper) {
+    std::size_t gone = 0;
+    {
+        std::lock_guard lock(keptMutex);
+        wrapper.keepId = nextKeepId++;
+        kept.push_back(Kept{wrapper.keepId, std::move(wrapper), false});
+        // Never more than the queue's limit; the oldest not in flight makes room.
+        while (kept.size() > kQueueLimit + 1) {
+            auto oldest = std::find_if(kept.begin(), kept.end(),
+                                       [](const Kept& record) { return !record.inFlight; });
+            if (oldest == kept.end()) break;
+            kept.erase(oldest);
+            ++gone;
+        }
+    }
+    if (gone > 0) {
+        const std::size_t total = dropped.fetch_add(gone) + gone;
+        WarehouseLog::warning("Warehouse queue over its limit of " + std::to_string(kQueueLimit) +
+                              ": dropped the " + std::to_string(gone) + " oldest (" +
+                              std::to_string(total) + " this run)");
+    }
+}
+
+std::optional<DataWrapper> DWHLog::takeNext() {
+    // Kept and other records take turns, so a failing kept record never starves the others.
+    const bool keptFirst = (takes++ % 2) == 0;
+    auto fromKept = [this]() -> std::optional<DataWrapper> {
+        std::lock_guard lock(keptMutex);
+        for (auto& record : kept) {
+            if (!record.inFlight) {
+                record.inFlight = true;
+                return record.wrapper;
+            }
+        }
+        return std::nullopt;
+    };
+    if (keptFirst) {
+        if (auto wrapper = fromKept()) return wrapper;
+        return WaitingQueue.Dequeue();
+    }
+    if (auto wrapper = WaitingQueue.Dequeue()) return wrapper;
+    return fromKept();
+}
+
+void DWHLog::sentKept(std::uint64_t id) {
+    {
+        std::lock_guard lock(keptMutex);
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [id](const Kept& record) { return record.id == id; }),
+                   kept.end());
+    }
+    persistStored();
+}
+
+void DWHLog::failedKept(std::uint64_t id, int failCount) {
+    std::lock_guard lock(keptMutex);
+    auto found = std::find_if(kept.begin(), kept.end(),
+                              [id](const Kept& record) { return record.id == id; });
+    if (found == kept.end()) return;
+    Kept record = std::move(*found);
+    kept.erase(found);
+    record.inFlight = false;
+    record.wrapper.FailCount = failCount;
+    kept.push_back(std::move(record));  // others get their turn before it is tried again
+}
+
+DwhPrefs::Batch DWHLog::storedBatch(bool withCounters) {
+    DwhPrefs::Batch batch;
+    std::lock_guard lock(keptMutex);
+    int count = 0;
+    auto add = [&](const DataWrapper& wrapper) {
+        batch.emplace_back(std::string(kEntryKey) + std::to_string(count++), wrapper.toJsonText());
+    };
+    for (const auto& record : kept) add(record.wrapper);
+    for (const auto& wrapper : savedOthers) add(wrapper);
+    for (int i = count; i < storedCount; ++i)
+        batch.emplace_back(std::string(kEntryKey) + std::to_string(i), std::nullopt);
+    storedCount = count;
+    batch.emplace_back(std::string(kSizeKey),
+                       count > 0 ? std::optional<std::string>(std::to_string(count))
+                                 : std::nullopt);
+    if (withCounters) messages->appendCounters(batch);
+    return batch;
+}
+
+void DWHLog::persistStored(bool withCounters) {
+    std::weak_ptr<DWHLog> weak = weak_from_this();
+    prefs->saveBatch([weak, withCounters] {
+        auto self = weak.lock();
+        return self ? self->storedBatch(withCounters) : DwhPrefs::Batch{};
+    });
 }
 
 void DWHLog::flushWaiting() {
@@ -402,32 +514,44 @@ void DWHLog::flushWaiting() {
     if (!origin) {
         return;  // kept until an origin is set
     }
-    const std::size_t waiting = WaitingQueue.Count();
+    const std::size_t waiting = waitingCount();
     if (waiting > 0) {
         WarehouseLog::info(std::to_string(waiting) +
                            " requests is waiting in the main execute queue");
     }
     int failures = 0;
-    while (!WaitingQueue.IsEmpty() && failures < kFailuresPerFlush && sdkRunning()) {
+    while (waitingCount() > 0 && failures < kFailuresPerFlush && sdkRunning()) {
         if (!beginTake()) {
             break;  // a save holds the queue; the next flush goes on
         }
-        auto wrapper = WaitingQueue.Dequeue();
-        if (wrapper) {
-            if (send(*wrapper, *origin, failures + 1)) {
-                failures = 0;
-            } else {
-                ++failures;
-                ++wrapper->FailCount;
-                if (wrapper->isLegal()) {
-                    WaitingQueue.Enqueue(std::move(*wrapper));
+        auto wrapper = takeNext();
+        if (!wrapper) break;  // only kept records in flight are left
+        if (send(*wrapper, *origin, failures + 1)) {
+            failures = 0;
+            if (wrapper->keepId != 0) sentKept(wrapper->keepId);
+        } else {
+            ++failures;
+            ++wrapper->FailCount;
+            if (wrapper->keepId != 0) {
+                failedKept(wrapper->keepId, wrapper->FailCount);
+            } else if (wrapper->isLegal()) {
+                bool keepInStore = false;
+                {
+                    // Taken before a stop and failed after it: kept with the saved records.
+                    std::lock_guard lock(keptMutex);
+                    if (stopped) {
+                        savedOthers.push_back(*wrapper);
+                        keepInStore = true;
+                    }
+                }
+                if (keepInStore) {
+                    persistStored();
+                } else {
+                    enqueueOrdinary(WaitingQueue, std::move(*wrapper));
                 }
             }
         }
-        endTake();
-        if (wrapper) {
-            sendsFinished.fetch_add(1);
-        }
+        sendsFinished.fetch_add(1);
         std::this_thread::sleep_for(options.settings.sendGap);
     }
     if (failures >= kFailuresPerFlush) {
@@ -454,65 +578,82 @@ void DWHLog::flushNoWaiting() {
 void DWHLog::save() {
     std::lock_guard persist(persistMutex);
     {
-        // Let a send in flight finish so its record is either sent or back in the queue.
-        std::unique_lock lock(takeMutex);
+        std::lock_guard lock(takeMutex);
         savingNow = true;
-        takesChanged.wait_for(lock, options.settings.stopWait,
-                              [this] { return sendsInFlight == 0; });
     }
-    prefs->remove(std::string(kSizeKey));
-    const int count = static_cast<int>(std::min<std::size_t>(kSavedLimit, WaitingQueue.Count()));
-    for (int i = 0; i < count; ++i) {
-        const std::string key = std::string(kEntryKey) + std::to_string(i);
-        if (auto wrapper = WaitingQueue.Dequeue()) {
-            prefs->saveJson(key, wrapper->toJsonText());
-        } else {
-            // Nothing to keep here: an old entry must not come back at the next load.
-            prefs->remove(key);
+    int count = 0;
+    {
+        std::lock_guard lock(keptMutex);
+        stopped = true;
+        // Kept records are in the store already; the others fill the rest of the 100.
+        const std::size_t room =
+            kSavedLimit > static_cast<int>(kept.size() + savedOthers.size())
+                ? static_cast<std::size_t>(kSavedLimit) - kept.size() - savedOthers.size()
+                : 0;
+        for (std::size_t i = 0; i < room; ++i) {
+            auto wrapper = WaitingQueue.Dequeue();
+            if (!wrapper) break;
+            savedOthers.push_back(std::move(*wrapper));
         }
+        count = static_cast<int>(kept.size() + savedOthers.size());
     }
-    prefs->saveInt(std::string(kSizeKey), count);
-    messages->persistCounters();
+    persistStored(true);
     WarehouseLog::info("Unsent requests Save success : " + std::to_string(count) + " requests");
     {
         std::lock_guard lock(takeMutex);
         savingNow = false;
     }
-    takesChanged.notify_all();
 }
 
 void DWHLog::load() {
     std::lock_guard persist(persistMutex);
     try {
-        if (const auto stored = prefs->getInt(std::string(kSizeKey))) {
-            std::int64_t size = *stored;
-            if (size < 0 || size > kSavedLimit) {
-                WarehouseLog::warning("Unsent requests size " + std::to_string(size) +
-                                      " is out of range");
-                size = std::clamp<std::int64_t>(size, 0, kSavedLimit);
-            }
-            for (int i = 0; i < static_cast<int>(size); ++i) {
-                if (loadedThisLoad.count(i) != 0) {
-                    continue;
+        const auto stored = prefs->getInt(std::string(kSizeKey));
+        std::int64_t size = stored.value_or(0);
+        if (size < 0 || size > kSavedLimit + 1) {
+            WarehouseLog::warning("Unsent requests size " + std::to_string(size) +
+                                  " is out of range");
+            size = std::clamp<std::int64_t>(size, 0, kSavedLimit + 1);
+        }
+        std::vector<DataWrapper> found;
+        for (int i = 0; i < static_cast<int>(size); ++i) {
+            const std::string key = std::string(kEntryKey) + std::to_string(i);
+            if (const auto text = prefs->getJson(key)) {
+                if (auto wrapper = DataWrapper::fromJsonText(*text)) {
+                    found.push_back(std::move(*wrapper));
+                } else {
+                    WarehouseLog::warning("Unsent request " + key + " is unreadable and dropped");
                 }
-                const std::string key = std::string(kEntryKey) + std::to_string(i);
-                if (const auto text = prefs->getJson(key)) {
-                    if (auto wrapper = DataWrapper::fromJsonText(*text)) {
-                        WaitingQueue.Enqueue(std::move(*wrapper));
-                    } else {
-                        WarehouseLog::warning("Unsent request " + key +
-                                              " is unreadable and dropped");
-                    }
-                }
-                // Gone once loaded, so a later save of fewer records cannot bring it back.
-                prefs->remove(key);
-                loadedThisLoad.insert(i);
             }
+        }
+        std::vector<DataWrapper> ordinary;
+        std::vector<DataWrapper> newlyKept;
+        {
+            std::lock_guard lock(keptMutex);
+            storedCount = std::max(storedCount, static_cast<int>(size));
+            for (auto& wrapper : found) {
+                // A kept record of this run is in memory already (queued or in flight).
+                const bool here = std::any_of(kept.begin(), kept.end(), [&](const Kept& record) {
+                    return record.wrapper.Data == wrapper.Data &&
+                           record.wrapper.path() == wrapper.path();
+                });
+                if (here) continue;
+                if (wrapper.retryUntilSent()) {
+                    newlyKept.push_back(std::move(wrapper));
+                } else {
+                    ordinary.push_back(std::move(wrapper));
+                }
+            }
+            savedOthers.clear();
+            stopped = false;
+        }
+        for (auto& wrapper : newlyKept) keep(std::move(wrapper));
+        for (auto& wrapper : ordinary) enqueueOrdinary(WaitingQueue, std::move(wrapper));
+        if (stored) {
             WarehouseLog::info("Unsent requests load success : " + std::to_string(size) +
                                " requests");
         }
-        prefs->remove(std::string(kSizeKey));
-        loadedThisLoad.clear();
+        persistStored();
     } catch (const sdk::ThreadException& late) {
         WarehouseLog::warning(late.what());
         retryOnMain([](DWHLog& self) { self.load(); });

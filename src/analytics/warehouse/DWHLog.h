@@ -3,6 +3,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,9 +30,15 @@ class DwhMessage;
 // The warehouse client: builds records, queues them, posts them from SDK workers,
 // retries them by their kind's rule and keeps unsent ones across stops and runs.
 //
+// Retention and session records are retried until sent and must survive a kill: they are
+// written to the store when queued and removed when the warehouse accepts them. Other records
+// are saved at a stop and loaded again at the next continue or run. Both use one stored form
+// ("Request_Queue_size", "Request_Queue_" + i, each a DataWrapper's JSON), written in one
+// transaction each time it changes.
+//
 // Threads: logging calls come from any thread (normally the main one); flushes run on
-// SDK workers; save and load run on the main thread as stop / continue listeners.
-// The queues are concurrent; persistMutex keeps a save and a load from interleaving.
+// SDK workers; save and load run on the main thread as stop / continue listeners and never
+// wait for a send in flight. persistMutex keeps a save and a load from interleaving.
 class DWHLog final : public ILog, public std::enable_shared_from_this<DWHLog> {
 public:
     static constexpr std::size_t kQueueLimit = 100;
@@ -103,9 +111,12 @@ public:
     void save();
     void load();
 
-    std::size_t waitingCount() const { return WaitingQueue.Count(); }
+    // Records still to be sent by the waiting queue's rule (kept ones first).
+    std::size_t waitingCount() const;
     std::size_t noWaitingCount() const { return NoWaitingQueue.Count(); }
-    std::vector<DataWrapper> waitingSnapshot() const { return WaitingQueue.Snapshot(); }
+    std::vector<DataWrapper> waitingSnapshot() const;
+    // Records dropped so far because a queue was over its limit.
+    std::size_t droppedCount() const { return dropped.load(); }
     DwhMessageContext& context() { return *messages; }
     // Sends of the waiting queue finished so far (sent, re-queued or dropped).
     int finishedSends() const { return sendsFinished.load(); }
@@ -131,6 +142,17 @@ private:
     bool beginTake();
     void endTake();
 
+    // The next record to send: a kept one not in flight, else one of the waiting queue.
+    std::optional<DataWrapper> takeNext();
+    void enqueueOrdinary(sdk::LimitQueue<DataWrapper>& queue, DataWrapper wrapper);
+    // Kept records: registered with an id, in flight while a send has them.
+    void keep(DataWrapper wrapper);
+    void sentKept(std::uint64_t id);
+    void failedKept(std::uint64_t id, int failCount);
+    // Writes the stored form from the kept records and the records saved at the last stop.
+    void persistStored(bool withCounters = false);
+    DwhPrefs::Batch storedBatch(bool withCounters);
+
     Options options;
     std::shared_ptr<DwhPrefs> prefs;
     std::shared_ptr<DwhMessageContext> messages;
@@ -139,12 +161,23 @@ private:
     sdk::LimitQueue<DataWrapper> WaitingQueue{kQueueLimit};
     sdk::LimitQueue<DataWrapper> NoWaitingQueue{kQueueLimit};
 
+    struct Kept {
+        std::uint64_t id = 0;
+        DataWrapper wrapper;
+        bool inFlight = false;
+    };
+    mutable std::mutex keptMutex;
+    std::deque<Kept> kept;                 // unsent retention and session records, oldest first
+    std::vector<DataWrapper> savedOthers;  // saved at the last stop, in the store until loaded
+    bool stopped = false;                  // between a save and the next load
+    std::uint64_t nextKeepId = 1;
+    std::atomic<std::uint64_t> takes{0};
+    int storedCount = 0;  // entries the store may still hold from an earlier write
+    std::atomic<std::size_t> dropped{0};
+
     std::mutex persistMutex;
-    std::set<int> loadedThisLoad;  // indices already loaded by a load that was cut short
 
     std::mutex takeMutex;
-    std::condition_variable takesChanged;
-    int sendsInFlight = 0;
     bool savingNow = false;
     std::atomic<int> sendsFinished{0};
 

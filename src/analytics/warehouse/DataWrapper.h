@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct DataWrapper {
     std::string Data;                           // the record's JSON text
     std::string URL;  // origin + kind path (bare path while no origin was set)
     int FailCount = 0;
+    // Not saved: which kept (retention or session) record of this run it is; 0 for others.
+    std::uint64_t keepId = 0;
 
     // The HTTP body and the saved form: {"data", "URL", "FailCount"} in that order.
     std::string toJsonText() const;

@@ -107,6 +107,20 @@ int DwhMessageContext::takeApiId(DwhKind kind, std::string_view className) {
     return static_cast<int>(id);
 }
 
+void DwhMessageContext::appendCounters(DwhPrefs::Batch& batch) {
+    for (std::size_t kind = 0; kind < nextApiId.size(); ++kind) {
+        const std::int64_t next = nextApiId[kind].load();
+        std::string key;
+        {
+            std::lock_guard lock(headerMutex);
+            key = apiIdKeys[kind];
+        }
+        if (next >= 0 && !key.empty()) batch.emplace_back(key, std::to_string(next));
+    }
+    if (const std::int64_t id = session.load(); id > 0)
+        batch.emplace_back(std::string(kSessionCountKey), std::to_string(id));
+}
+
 void DwhMessageContext::persistCounters() {
     for (std::size_t kind = 0; kind < nextApiId.size(); ++kind) {
         const std::int64_t next = nextApiId[kind].load();

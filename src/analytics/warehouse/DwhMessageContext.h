@@ -65,6 +65,8 @@ public:
     // Writes every running number taken this run and the session number (main thread, at a
     // stop), so a queued write that never ran cannot make the next run reuse a number.
     void persistCounters();
+    // The same values as batch entries, for a caller that writes them with its own.
+    void appendCounters(DwhPrefs::Batch& batch);
 
     // The run's session number ("Session_Count" + 1, taken once per run).
     int sessionId();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tt::analytics {
 
@@ -21,6 +24,12 @@ public:
     virtual std::optional<std::string> getJson(const std::string& key) = 0;
     virtual void saveJson(const std::string& key, const std::string& json) = 0;
     virtual void remove(const std::string& key) = 0;
+
+    // SDK key -> JSON text, or none to delete.
+    using Batch = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    // Several keys in one transaction. produce is called right before the write, on the
+    // writing thread, and must read the newest state itself.
+    virtual void saveBatch(std::function<Batch()> produce) = 0;
 };
 
 }  // namespace tt::analytics

@@ -46,4 +46,11 @@ void StoreDwhPrefs::remove(const std::string& key) {
     store.remove(storeKey(key));
 }
 
+void StoreDwhPrefs::saveBatch(std::function<Batch()> produce) {
+    std::lock_guard lock(batchMutex);
+    std::vector<platform::KeyValueStore::TextChange> changes;
+    for (auto& [key, text] : produce()) changes.push_back({storeKey(key), std::move(text)});
+    store.setTexts(changes);
+}
+
 }  // namespace tt::analytics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "analytics/warehouse/DwhPrefs.h"
 #include "platform/foundation/store/KeyValueStore.h"
 
@@ -17,10 +19,12 @@ public:
     std::optional<std::string> getJson(const std::string& key) override;
     void saveJson(const std::string& key, const std::string& json) override;
     void remove(const std::string& key) override;
+    void saveBatch(std::function<Batch()> produce) override;
 
 private:
     static std::string storeKey(const std::string& key) { return "Tessel_SDK_" + key; }
     platform::KeyValueStore& store;
+    std::mutex batchMutex;
 };
 
 }  // namespace tt::analytics

@@ -69,4 +69,8 @@ void TesselDwhPrefs::remove(const std::string& key) {
     noteLateWrite(sdk::TesselPrefUtils::Delete(key), key);
 }
 
+void TesselDwhPrefs::saveBatch(std::function<Batch()> produce) {
+    noteLateWrite(sdk::TesselPrefUtils::SaveBatch(std::move(produce)), "a batch");
+}
+
 }  // namespace tt::analytics

@@ -16,6 +16,7 @@ public:
     std::optional<std::string> getJson(const std::string& key) override;
     void saveJson(const std::string& key, const std::string& json) override;
     void remove(const std::string& key) override;
+    void saveBatch(std::function<Batch()> produce) override;
 };
 
 }  // namespace tt::analytics

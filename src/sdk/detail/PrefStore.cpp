@@ -67,6 +67,36 @@ bool PrefStore::remove(std::string_view key) {
     return handOff(Kind::Delete, key, {}, "Tessel Player Pref deleting");
 }
 
+bool PrefStore::saveBatch(BatchProducer produce) {
+    if (!produce) return true;
+    if (std::this_thread::get_id() == mainThread) {
+        writeBatch(produce);
+        return true;
+    }
+    return handOff(Kind::Batch, {}, {}, "Tessel Player Pref saving", std::move(produce));
+}
+
+void PrefStore::writeBatch(const BatchProducer& produce) {
+    std::lock_guard batchLock(batchMutex);
+    const Batch batch = produce();
+    if (batch.empty()) return;
+    std::vector<platform::KeyValueStore::TextChange> changes;
+    changes.reserve(batch.size());
+    for (const auto& [key, text] : batch) changes.push_back({storeKey(key), text});
+    if (!store.setTexts(changes)) {
+        TesselLogUtils::Error("Tessel Player Pref batch not saved");
+        return;
+    }
+    std::lock_guard lock(cacheMutex);
+    for (const auto& [key, text] : batch) {
+        if (text) {
+            cache.insert_or_assign(key, *text);
+        } else {
+            cache.erase(key);
+        }
+    }
+}
+
 void PrefStore::load(const std::string& key) {
     std::string text = store.getText(storeKey(key));
     std::lock_guard lock(cacheMutex);
@@ -98,6 +128,9 @@ void PrefStore::carryOut(Request& request) {
         case Kind::Delete:
             erase(request.key);
             break;
+        case Kind::Batch:
+            writeBatch(request.produce);
+            break;
         }
     } catch (const std::exception& failure) {
         TesselLogUtils::Error(failure);
@@ -109,12 +142,13 @@ void PrefStore::carryOut(Request& request) {
     request.finished.notify_all();
 }
 
-bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
-                        const char* label) {
+bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value, const char* label,
+                        BatchProducer produce) {
     auto request = std::make_shared<Request>();
     request->kind = kind;
     request->key = key;
     request->value = value;
+    request->produce = std::move(produce);
     {
         std::unique_lock lock(queueMutex);
         if (!direct) {

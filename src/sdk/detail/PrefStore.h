@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/store/KeyValueStore.h"
 
@@ -25,9 +28,16 @@ public:
     PrefStore(platform::KeyValueStore& store, std::thread::id mainThread, int stopDrainDelayMs,
               std::chrono::milliseconds mainThreadWait);
 
+    // SDK key -> JSON text, or none to remove it.
+    using Batch = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    using BatchProducer = std::function<Batch()>;
+
     Known lookup(std::string_view key, std::string* text);
     bool save(std::string_view key, std::string_view text);
     bool remove(std::string_view key);
+    // The batch is made on the thread that writes it, right before the one transaction, so
+    // of two batches the later one always writes the newer state.
+    bool saveBatch(BatchProducer produce);
 
     void drain();
     // Stop listener: give workers a moment, carry out what they queued, write the store to disk.
@@ -37,11 +47,12 @@ public:
     void goDirect();
 
 private:
-    enum class Kind { Save = 0, Get = 1, Delete = 2 };
+    enum class Kind { Save = 0, Get = 1, Delete = 2, Batch = 3 };
     struct Request {
         Kind kind;
         std::string key;
         std::string value;
+        BatchProducer produce;
         std::mutex mutex;
         std::condition_variable finished;
         bool done = false;
@@ -50,9 +61,11 @@ private:
     void load(const std::string& key);
     void write(const std::string& key, const std::string& text);
     void erase(const std::string& key);
+    void writeBatch(const BatchProducer& produce);
     void carryOut(Request& request);
     // Hands the request to the main thread (or does it here after quit); false on time-out.
-    bool handOff(Kind kind, std::string_view key, std::string_view value, const char* label);
+    bool handOff(Kind kind, std::string_view key, std::string_view value, const char* label,
+                 BatchProducer produce = {});
     std::optional<Known> cached(std::string_view key, std::string* text);
 
     platform::KeyValueStore& store;
@@ -64,6 +77,7 @@ private:
     // Present with nullopt: known to be absent.
     std::map<std::string, std::optional<std::string>, std::less<>> cache;
 
+    std::mutex batchMutex;  // one batch at a time, from its making to its write
     std::mutex queueMutex;
     std::deque<std::shared_ptr<Request>> requests;
     bool direct = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tt::platform {
 
@@ -23,6 +25,24 @@ public:
     virtual bool setInt(std::string_view key, int value) = 0;
     virtual bool setFloat(std::string_view key, float value) = 0;
     virtual bool setText(std::string_view key, std::string_view value) = 0;
+
+    // Text writes and removals that land together or not at all (one transaction where the
+    // store has them). A change without text removes its key. True when all landed.
+    struct TextChange {
+        std::string key;
+        std::optional<std::string> text;
+    };
+    virtual bool setTexts(const std::vector<TextChange>& changes) {
+        bool all = true;
+        for (const auto& change : changes) {
+            if (change.text) {
+                all = setText(change.key, *change.text) && all;
+            } else {
+                remove(change.key);
+            }
+        }
+        return all;
+    }
 
     virtual bool has(std::string_view key) const = 0;
     virtual void remove(std::string_view key) = 0;

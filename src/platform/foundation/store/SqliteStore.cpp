@@ -384,6 +384,35 @@ bool SqliteStore::setText(std::string_view key, std::string_view value) {
     return put(key, std::string(value));
 }
 
+bool SqliteStore::setTexts(const std::vector<TextChange>& changes) {
+    std::lock_guard lock(mutex);
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log().error("store: cannot begin a transaction: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    bool ok = true;
+    for (const auto& change : changes) {
+        sqlite3_stmt* statement = change.text ? upsert : deleteOne;
+        Reset reset{statement};
+        sqlite3_bind_text(statement, 1, textData(change.key), static_cast<int>(change.key.size()),
+                          SQLITE_STATIC);
+        if (change.text) {
+            sqlite3_bind_int(statement, 2, kTextCode);
+            sqlite3_bind_text(statement, 3, change.text->data(),
+                              static_cast<int>(change.text->size()), SQLITE_STATIC);
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            log().error("store: cannot save \"{}\": {}", change.key, sqlite3_errmsg(db));
+            ok = false;
+            break;
+        }
+    }
+    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    log().error("store: transaction rolled back: {}", sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 bool SqliteStore::has(std::string_view key) const {
     return value(key).has_value();
 }

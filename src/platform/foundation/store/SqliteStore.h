@@ -51,6 +51,8 @@ public:
     bool setInt(std::string_view key, int value) override;
     bool setFloat(std::string_view key, float value) override;
     bool setText(std::string_view key, std::string_view value) override;
+    // One transaction, synced once.
+    bool setTexts(const std::vector<TextChange>& changes) override;
     bool has(std::string_view key) const override;
     void remove(std::string_view key) override;
     void removeAll() override;
