@@ -383,9 +383,9 @@ struct Workspace {
     std::vector<std::uint64_t> hashes;  // per node
     std::vector<std::uint32_t> rows32;  // tube words of every node, one row per node
     std::vector<std::uint64_t> rows64;
-    // (key >> 40 << 40) | (search << 32) | (node + 1), key = slotHash(hash). A slot written by an earlier search
-    // (another 8-bit search stamp) is free, so the table is kept, at its size, between searches
-    // and wiped only when the stamp wraps.
+    // (key >> 40 << 40) | (search << 32) | (node + 1), key = keyOf(hash). A slot written by an
+    // earlier search (another 8-bit search stamp) is free, so the table is kept, at its size,
+    // between searches and wiped only when the stamp wraps.
     std::vector<std::uint64_t> slots;
     std::uint64_t slotMask = 0;
     std::uint64_t slotStamp = 0;  // 1..255 while searching
@@ -452,7 +452,7 @@ public:
         ws_.nodes[0] = root;
         ws_.hashes[0] = hash;
         nodeCount_ = 1;
-        insertSlot(slotHash(hash), 0);
+        insertSlot(keyOf(hash), 0);
         open_.push(ws_.nodes, 0);
 
         SolveResult result;
@@ -677,7 +677,7 @@ private:
         // looked up; only a new state gets a row of its own.
         words[i] = newSource;
         words[j] = newTarget;
-        const std::uint64_t key = slotHash(hash);
+        const std::uint64_t key = keyOf(hash);
         const bool known = contains(key, words, parent);
         if (!known) {
             if constexpr (!kNarrow) {
@@ -799,6 +799,16 @@ private:
         return std::equal(mine, mine + differing, theirs);
     }
 
+    // The slot and tag of a state. A 32-bit tube word reaches the low bits through mixWord's
+    // fold already, so only 64-bit words pay for the finaliser.
+    static std::uint64_t keyOf(std::uint64_t hash) {
+        if constexpr (sizeof(Word) == 4) {
+            return hash;
+        } else {
+            return slotHash(hash);
+        }
+    }
+
     std::uint64_t slotWord(std::uint64_t key, std::uint32_t node) const {
         return (key & kTagBits) | stampBits_ | (static_cast<std::uint64_t>(node) + 1);
     }
@@ -828,7 +838,7 @@ private:
             resetSlots(ws_.slots.size() * 2);
             for (std::uint32_t k = 0; k < nodeCount_; ++k) {
                 if (k != node) {
-                    place(slotHash(ws_.hashes[k]), k);
+                    place(keyOf(ws_.hashes[k]), k);
                 }
             }
         }
