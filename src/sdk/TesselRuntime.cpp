@@ -73,6 +73,15 @@ std::int64_t TesselRuntime::nowMillis() const {
     return options.clockMillis();
 }
 
+void TesselRuntime::setWakeHook(std::function<void()> hook) {
+    dispatcherPart->setOnQueued(hook);
+    prefPart->setOnQueued(std::move(hook));
+}
+
+bool TesselRuntime::hasQueuedWork() {
+    return dispatcherPart->pending() > 0 || prefPart->pending() > 0;
+}
+
 void TesselRuntime::update(double deltaGameTime) {
     if (!running) return;
     dispatcherPart->runOne();

@@ -65,6 +65,11 @@ public:
     TesselRuntime& operator=(const TesselRuntime&) = delete;
 
     void update(double deltaGameTime);
+    // Called from any thread whenever work is queued for the main thread, so a frame loop that
+    // idles while nothing moves runs the next frame now.
+    void setWakeHook(std::function<void()> hook);
+    // Main-thread work is waiting (one queued action runs per frame).
+    bool hasQueuedWork();
     void onPause(bool paused);
     void onFocus(bool hasFocus);
     void onQuit();

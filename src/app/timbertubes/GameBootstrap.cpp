@@ -53,7 +53,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     // A completed tube buzzes the phone while the player leaves vibration on (recorded here).
     session.board().vibrate = [&audio] { audio.Vibrate(); };
     // The studio services (SDK, tracking, analytics) start on the first frame.
-    auto studio = WireServices(app.scene(), store);
+    auto studio = WireServices(app, store);
     play::PlayAnalytics& analytics = studio->analytics();
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);

@@ -16,6 +16,7 @@
 #include "analytics/warehouse/DwhLogCache.h"
 #include "analytics/warehouse/WarehouseSettings.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/foundation/log/Log.h"
 #include "sdk/TesselLogUtils.h"
 #include "sdk/TesselMain.h"
@@ -50,7 +51,7 @@ private:
 
 class Services final : public GameServices {
 public:
-    Services(platform::Scene& scene, platform::KeyValueStore& store)
+    Services(platform::Application& app, platform::KeyValueStore& store)
         : store(store), tracking(store), playAnalytics(tracking) {
         sdk::TesselLogUtils::SetSink([](sdk::TesselLogUtils::Level level, const std::string& line) {
             auto& logger = platform::log();
@@ -65,8 +66,13 @@ public:
             sdk::TesselNetUtils::SetCaFile(ca);
 
         runtime = std::make_shared<sdk::TesselRuntime>(store);
+        runtime->setWakeHook([] { platform::Application::wake(); });
+        app.keepAwakeWhile([weak = std::weak_ptr<sdk::TesselRuntime>(runtime)] {
+            auto live = weak.lock();
+            return live && live->hasQueuedWork();
+        });
         registerStartUpSteps();
-        platform::Node& host = scene.createNode("Tessel");
+        platform::Node& host = app.scene().createNode("Tessel");
         host.addComponent<analytics::TesselHostComponent>(runtime, [this] { tracking.Start(); });
     }
 
@@ -129,8 +135,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GameServices> WireServices(platform::Scene& scene, platform::KeyValueStore& store) {
-    return std::make_unique<Services>(scene, store);
+std::unique_ptr<GameServices> WireServices(platform::Application& app,
+                                           platform::KeyValueStore& store) {
+    return std::make_unique<Services>(app, store);
 }
 
 }  // namespace tt::app

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/scene/Scene.h"
+#include "platform/engine/app/Application.h"
 #include "platform/foundation/store/KeyValueStore.h"
 #include "play/PlayAnalytics.h"
 
@@ -25,7 +25,9 @@ public:
     virtual void quit() = 0;
 };
 
-// Builds the services on the scene's "Tessel" node; they start on the first frame.
-std::unique_ptr<GameServices> WireServices(platform::Scene& scene, platform::KeyValueStore& store);
+// Builds the services on the app scene's "Tessel" node; they start on the first frame. Work
+// queued for the main thread wakes the app's loop and keeps it awake until it has run.
+std::unique_ptr<GameServices> WireServices(platform::Application& app,
+                                           platform::KeyValueStore& store);
 
 }  // namespace tt::app

@@ -54,10 +54,27 @@ void Dispatcher::Request::finish(std::optional<TesselFailure> result) {
 }
 
 bool Dispatcher::enqueue(std::shared_ptr<Request> request) {
-    std::lock_guard lock(queueMutex);
-    if (closed) return false;
-    waiting.push_back(std::move(request));
+    {
+        std::lock_guard lock(queueMutex);
+        if (closed) return false;
+        waiting.push_back(std::move(request));
+    }
+    notifyQueued();
     return true;
+}
+
+void Dispatcher::setOnQueued(std::function<void()> hook) {
+    std::lock_guard lock(hookMutex);
+    onQueued = std::move(hook);
+}
+
+void Dispatcher::notifyQueued() {
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(hookMutex);
+        hook = onQueued;
+    }
+    if (hook) hook();
 }
 
 TesselStatus Dispatcher::triggerSync(Action action, ErrorCallBack onError, bool onMainThread) {
@@ -83,8 +100,11 @@ TesselStatus Dispatcher::triggerSync(Action action, ErrorCallBack onError, bool 
 }
 
 void Dispatcher::addRoutine(Routine routine) {
-    std::lock_guard lock(routineMutex);
-    newRoutines.push_back(std::move(routine));
+    {
+        std::lock_guard lock(routineMutex);
+        newRoutines.push_back(std::move(routine));
+    }
+    notifyQueued();
 }
 
 bool Dispatcher::registerListener(bool stop, std::string_view owner, int priority, Action action) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,9 @@ public:
 
     bool registerListener(bool stop, std::string_view owner, int priority, Action action);
 
+    // Called (any thread) after a request or routine was queued: wakes an idle frame loop.
+    void setOnQueued(std::function<void()> hook);
+
     // Main thread.
     bool runOne();
     void stepRoutines(double deltaGameTime);
@@ -61,6 +65,9 @@ private:
     };
 
     const std::chrono::milliseconds mainThreadWait;
+    void notifyQueued();
+    std::mutex hookMutex;
+    std::function<void()> onQueued;
 
     mutable std::mutex queueMutex;
     std::deque<std::shared_ptr<Request>> waiting;

@@ -153,6 +153,10 @@ bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
         std::unique_lock lock(queueMutex);
         if (!direct) {
             requests.push_back(request);
+            if (auto hook = onQueued) {
+                lock.unlock();
+                hook();
+            }
         } else {
             lock.unlock();
             carryOut(*request);
@@ -165,6 +169,11 @@ bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
     // It stays queued and is carried out when the main thread comes back.
     TesselLogUtils::Warning(std::string(label) + " not responding");
     return false;
+}
+
+std::size_t PrefStore::pending() {
+    std::lock_guard lock(queueMutex);
+    return requests.size();
 }
 
 void PrefStore::drain() {

@@ -40,6 +40,11 @@ public:
     bool saveBatch(BatchProducer produce);
 
     void drain();
+    std::size_t pending();
+    void setOnQueued(std::function<void()> hook) {
+        std::lock_guard lock(queueMutex);
+        onQueued = std::move(hook);
+    }
     // Stop listener: give workers a moment, carry out what they queued, write the store to disk.
     void onStop();
     // After quit nobody pumps the main thread: carry out what is queued and go straight to the
@@ -81,6 +86,7 @@ private:
     std::mutex queueMutex;
     std::deque<std::shared_ptr<Request>> requests;
     bool direct = false;
+    std::function<void()> onQueued;
 };
 
 }  // namespace tt::sdk::detail
