@@ -2,6 +2,7 @@
 // data folder against a warehouse on a loopback HTTPS server whose CA the game is told about.
 
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
             response.set_content(R"({"status":"ok"})", "application/json");
         };
         https.server().Post(".*", record);
+        https.server().Get("/config",
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                               std::lock_guard lock(mutex);
+                               seen.push_back({request.method, request.path, request.body});
+                               response.set_content(configDocument, "application/json");
+                           });
         https.server().Get(".*", record);
     }
     bool start() { return https.start(); }
@@ -51,6 +58,8 @@ public:
         }
         return out;
     }
+
+    std::string configDocument = "{}";
 
 private:
     tt::test::HttpsTestServer https;
@@ -129,6 +138,66 @@ TEST_F(Services, TrackingSwitchedOffOpensNoConnection) {
     auto played = game({"--autoplay", "2"});
     ASSERT_EQ(0, played.exitCode) << played.out << played.err;
     EXPECT_TRUE(server.requests().empty()) << server.requests().front().path;
+}
+
+TEST_F(Services, RemoteValuesAreStoredWithTheLow32BitsOfNumbers) {
+    server.configDocument = R"({"TIME_MODE_CHALLENGE": 240, "NUMBER_HINT_DEFAULT": 4294967306,
+                                "LEVEL_SHOW_POWERUP": 2.5, "UNKNOWN_KEY": 7})";
+    ASSERT_TRUE(server.start());
+    set("REMOTE_CONFIG_URL", server.baseUrl() + "/config", "text");
+    auto played = game({"--fixed-step", "--autoplay", "1"});
+    ASSERT_EQ(0, played.exitCode) << played.out << played.err;
+    struct Case {
+        const char* key;
+        const char* stored;  // empty: not written
+    } cases[] = {{"TIME_MODE_CHALLENGE", "240"},
+                 {"NUMBER_HINT_DEFAULT", "10"},
+                 {"LEVEL_SHOW_POWERUP", ""},
+                 {"UNKNOWN_KEY", ""}};
+    for (const auto& c : cases) {
+        auto got = tubes({"store", "get", c.key});
+        if (*c.stored == '\0') {
+            EXPECT_NE(0, got.exitCode) << c.key << ": " << got.out;
+        } else {
+            EXPECT_EQ(0, got.exitCode) << c.key;
+            EXPECT_EQ(nlohmann::json::parse(c.stored),
+                      nlohmann::json::parse(got.out, nullptr, false))
+                << c.key;
+        }
+    }
+}
+
+TEST_F(Services, AnUnreachableConfigurationSourceChangesNothing) {
+    set("REMOTE_CONFIG_URL", "https://127.0.0.1:1/config", "text");
+    auto played = game({"--fixed-step", "--autoplay", "1"});
+    ASSERT_EQ(0, played.exitCode) << played.out << played.err;
+    EXPECT_NE(0, tubes({"store", "get", "TIME_MODE_CHALLENGE"}).exitCode);
+}
+
+TEST_F(Services, WinningLevelThreeWritesItsEventsToTheAnalyticsFile) {
+    auto played = game({"--fixed-step", "--level", "3", "--autoplay", "1"});
+    ASSERT_EQ(0, played.exitCode) << played.out << played.err;
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(tt::test::readFile(saves.path() / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(event.is_object()) << line;
+        if (event["service"] == "analytics") events.push_back(event);
+    }
+    std::vector<std::string> names;
+    for (const auto& event : events) names.push_back(event["name"]);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>{"Lv_Start", "Lv_Start_3", "Lv_Win"}),
+              (std::vector<std::string>(names.begin(), names.begin() + 3)));
+    EXPECT_EQ(events[0]["params"], (nlohmann::json{{"Mode", "Campaign"}, {"Level", "0003"}}));
+    EXPECT_EQ(events[1]["params"], nlohmann::json::object());
+    const auto& win = events[2]["params"];
+    EXPECT_EQ(win["Mode"], "Campaign");
+    EXPECT_EQ(win["Level"], "0003");
+    EXPECT_EQ(win["InternetReachability"], "ReachableViaLocalAreaNetwork");
+    EXPECT_TRUE(win["Time"].is_number());
+    // Day 0 of this player: the cohort user property rides along.
+    EXPECT_EQ(events[0]["userProperties"]["Cohort"], "000");
 }
 
 }  // namespace

@@ -10,31 +10,31 @@
 namespace tt::analytics {
 
 namespace {
-std::mutex instanceMutex;
-std::shared_ptr<ResourceCounter> instance;
-const sdk::TesselRuntime* instanceRuntime = nullptr;
+std::mutex counterInstanceMutex;
+std::shared_ptr<ResourceCounter> counterInstance;
+const sdk::TesselRuntime* counterRuntime = nullptr;
 }  // namespace
 
 ResourceCounter::ResourceCounter(Sender givenSend) : send(std::move(givenSend)) {}
 
 std::shared_ptr<ResourceCounter> ResourceCounter::Instance() {
-    std::lock_guard lock(instanceMutex);
+    std::lock_guard lock(counterInstanceMutex);
     const auto* runtime = sdk::TesselRuntime::current();
-    if (!instance || instanceRuntime != runtime) {
-        instance = std::make_shared<ResourceCounter>([](const ResourceInfo& key, int sum) {
+    if (!counterInstance || counterRuntime != runtime) {
+        counterInstance = std::make_shared<ResourceCounter>([](const ResourceInfo& key, int sum) {
             DWHLog::InternalLogManager::ResourceLog(key.MaxPassedLevel, key.flowType, key.ItemType,
                                                     key.ItemId, key.Currency, sum);
         });
-        instanceRuntime = runtime;
-        instance->registerJobs();
+        counterRuntime = runtime;
+        counterInstance->registerJobs();
     }
-    return instance;
+    return counterInstance;
 }
 
 void ResourceCounter::Release() {
-    std::lock_guard lock(instanceMutex);
-    instance.reset();
-    instanceRuntime = nullptr;
+    std::lock_guard lock(counterInstanceMutex);
+    counterInstance.reset();
+    counterRuntime = nullptr;
 }
 
 void ResourceCounter::registerJobs() {

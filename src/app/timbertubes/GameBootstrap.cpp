@@ -17,8 +17,8 @@
 #include "modes/LevelUnlock.h"
 #include "modes/ModeTable.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/foundation/links/LinkOpener.h"
 #include "platform/engine/time/Time.h"
+#include "platform/foundation/links/LinkOpener.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/net/Reachability.h"
 #include "platform/foundation/resources/Resources.h"
@@ -53,14 +53,16 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     // A completed tube buzzes the phone while the player leaves vibration on (recorded here).
     session.board().vibrate = [&audio] { audio.Vibrate(); };
     // The studio services (SDK, tracking, analytics) start on the first frame.
-    auto studio = WireServices(app, store);
+    auto studio = WireServices(app, store, options.dataDir);
     play::PlayAnalytics& analytics = studio->analytics();
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);
     modes::LevelCompleteStandIn victory(session.delays(), [&session](const std::string& key) {
         session.hud().ShowBanner(session.hud().TextFor(key));
     });
-    economy::DataManager data(store);
+    economy::DataManager data(store, studio->loadConfigSuccess());
+    studio->setDataManager(data);
+    data.setResourceLog(studio->resourceLog());
     modes::ModeTable table(session.manager(), unlock, analytics);
     table.Register(modes::Mode::Campaign, [&]() -> std::unique_ptr<modes::GameMode> {
         modes::CampaignHooks hooks;
@@ -102,6 +104,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     auto showTopsChanged = data.eventChangeShowTop.Subscribe(
         [&] { session.board().SetShowTops(data.showTops() != 0.0f); });
     economy::DataCoinManager wallet(store);
+    wallet.setResourceLog(studio->resourceLog());
     ui::LocalizeBridge localizedTexts(localize);
     ui::ScreenServices services;
     services.store = &store;

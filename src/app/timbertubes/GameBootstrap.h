@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 // Level play as the game starts it: the engine board and level controller, the campaign with
 // its progress in the store, the level-complete moment between levels, the keyboard
 // shortcuts, and the autoplay used as a demo and a soak run.
@@ -10,6 +13,7 @@
 namespace tt::app {
 
 struct CampaignRunOptions {
+    std::optional<std::filesystem::path> dataDir;  // the saves folder (analytics.jsonl goes there)
     int autoplayLevels = 0;  // > 0: win this many levels through the tap path, then quit
     int startLevel = 0;      // > 0: start there (LevelUnlock raised to it if needed)
 };

@@ -5,6 +5,8 @@
 
 #include <sys/utsname.h>
 
+#include "analytics/AnalyticsManager.h"
+#include "analytics/AnalyticsSink.h"
 #include "analytics/TesselHostComponent.h"
 #include "analytics/TesselTracking.h"
 #include "analytics/abtest/TesselConfig.h"
@@ -15,9 +17,11 @@
 #include "analytics/warehouse/DwhHeaderInit.h"
 #include "analytics/warehouse/DwhLogCache.h"
 #include "analytics/warehouse/WarehouseSettings.h"
+#include "economy/DataManager.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/foundation/log/Log.h"
+#include "platform/foundation/net/Reachability.h"
 #include "sdk/TesselLogUtils.h"
 #include "sdk/TesselMain.h"
 #include "sdk/TesselNetUtils.h"
@@ -38,21 +42,38 @@ class Services;
 // Level events from the modes and the level controller.
 class ServicesAnalytics final : public play::PlayAnalytics {
 public:
-    explicit ServicesAnalytics(analytics::TesselTracking& tracking) : tracking(tracking) {}
+    ServicesAnalytics(analytics::TesselTracking& tracking, analytics::AnalyticsManager& events)
+        : tracking(tracking), events(events) {}
 
+    void LogLevelStart(int level) override { events.LogLevelStart(level); }
+    void LogLevelWin(int level, int seconds) override { events.LogLevelWin(level, seconds); }
+    void LogLevelReplay(int level, int depth, const std::string& stuck) override {
+        events.LogLevelReplay(level, depth, stuck);
+    }
+    void LogLevelSkip(int level) override { events.LogLevelSkip(level); }
+    void LogUsePowerUp(play::TypeBuff buff, int level) override {
+        events.LogUsePowerUp(std::string(core::nameOf(buff)), level);
+    }
     void LogLevel(int level, int seconds, int wave, const std::string& difficulty,
                   int passed) override {
         tracking.LogLevel(level, seconds, wave, difficulty, passed != 0);
     }
+    void SetUserPropertyLevel(int level) override { events.SetUserPropertyLevel(level); }
 
 private:
     analytics::TesselTracking& tracking;
+    analytics::AnalyticsManager& events;
 };
 
 class Services final : public GameServices {
 public:
-    Services(platform::Application& app, platform::KeyValueStore& store)
-        : store(store), tracking(store), playAnalytics(tracking) {
+    Services(platform::Application& app, platform::KeyValueStore& store,
+             std::optional<std::filesystem::path> dataDir)
+        : store(store),
+          tracking(store),
+          sink(std::move(dataDir)),
+          events(store, sink, &tracking, hooks()),
+          playAnalytics(tracking, events) {
         sdk::TesselLogUtils::SetSink([](sdk::TesselLogUtils::Level level, const std::string& line) {
             auto& logger = platform::log();
             if (level == sdk::TesselLogUtils::Level::Error)
@@ -73,7 +94,10 @@ public:
         });
         registerStartUpSteps();
         platform::Node& host = app.scene().createNode("Tessel");
-        host.addComponent<analytics::TesselHostComponent>(runtime, [this] { tracking.Start(); });
+        host.addComponent<analytics::TesselHostComponent>(runtime, [this] {
+            tracking.Start();
+            events.Start();
+        });
     }
 
     ~Services() override { quit(); }
@@ -83,6 +107,27 @@ public:
         currentModeName = std::move(name);
     }
     void setLevelUnlock(std::function<int()> level) override { levelUnlock = std::move(level); }
+    sdk::Signal<>* loadConfigSuccess() override { return &events.loadConfigSuccess(); }
+    void setDataManager(economy::DataManager& data) override {
+        dataManager = &data;
+        // Settings with a memory copy take remote values through their setters.
+        events.SetIntReceiver("COST_UNLOCK_LEVEL_CHALLENGE",
+                              [&data](int v) { data.COST_UNLOCK_LEVEL_CHALLENGE(v); });
+        events.SetIntReceiver("REWARD_LEVEL_CHALLENGE",
+                              [&data](int v) { data.REWARD_LEVEL_CHALLENGE(v); });
+        events.SetIntReceiver("TIME_MODE_CHALLENGE",
+                              [&data](int v) { data.TIME_MODE_CHALLENGE(v); });
+        events.SetIntReceiver("TIME_BONUS_CHALLENGE",
+                              [&data](int v) { data.TIME_BONUS_CHALLENGE(v); });
+        events.SetIntReceiver("COUNT_NORMAL_UNLOCK_HARD",
+                              [&data](int v) { data.COUNT_NORMAL_UNLOCK_HARD(v); });
+    }
+    economy::ResourceLog resourceLog() override {
+        return [this](const economy::ResourceLogEntry& entry) {
+            events.LogResource("source", entry.flowType, entry.itemId, "", entry.amount,
+                               entry.valueBefore, entry.valueAfter);
+        };
+    }
 
     void quit() override {
         if (!runtime) return;
@@ -95,6 +140,17 @@ public:
     }
 
 private:
+    analytics::AnalyticsManager::Hooks hooks() {
+        analytics::AnalyticsManager::Hooks given;
+        given.modeName = [this] { return currentModeName ? currentModeName() : "Campaign"; };
+        given.levelUnlock = [this] { return levelUnlock ? levelUnlock() : 1; };
+        given.levelPlay = [this] { return dataManager ? dataManager->levelPlay() : 0; };
+        given.reachability = [] {
+            return std::string(platform::nameOf(platform::Reachability().Current()));
+        };
+        return given;
+    }
+
     void registerStartUpSteps() {
         retention = std::make_shared<analytics::RetentionCounter>();
         const auto identity = analytics::WarehouseSettings::load(store);
@@ -124,20 +180,24 @@ private:
     }
 
     platform::KeyValueStore& store;
+    std::function<std::string()> currentModeName;
+    std::function<int()> levelUnlock;
+    economy::DataManager* dataManager = nullptr;
     analytics::TesselTracking tracking;
+    analytics::AnalyticsSink sink;
+    analytics::AnalyticsManager events;
     ServicesAnalytics playAnalytics;
     std::shared_ptr<sdk::TesselRuntime> runtime;
     std::shared_ptr<analytics::RetentionCounter> retention;
     std::shared_ptr<analytics::TesselConfigClient> abConfig;
-    std::function<std::string()> currentModeName;
-    std::function<int()> levelUnlock;
 };
 
 }  // namespace
 
 std::unique_ptr<GameServices> WireServices(platform::Application& app,
-                                           platform::KeyValueStore& store) {
-    return std::make_unique<Services>(app, store);
+                                           platform::KeyValueStore& store,
+                                           std::optional<std::filesystem::path> dataDir) {
+    return std::make_unique<Services>(app, store, std::move(dataDir));
 }
 
 }  // namespace tt::app

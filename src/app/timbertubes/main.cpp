@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
         return 1;
     };
     const auto dir = tt::platform::resolveDataDir(dataDir);
+    campaign.dataDir = dir;
     if (!dir) return cannotStart("no folder for the saves; give --data-dir DIR");
     tt::platform::logToFile(*dir);
     std::string why;
