@@ -1,7 +1,10 @@
 #include "economy/DataCoinManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
+
+#include "platform/foundation/log/Log.h"
 
 namespace tt::economy {
 
@@ -31,15 +34,24 @@ void DataCoinManager::COIN_IN_GAME(int value) {
     refreshDisplays();
 }
 
+bool DataCoinManager::acceptable(int amount, std::string_view what) {
+    if (amount >= 0) return true;
+    platform::log().warn("Wallet: refused {} of {} coins", what, amount);
+    return false;
+}
+
 void DataCoinManager::credit(int numberCoin, EarnSourceFrom earnCoinFrom) {
-    int before = COIN_IN_GAME();
+    const int before = COIN_IN_GAME();
+    const int after = before > std::numeric_limits<int>::max() - numberCoin
+                          ? std::numeric_limits<int>::max()
+                          : before + numberCoin;
     if (resourceLog)
-        resourceLog(
-            {std::string(nameOf(earnCoinFrom)), "coin", numberCoin, before, before + numberCoin});
-    COIN_IN_GAME(before + numberCoin);
+        resourceLog({std::string(nameOf(earnCoinFrom)), "coin", after - before, before, after});
+    COIN_IN_GAME(after);
 }
 
 void DataCoinManager::CallCoinClaim(int numberCoin, Position3 pos, EarnSourceFrom earnCoinFrom) {
+    if (!acceptable(numberCoin, "a claim") || numberCoin == 0) return;
     if (claimEffects == nullptr) {
         AddCoinCountUp(numberCoin, earnCoinFrom);
         return;
@@ -57,6 +69,7 @@ void DataCoinManager::CallCoinClaim(int numberCoin, Position3 pos, EarnSourceFro
 }
 
 void DataCoinManager::AddCoinCountUp(int numberCoin, EarnSourceFrom earnCoinFrom) {
+    if (!acceptable(numberCoin, "a credit") || numberCoin == 0) return;
     credit(numberCoin, earnCoinFrom);
     countUp.countTo(displayTarget());
     refreshDisplays();
@@ -64,6 +77,11 @@ void DataCoinManager::AddCoinCountUp(int numberCoin, EarnSourceFrom earnCoinFrom
 
 bool DataCoinManager::SubCoin(std::function<void()> callback, int value,
                               EarnSourceFrom earnCoinFrom) {
+    if (!acceptable(value, "a price")) return false;
+    if (value == 0) {
+        if (callback) callback();
+        return true;
+    }
     int balance = COIN_IN_GAME();
     if (balance < value) {
         if (openNotEnoughCoin) openNotEnoughCoin();

@@ -38,13 +38,17 @@ public:
     void COIN_IN_GAME(int value);
     int GetCurrentCoin() const { return COIN_IN_GAME(); }
 
+    // Amounts: a negative one is refused (logged, nothing changes); 0 changes and logs nothing;
+    // a balance stops at the int32 limits instead of wrapping.
+
     // The grant of every coin reward: credits at once (one write, logged), then plays the coin
-    // burst; the displays count up when its coins arrive.
+    // burst; the displays count up when its coins arrive. The burst itself never credits.
     void CallCoinClaim(int numberCoin, Position3 pos, EarnSourceFrom earnCoinFrom);
     // Credits at once and counts the displays up right away.
     void AddCoinCountUp(int numberCoin, EarnSourceFrom earnCoinFrom);
     // Spends `value` if the balance suffices, then runs callback; otherwise opens the
-    // not-enough-coin panel, spends and logs nothing, and returns false.
+    // not-enough-coin panel, spends and logs nothing, and returns false. A price of 0 runs the
+    // callback (a free item); a negative price is refused without the callback or the panel.
     bool SubCoin(std::function<void()> callback, int value, EarnSourceFrom earnCoinFrom);
 
     // Coin displays: register on every enable (no duplicates); removed when destroyed.
@@ -71,6 +75,8 @@ private:
         int amount;
         float waited;
     };
+    // False (logged) for a negative amount.
+    static bool acceptable(int amount, std::string_view what);
     void credit(int numberCoin, EarnSourceFrom earnCoinFrom);
     void reveal(std::uint64_t id);
     int heldTotal() const;

@@ -1,8 +1,10 @@
 #include "economy/DataManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/IntList.h"
+#include "platform/foundation/log/Log.h"
 #include "sdk/game/GameSignals.h"
 
 namespace tt::economy {
@@ -227,18 +229,32 @@ int DataManager::GetCountUseBuff(TypeBuff type) const {
     return 0;
 }
 
+// A negative amount is refused with a log line; 0 changes and logs nothing.
+static bool acceptableBuffAmount(TypeBuff type, int amount) {
+    if (amount >= 0) return amount > 0;
+    platform::log().warn("Inventory: refused {} of {}", amount, nameOf(type));
+    return false;
+}
+
 void DataManager::AddBuff(TypeBuff typebuff, int numberBuff, EarnSourceFrom earnSourceFrom) {
+    if (!acceptableBuffAmount(typebuff, numberBuff)) return;
     int before = 0;
+    int after = numberBuff;
     if (typebuff != TypeBuff::None) {
         before = GetNumberBuff(typebuff);
-        SetNumberBuff(typebuff, before + numberBuff);
+        after = before > std::numeric_limits<int>::max() - numberBuff
+                    ? std::numeric_limits<int>::max()
+                    : before + numberBuff;
+        SetNumberBuff(typebuff, after);
     }
     sdk::GameSignals::powerUpsChanged().Invoke();
-    logResource(nameOf(earnSourceFrom), nameOf(typebuff), numberBuff, before, before + numberBuff);
+    logResource(nameOf(earnSourceFrom), nameOf(typebuff), after - before, before, after);
 }
 
 void DataManager::CallClaimBuff(TypeBuff typeBuff, int numberBuff, Position3 posStart,
                                 EarnSourceFrom earnSourceFrom) {
+    if (!acceptableBuffAmount(typeBuff, numberBuff)) return;
+    // The badge only shows the grant: the count is added here, once.
     if (claimEffects != nullptr) claimEffects->PlayBuffClaim(typeBuff, numberBuff, posStart);
     AddBuff(typeBuff, numberBuff, earnSourceFrom);
 }

@@ -1,9 +1,13 @@
 #include <cstdlib>
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "economy/DataCoinManager.h"
+#include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/MemoryStore.h"
 #include "platform/foundation/store/SqliteStore.h"
 #include "support/TempDir.h"
@@ -12,6 +16,13 @@ namespace tt::economy {
 namespace {
 
 using platform::MemoryStore;
+
+std::string walletLogText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
 
 struct Display : CoinDisplay {
     void ShowCoin(int value) override { shown.push_back(value); }
@@ -72,22 +83,97 @@ struct SpendCase {
     int balance, price;
     bool paid;
     int after;
+    bool logged;     // a resource record was written
+    bool notEnough;  // the not-enough-coin panel opened
 };
 
 TEST_F(Wallet, SubCoinPaysOnlyWhatTheBalanceCovers) {
     const SpendCase cases[] = {
-        {200, 200, true, 0}, {199, 200, false, 199}, {0, 0, true, 0}, {500, 50, true, 450}};
+        {200, 200, true, 0, true, false},
+        {199, 200, false, 199, false, true},
+        {500, 50, true, 450, true, false},
+        // A free item is bought without a spend or a record.
+        {0, 0, true, 0, false, false},
+        {80, 0, true, 80, false, false},
+        // A negative price (a bad remote value) never adds coins, and is no purchase.
+        {100, -50, false, 100, false, false},
+        {0, std::numeric_limits<int>::min(), false, 0, false, false},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.balance << " pays " << c.price);
         coins.COIN_IN_GAME(c.balance);
         log.entries.clear();
         notEnough = 0;
         int ran = 0;
         EXPECT_EQ(coins.SubCoin([&] { ++ran; }, c.price, EarnSourceFrom::InGameplay), c.paid);
         EXPECT_EQ(ran, c.paid ? 1 : 0);
-        EXPECT_EQ(notEnough, c.paid ? 0 : 1);
-        EXPECT_EQ(log.entries.size(), c.paid ? 1u : 0u);
+        EXPECT_EQ(notEnough, c.notEnough ? 1 : 0);
+        EXPECT_EQ(log.entries.size(), c.logged ? 1u : 0u);
         EXPECT_EQ(coins.GetCurrentCoin(), c.after);
     }
+}
+
+struct CreditCase {
+    int balance, amount;
+    int after;
+    bool logged;
+};
+
+TEST_F(Wallet, CreditsRefuseNegativeAmountsIgnoreZeroAndStopAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const CreditCase cases[] = {
+        {100, 25, 125, true},
+        {100, 0, 100, false},
+        {100, -25, 100, false},
+        {100, std::numeric_limits<int>::min(), 100, false},
+        {kMax - 99, 10, kMax - 89, true},
+        {kMax - 99, 200, kMax, true},  // used to wrap to a large negative balance
+        {kMax, 1, kMax, true},
+    };
+    HeldEffects effects;
+    for (bool withEffects : {false, true}) {
+        coins.setClaimEffects(withEffects ? &effects : nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.balance << " + " << c.amount << (withEffects ? " claimed" : ""));
+            for (int way = 0; way < 2; ++way) {
+                coins.COIN_IN_GAME(c.balance);
+                log.entries.clear();
+                effects.amounts.clear();
+                if (way == 0)
+                    coins.CallCoinClaim(c.amount, {}, EarnSourceFrom::Chest);
+                else
+                    coins.AddCoinCountUp(c.amount, EarnSourceFrom::Chest);
+                EXPECT_EQ(coins.GetCurrentCoin(), c.after);
+                ASSERT_EQ(log.entries.size(), c.logged ? 1u : 0u);
+                if (c.logged) {
+                    // The record says what was really added.
+                    EXPECT_EQ(log.entries[0],
+                              (ResourceLogEntry{"Chest", "coin", c.after - c.balance, c.balance,
+                                                c.after}));
+                }
+                // No burst plays for coins that were not credited.
+                if (withEffects && way == 0) {
+                    EXPECT_EQ(effects.amounts.size(), c.logged ? 1u : 0u);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Wallet, ABalanceStoredAsTextIsReportedNotTakenForAnEmptyWallet) {
+    test::TempDir dir;
+    ASSERT_TRUE(platform::logToFile(dir.path()));
+    store.setText("COIN_IN_GAME", "900");
+    EXPECT_EQ(coins.GetCurrentCoin(), 0);
+    EXPECT_EQ(coins.GetCurrentCoin(), 0);
+    platform::stopLogFile();
+    const std::string text = walletLogText(dir / std::string(platform::kLogFileName));
+    const std::string line = "\"COIN_IN_GAME\" holds a text but is read as an int";
+    const auto first = text.find(line);
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, first + 1), std::string::npos) << "logged twice:\n" << text;
+    EXPECT_EQ(store.getText("COIN_IN_GAME"), "900");  // kept for whoever mends the save
 }
 
 // The count-up used to write interpolated balances: a purchase in the middle of it was

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "economy/DataManager.h"
@@ -77,6 +79,42 @@ TEST(InventoryAdd, AddBuffAddsRaisesTheSignalAndLogs) {
         ASSERT_EQ(ownLog.entries.size(), 1u);
         EXPECT_EQ(ownLog.entries[0], c.logged);
         EXPECT_EQ(own.GetNumberBuff(c.type), c.countAfter);
+    }
+}
+
+TEST_F(Inventory, NegativeAmountsAreRefusedZeroChangesNothingAndCountsStopAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    FakeEffects effects;
+    data.setClaimEffects(&effects);
+    struct Case {
+        int before, amount, after;
+        bool changed;
+    };
+    const Case cases[] = {
+        {5, -3, 5, false},  // a negative get-more offer used to take undos away
+        {5, 0, 5, false},          {5, std::numeric_limits<int>::min(), 5, false},
+        {kMax - 1, 5, kMax, true}, {5, 2, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.amount);
+        for (int way = 0; way < 2; ++way) {
+            data.numberUndo(c.before);
+            log.entries.clear();
+            effects.buffs.clear();
+            const int signals = changes;
+            if (way == 0)
+                data.AddBuff(TypeBuff::Undo, c.amount, EarnSourceFrom::VideoAds);
+            else
+                data.CallClaimBuff(TypeBuff::Undo, c.amount, {}, EarnSourceFrom::VideoAds);
+            EXPECT_EQ(data.numberUndo(), c.after);
+            EXPECT_EQ(changes, signals + (c.changed ? 1 : 0));
+            ASSERT_EQ(log.entries.size(), c.changed ? 1u : 0u);
+            if (c.changed) {
+                EXPECT_EQ(log.entries[0], (ResourceLogEntry{"VideoAds", "Undo", c.after - c.before,
+                                                            c.before, c.after}));
+            }
+            EXPECT_EQ(effects.buffs.size(), way == 1 && c.changed ? 1u : 0u);
+        }
     }
 }
 

@@ -142,8 +142,9 @@ TEST(DateText, StoredDatesAreWrittenOnceAndAnUnreadableOneIsKeptAndLoggedOnce) {
             ++n;
         return n;
     };
-    EXPECT_EQ(count("KEY_BAD"), 1) << text;
-    EXPECT_EQ(count("KEY_NUMBER"), 1) << text;
+    EXPECT_EQ(count("The date under KEY_BAD"), 1) << text;
+    EXPECT_EQ(count("The date under KEY_NUMBER"), 1) << text;
+    EXPECT_EQ(count("\"KEY_NUMBER\" holds an int but is read as a text"), 1) << text;
     EXPECT_EQ(count("KEY_A"), 0) << text;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/store/MemoryStore.h"
 
+#include "platform/foundation/store/KindMismatch.h"
+
 namespace tt::platform {
 
 template <class T>
@@ -8,6 +10,8 @@ T MemoryStore::get(std::string_view key, T fallback) const {
     auto it = values.find(key);
     if (it == values.end()) return fallback;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
+    reportKindMismatch(key, static_cast<Kind>(it->second.index()),
+                       static_cast<Kind>(Value(T{}).index()));
     return fallback;
 }
 

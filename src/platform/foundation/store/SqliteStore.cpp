@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/foundation/log/Log.h"
+#include "platform/foundation/store/KindMismatch.h"
 
 namespace tt::platform {
 namespace {
@@ -314,21 +315,26 @@ std::optional<SqliteStore::Value> SqliteStore::value(std::string_view key) const
     return std::nullopt;
 }
 
+// Value's alternatives are in the order of Kind.
 int SqliteStore::getInt(std::string_view key, int fallback) const {
     std::optional<Value> stored = value(key);
     const int* number = stored ? std::get_if<int>(&*stored) : nullptr;
+    if (stored && !number) reportKindMismatch(key, static_cast<Kind>(stored->index()), Kind::Int);
     return number ? *number : fallback;
 }
 
 float SqliteStore::getFloat(std::string_view key, float fallback) const {
     std::optional<Value> stored = value(key);
     const float* number = stored ? std::get_if<float>(&*stored) : nullptr;
+    if (stored && !number)
+        reportKindMismatch(key, static_cast<Kind>(stored->index()), Kind::Float);
     return number ? *number : fallback;
 }
 
 std::string SqliteStore::getText(std::string_view key, std::string_view fallback) const {
     std::optional<Value> stored = value(key);
     std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (stored && !text) reportKindMismatch(key, static_cast<Kind>(stored->index()), Kind::Text);
     return text ? std::move(*text) : std::string(fallback);
 }
 
