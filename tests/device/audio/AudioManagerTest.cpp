@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredVolume,
                          ::testing::Values(StoredCase{1.0f, 0.0f}, StoredCase{0.5f, -6.02f},
                                            StoredCase{0.0f, -60.0f}, StoredCase{3.0f, 0.0f},
                                            StoredCase{-2.0f, -60.0f}),
-                         [](const auto& info) { return tt::test::caseName(info.param.stored); });
+                         [](const auto& info) {
+                             return "stored_" + tt::test::caseName(info.param.stored);
+                         });
 
 struct DbCase {
     float volume;
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, VolumeToDb,
                                            DbCase{0.0001f, -60.0f}, DbCase{0.0f, -60.0f},
                                            DbCase{-1.0f, -60.0f}, DbCase{2.0f, 0.0f},
                                            DbCase{std::nanf(""), -60.0f}),
-                         [](const auto& info) { return tt::test::caseName(info.param.volume); });
+                         [](const auto& info) {
+                             return "volume_" + tt::test::caseName(info.param.volume);
+                         });
 
 TEST_F(AudioManagerTest, MusicSwitchedOffStoresZeroAndSilencesTheGroup) {
     make();
