@@ -1,6 +1,7 @@
 #include "app/timbertubes/GameBootstrap.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/net/Reachability.h"
 #include "platform/foundation/resources/Resources.h"
+#include "platform/foundation/store/CheckedStore.h"
 #include "play/PlayAnalytics.h"
 #include "play/view/GameSession.h"
 #include "ui/GameScreens.h"
@@ -36,8 +38,11 @@ namespace {
 constexpr double kAutoplaySecondsPerLevel = 90.0;
 }  // namespace
 
-int runCampaign(platform::Application& app, platform::KeyValueStore& store,
+int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
                 const CampaignRunOptions& options) {
+    // Every part of the game saves through this: a failed save is tried again, and one that
+    // still fails is told to the player (below, once a frame).
+    platform::CheckedStore store(saves);
     const platform::Resources resources = platform::Resources::locate();
     // After the store, before anything that makes a sound: the player's volumes apply from the
     // first clip on.
@@ -89,10 +94,16 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
         session.hud().SetTitle(
             session.hud().TextFor("level_x", std::to_string(table.GetCurrentLevel())));
     };
+    // Neither the level's file nor its fallback can be played (both logged): back to the home
+    // screen with a notice rather than an empty board.
+    std::function<void()> levelUnavailable = [] {};
+    auto started = [&](bool built) {
+        if (!built) levelUnavailable();
+    };
     victory.SetNextLevel([&](int played) {
         session.NoteWin();
         if (quitting) return;
-        table.PlayNextCampaignLevel(played);
+        started(table.PlayNextCampaignLevel(played));
     });
     session.shortcuts().SetSkipAction([&] { table.SkipLevel(); });
     session.shortcuts().SetRestartAction([&] { session.manager().Restart(); });
@@ -116,7 +127,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     services.currentLevel = [&] { return table.GetCurrentLevel(); };
     services.levelUnlock = [&] { return unlock.get(); };
     services.playCampaignLevel = [&](int level) {
-        table.PlayCampaignLevel(level);
+        started(table.PlayCampaignLevel(level));
         showLevel();
     };
     services.skipLevel = [&] { table.SkipLevel(); };
@@ -144,23 +155,32 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     std::unique_ptr<ui::GameScreens> screens;
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
+        levelUnavailable = [&] {
+            screens->ui->ActiveGameplayPanel(false);
+            screens->ui->ActiveHomePanel(true);
+            screens->ui->ShowNoti("level_unavailable");
+        };
         for (auto& step : wiring.onScreens) step(*screens->ui);
         session.hud().SetVisible(false);  // the gameplay screen names the level itself
         if (screens->stock) session.shortcuts().SetStock(*screens->stock);
         // Keys press the screen's buttons, so they follow exactly the buttons' rules.
         session.shortcuts().SetButtons(screens->ui->GameplayPanelUI());
         if (options.startLevel > 0) {
-            if (!table.StartAtLevel(options.startLevel))
-                platform::log().error("The campaign level could not be set up");
+            const bool built = table.StartAtLevel(options.startLevel);
+            if (!built) platform::log().error("The campaign level could not be set up");
             showLevel();
             screens->ui->StartPlaying();
+            started(built);
         }
     }
 
     if (!screens) {
-        bool started = options.startLevel > 0 ? table.StartAtLevel(options.startLevel)
-                                              : table.ContinueCampaign();
-        if (!started) platform::log().error("The campaign level could not be set up");
+        const bool built = options.startLevel > 0 ? table.StartAtLevel(options.startLevel)
+                                                  : table.ContinueCampaign();
+        if (!built) {
+            platform::log().error("The campaign level could not be set up");
+            session.hud().ShowBanner(session.hud().TextFor("level_unavailable"));
+        }
         showLevel();
     }
 
@@ -172,7 +192,25 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& store,
     }
     const double timeLimit =
         kAutoplaySecondsPerLevel * static_cast<double>(std::max(0, options.autoplayLevels));
+    unsigned failedSaves = 0;
+    bool toldFailing = false;
+    auto tellSaves = [&] {
+        if (store.failures() != failedSaves) {
+            failedSaves = store.failures();
+            toldFailing = true;
+            platform::log().error("progress could not be saved; playing on");
+            if (screens)
+                screens->ui->ShowNoti("save_failed");
+            else
+                session.hud().ShowBanner(session.hud().TextFor("save_failed"));
+        } else if (toldFailing && !store.failing()) {
+            toldFailing = false;
+            platform::log().info("saves work again");
+            if (!screens) session.hud().HideBanner();
+        }
+    };
     int runCode = app.run([&](platform::Application& running) {
+        tellSaves();
         if (timeLimit > 0 && running.scene().time().time() >= timeLimit) {
             std::cerr << "timbertubes: autoplay did not finish " << options.autoplayLevels
                       << " levels in time\n";
