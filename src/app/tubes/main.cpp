@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     tt::tubes::addLevelCommands(app);
     tt::tubes::addStoreCommands(app);
     tt::tubes::addSoundCommands(app);
+    tt::tubes::addAuthoringCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
