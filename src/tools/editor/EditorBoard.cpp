@@ -49,6 +49,7 @@ void EditorBoard::DeleteSample(int id) {
 }
 
 int EditorBoard::AddTube() {
+    if (beakers.size() >= static_cast<std::size_t>(kMaxTubes)) return -1;
     beakers.emplace_back();
     return static_cast<int>(beakers.size()) - 1;
 }
@@ -133,6 +134,10 @@ EditorResult EditorBoard::LoadText(std::string_view text) {
         return {false, std::string(kLoadFailed) + "\nThe capacity " + std::to_string(capacity) +
                            " is outside " + std::to_string(kMinCapacity) + " to " +
                            std::to_string(kMaxCapacity) + "."};
+    }
+    if (board.size() > kMaxTubes) {
+        return {false, std::string(kLoadFailed) + "\nThe editor holds at most " +
+                           std::to_string(kMaxTubes) + " tubes."};
     }
     std::vector<std::vector<int>> read;
     for (const auto& tube : board.tubes) {

@@ -25,7 +25,8 @@ struct EditorResult {
 class EditorBoard {
 public:
     static constexpr int kMinCapacity = 1;
-    static constexpr int kMaxCapacity = 16;
+    static constexpr int kMaxCapacity = 10;
+    static constexpr int kMaxTubes = 20;
     static constexpr int kStartCapacity = 2;
 
     // The palette starts as the game's colour table in code order (ids are re-numbered to
@@ -43,7 +44,7 @@ public:
     void DeleteSample(int id);
     bool HasSample(int id) const { return id >= 0 && id < static_cast<int>(colours.size()); }
 
-    // Tubes.
+    // Tubes. AddTube gives the new tube's index, or -1 when there are kMaxTubes already.
     int AddTube();
     void DeleteTube(int tube);
     // A unit of `sample` on top of the tube; false when the tube is full or the sample unknown.
