@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include "app/timbertubes/EditorBootstrap.h"
 #include "app/timbertubes/GameBootstrap.h"
 #include "app/timbertubes/TitleScene.h"
 #include "platform/engine/app/AppOptions.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     bool noVsync = false;
     bool everyFrame = false;
     tt::app::CampaignRunOptions campaign;
+    bool editor = false;
+    std::optional<std::string> levelsDir;
     cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
     cli.add_flag("--headless", options.headless,
                  "Draw offscreen with the software renderer; no display needed");
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     cli.add_option("--level", campaign.startLevel,
                    "Start at campaign level N (unlocking it if needed)")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--editor", editor, "Open the level editor instead of the game");
+    cli.add_option("--levels-dir", levelsDir,
+                   "The editor's folder of level files (default: resources/Level of the "
+                   "checkout, else Level/ in the data folder)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!size.empty()) {
@@ -118,6 +125,13 @@ int main(int argc, char** argv) {
     if (demo) {
         tt::platform::buildDemoScene(app.scene(), app.target(), onButton);
         code = app.run();
+    } else if (editor) {
+        const auto folder = tt::app::chooseLevelsDir(levelsDir, dir);
+        if (!folder) {
+            std::cerr << "timbertubes: no folder for level files; pass --levels-dir\n";
+            return 2;
+        }
+        code = tt::app::runEditor(app, {*folder});
     } else {
         code = tt::app::runCampaign(app, *store, campaign);
     }

@@ -465,11 +465,11 @@ void DialogHUD::Build(Node& node) {
     dim.getComponent<RectTransform>()->stretchToParent();
     Node& panel = box(node, "Box", 60, 450, 600, 400);
     flat(panel, kPanel, true);
-    Node& message = box(panel, "Message", 20, 20, 560, 190);
+    Node& message = box(panel, "Message", 20, 16, 560, 140);
     auto& text = label(message, "", 32);
     text.wrap = true;
     txtMessage = message.handle();
-    Node& count = box(panel, "StateCount", 20, 200, 560, 110);
+    Node& count = box(panel, "StateCount", 20, 160, 560, 140);
     auto& countText = label(count, "", 28);
     countText.wrap = true;
     txtStateCount = count.handle();
@@ -926,7 +926,6 @@ LevelEditor::LevelEditor(Scene& scene, LevelEditorOptions opts)
         beakerContainer->OnWindowResize();
         colourContainer->OnWindowResize();
     });
-    model.SetCapacity(4);
     ToggleSpeed();
     ToggleSpeed();  // shows the caption of the default speed
     Refresh();
