@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void print(const Json& object) {
+void printReport(const Json& object) {
     std::cout << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
@@ -121,7 +121,7 @@ void addAuthoringCommands(CLI::App& app) {
             if (!tools::WriteText(level.text, file)) throw BadInput{"can't write " + file.string()};
             out["file"] = file.string();
         }
-        print(out);
+        printReport(out);
     });
 
     static PickArgs pickArgs;
@@ -140,14 +140,14 @@ void addAuthoringCommands(CLI::App& app) {
         }
         Json palette = Json::array();
         for (const auto& colour : tool.palette) palette.push_back(tools::ToHex(colour));
-        print({{"added", added}, {"palette", palette}});
+        printReport({{"added", added}, {"palette", palette}});
     });
 
     static TextArgs compactArgs;
     auto* compact = app.add_subcommand(
         "compact-codes", "renumber a level's colour codes so that it uses the lowest ones");
     compact->add_option("level", compactArgs.text, "level text")->required();
-    compact->callback([] { print({{"text", tools::CompactCodes(compactArgs.text)}}); });
+    compact->callback([] { printReport({{"text", tools::CompactCodes(compactArgs.text)}}); });
 
     static TextArgs splitArgs;
     auto* split = app.add_subcommand("split-rows", "spread a level's tubes over 1 to 3 rows");
@@ -158,7 +158,7 @@ void addAuthoringCommands(CLI::App& app) {
         if (!text) {
             throw BadInput{"--rows must be 1 to 3, not " + std::to_string(splitArgs.rows)};
         }
-        print({{"text", *text}});
+        printReport({{"text", *text}});
     });
 }
 
