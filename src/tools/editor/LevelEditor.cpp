@@ -1,9 +1,11 @@
 #include "tools/editor/LevelEditor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "core/HintSolver.h"
 #include "core/LevelLoader.h"
 #include "device/screen/WindowResizeChecker.h"
 #include "platform/engine/scene/Node.h"
@@ -721,6 +723,27 @@ void SaveSystem::OnDeletePressed() {
     editor->dialog().Display(deleted.message, "Close");
 }
 
+void SaveSystem::Calculate() {
+    const std::string text = editor->board().GetTextData();
+    const core::LevelLoadResult loaded = core::LoadLevel("the board", text);
+    if (!loaded || editor->board().tubes().empty()) {
+        editor->dialog().Display("The hint search needs a board the game can load.", "Ok");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const core::SolveResult result = core::HintSolver::Search(loaded.level->board);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+    const std::string verdict = !result.success ? "no solution"
+                                : result.solved ? "solved in " + std::to_string(result.path.size()) +
+                                                      " moves"
+                                                : "unsettled after its budget";
+    editor->dialog().Display("Hint search: " + verdict + ", " + std::to_string(result.closed) +
+                                 " states, " + std::to_string(took) + " ms",
+                             "Ok");
+}
+
 void SaveSystem::OnCancelPressed() {
     if (nameField) nameField->setText("");
     dialog = Dialog::None;
@@ -893,6 +916,9 @@ LevelEditor::LevelEditor(Scene& scene, LevelEditorOptions opts)
     speedButton = &button(*editingNode, "Speed", layout::kSpeedX, layout::kSpeedY,
                           layout::kSpeedW, layout::kSpeedH, "", [this] { ToggleSpeed(); })
                        .node();
+
+    button(*editingNode, "HintCheck", 460, layout::kSpeedY, 240, layout::kSpeedH, "Hint check",
+           [this] { saveSystem->Calculate(); });
 
     Node& tubes = box(*editingNode, "BeakerContainer", layout::kTubesX, layout::kTubesY, 700,
                       layout::kTubesHeight);

@@ -258,6 +258,8 @@ public:
     void OnLoadPressed();
     void OnDeletePressed();
     void OnCancelPressed();
+    // The game's hint search on the board as it would be saved: its verdict and how long it took.
+    void Calculate();
     Dialog open() const { return dialog; }
     const LevelFolder& levels() const { return folder; }
     FileContainer* files = nullptr;

@@ -155,6 +155,16 @@ TEST_F(EditorScreen, ThePickerTakesHexAndHueSaturationValue) {
     EXPECT_FLOAT_EQ(0.0f, editor->board().palette()[2].r);
 }
 
+TEST_F(EditorScreen, TheHintCheckRunsTheGameSearch) {
+    editor->board().Set({{0, 1}, {1, 0}, {}}, 2);
+    editor->files().Calculate();
+    EXPECT_EQ(0u, editor->dialog().message().find("Hint search: solved in 3 moves, "))
+        << editor->dialog().message();
+    editor->board().Set({}, 2);
+    editor->files().Calculate();
+    EXPECT_EQ("The hint search needs a board the game can load.", editor->dialog().message());
+}
+
 TEST_F(EditorScreen, TheCapacitySliderTrimsTheTubes) {
     editor->board().Set({{0, 1, 2, 3}, {3, 2}}, 4);
     editor->Refresh();
