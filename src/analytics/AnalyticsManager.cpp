@@ -156,6 +156,9 @@ void AnalyticsManager::Apply(const nlohmann::json& values, std::int64_t fetchTim
 
 // ---- formats ----
 
+// g++ 12 at -O2 and above: a false -Wrestrict inside "literal" + std::string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string AnalyticsManager::GetStringByInt(int n) {
     if (n <= 9) return "000" + std::to_string(n);
     if (n <= 99) return "00" + std::to_string(n);
@@ -168,6 +171,7 @@ std::string AnalyticsManager::GetStringByIntMax1000(int n) {
     if (n <= 99) return "0" + std::to_string(n);
     return std::to_string(std::min(n, 999));
 }
+#pragma GCC diagnostic pop
 
 // ---- events ----
 
