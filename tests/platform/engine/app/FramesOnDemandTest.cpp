@@ -22,6 +22,9 @@ struct WindowedApp {
         return o;
     }
     bool start() {
+        // SDL's own software renderer: the GL driver an accelerated one loads keeps allocations
+        // for the process that the leak checker would blame on the test.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         if (!app.start()) {
             return false;
         }
