@@ -97,6 +97,7 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
     if (device::AudioManager* audio = screenServices.audio)
         uiKit.clickSound = [audio] { audio->PlayAudioClick(); };
     rootNode = &scene.createNode("UIManager");
+    rootHandle = rootNode->handle();
     auto& canvas = rootNode->addComponent<Canvas>();
     canvas.setSortingOrder(10);
     for (std::string_view name : kHolders) {
@@ -137,7 +138,13 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
     rootNode->addComponent<StartUp>(*this);
 }
 
-UIManager::~UIManager() = default;
+UIManager::~UIManager() {
+    // The screens leave while the manager they call into still exists.
+    if (Node* root = rootHandle.get()) {
+        root->setActive(false);
+        scene.destroy(*root);
+    }
+}
 
 void UIManager::RegisterPanel(std::string name, PanelBuilder builder) {
     Entry& e = entries[name];

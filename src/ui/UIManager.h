@@ -165,6 +165,7 @@ private:
     UiKit uiKit;
     ScreenServices screenServices;
     platform::Node* rootNode;
+    platform::NodeHandle rootHandle;  // weak: the scene may be gone before the manager
     std::map<std::string, Entry, std::less<>> entries;
     bool hasStarted = false;
 };
