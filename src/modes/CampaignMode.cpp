@@ -1,5 +1,6 @@
 #include "modes/CampaignMode.h"
 
+#include "core/LevelNumber.h"
 #include "sdk/game/GameLog.h"
 
 namespace tt::modes {
@@ -49,7 +50,7 @@ void CampaignMode::ShowVictory(std::function<void()> callback) {
     // Progress first: the flow may start the next level as soon as it closes.
     if (hooks.resetRestartCount) hooks.resetRestartCount();
     if (level == unlock.get()) {
-        unlock.Advance(level + 1);
+        unlock.Advance(level < core::kMaxLevelNumber ? level + 1 : level);
         analytics.SetUserPropertyLevel(unlock.get());
     }
     victory.ActiveVictoryPanel(level,

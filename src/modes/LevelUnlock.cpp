@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LevelNumber.h"
 #include "sdk/game/GameLog.h"
 
 namespace tt::modes {
@@ -14,6 +15,11 @@ int LevelUnlock::get() {
                                   ", reading it as 1");
             stored = 1;
         }
+        if (stored > core::kMaxLevelNumber) {
+            sdk::GameLog::Warning("LEVEL_UNLOCK holds " + std::to_string(stored) +
+                                  ", reading it as " + std::to_string(core::kMaxLevelNumber));
+            stored = core::kMaxLevelNumber;
+        }
         cache = stored;
     }
     return cache;
@@ -24,6 +30,7 @@ void LevelUnlock::set(int level) {
         sdk::GameLog::Warning("LEVEL_UNLOCK " + std::to_string(level) + " refused");
         return;
     }
+    level = core::ClampLevelNumber(level);
     cache = level;
     store.setInt(kLevelUnlockKey, level);
 }
@@ -34,7 +41,7 @@ namespace tt::modes {
 
 void LevelUnlock::Advance(int level) {
     const int stored = store.getInt(kLevelUnlockKey, 1);
-    const int reached = std::max({stored, level, 1});
+    const int reached = core::ClampLevelNumber(std::max({stored, level, 1}));
     cache = reached;
     if (reached != stored || !store.has(kLevelUnlockKey)) store.setInt(kLevelUnlockKey, reached);
 }

@@ -2,7 +2,8 @@
 
 // The campaign progress: the highest campaign level the player may play, under "LEVEL_UNLOCK".
 // Read through a cache; a stored value below 1 (a bad write) reads as 1. Wins raise it
-// through Advance, which looks at the store first, so progress only ever grows.
+// through Advance, which looks at the store first, so progress only ever grows. A value past the last
+// level number reads as the last.
 
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "modes/ModeTable.h"
 
+#include "core/LevelNumber.h"
 #include "sdk/game/GameLog.h"
 
 namespace tt::modes {
@@ -63,6 +64,11 @@ bool ModeTable::PlayCampaignLevel(int level) {
                               " refused, playing level 1");
         level = 1;
     }
+    if (level > core::kMaxLevelNumber) {
+        sdk::GameLog::Warning("Campaign level " + std::to_string(level) +
+                              " refused, playing level " + std::to_string(core::kMaxLevelNumber));
+        level = core::kMaxLevelNumber;
+    }
     manager.SetAutoHintDelay(static_cast<float>(manager.settings().AutoHintDelayFor(level)));
     if (playLastLevelUnlock) playLastLevelUnlock(level == unlock.get());
     return StartLevel(Mode::Campaign, level);
@@ -98,7 +104,7 @@ bool ModeTable::PlayNextCampaignLevel(int played) {
 }
 
 bool ModeTable::StartAtLevel(int level) {
-    if (level < 1) return false;
+    if (!core::IsLevelNumber(level)) return false;
     if (level > unlock.get()) unlock.Advance(level);
     return PlayCampaignLevel(level);
 }

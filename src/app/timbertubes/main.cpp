@@ -1,15 +1,19 @@
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include "app/CommandLine.h"
+#include "app/ExitCode.h"
 #include "app/timbertubes/EditorBootstrap.h"
 #include "app/timbertubes/GameBootstrap.h"
-#include "app/timbertubes/TitleScene.h"
+#include "core/LevelNumber.h"
 #include "platform/engine/app/AppOptions.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/DemoScene.h"
+#include "platform/engine/app/InputScript.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/DataDirLock.h"
@@ -27,11 +31,12 @@ int main(int argc, char** argv) {
     tt::app::CampaignRunOptions campaign;
     bool editor = false;
     std::optional<std::string> levelsDir;
-    cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)");
+    cli.add_option("--data-dir", dataDir, "Folder for saves (default $XDG_DATA_HOME/timbertubes)")
+        ->check(tt::app::nonEmptyFolder());
     cli.add_flag("--headless", options.headless,
                  "Draw offscreen with the software renderer; no display needed");
     cli.add_option("--frames", options.frames, "Stop after N frames (0: run until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(tt::app::wholeNumberIn(0, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG to PATH");
     cli.add_option("--script", options.script,
                    "Play timed taps, drags and keys from FILE (see InputScript.h)");
@@ -46,35 +51,44 @@ int main(int argc, char** argv) {
                  "Draw every frame, even when nothing on screen changed");
     cli.add_option("--autoplay", campaign.autoplayLevels,
                    "Win N campaign levels by itself through the taps, then quit")
-        ->check(CLI::NonNegativeNumber);
+        ->check(tt::app::wholeNumberIn(0, tt::core::kMaxLevelNumber));
     std::optional<std::string> now;
     cli.add_option("--now", now,
                    "Run on this moment, YYYY-MM-DDTHH:MM in local time (the zone of TZ)");
     cli.add_option("--level", campaign.startLevel,
                    "Start at campaign level N (unlocking it if needed)")
-        ->check(CLI::PositiveNumber);
+        ->check(tt::app::wholeNumberIn(1, tt::core::kMaxLevelNumber));
     cli.add_flag("--editor", editor, "Open the level editor instead of the game");
     cli.add_option("--levels-dir", levelsDir,
                    "The editor's folder of level files (default: resources/Level of the "
                    "checkout, else Level/ in the data folder)");
-    CLI11_PARSE(cli, argc, argv);
+    if (auto code = tt::app::parseCommandLine(cli, argc, argv, "timbertubes")) return *code;
 
     if (!size.empty()) {
         const auto parsed = tt::platform::parseSize(size);
         if (!parsed) {
-            std::cerr << "--size: expected WxH with sides from 16 to 8192, got '" << size << "'\n";
-            return 2;
+            std::cerr << "timbertubes: --size: expected WxH with sides from 16 to 8192, got '"
+                      << size << "'\n";
+            return tt::app::kExitBadInput;
         }
         options.width = parsed->first;
         options.height = parsed->second;
     }
     if (now && !tt::platform::WallClock::StartAt(*now, options.fixedStep)) {
-        std::cerr << "--now: expected YYYY-MM-DDTHH:MM in local time, got '" << *now << "'\n";
-        return 2;
+        std::cerr << "timbertubes: --now: expected YYYY-MM-DDTHH:MM in local time, got '" << *now
+                  << "'\n";
+        return tt::app::kExitBadInput;
+    }
+    if (!options.script.empty()) {
+        std::string why;
+        if (!tt::platform::InputScript::load(options.script, &why)) {
+            std::cerr << "timbertubes: --script: " << why << "\n";
+            return tt::app::kExitBadInput;
+        }
     }
     options.vsync = !noVsync;
     options.onDemand = !everyFrame;
-    // Offscreen there is no window to close: without a frame count or a script that quits,
+    // Offscreen there is no window to close: without a frame count, a script or the autoplay,
     // draw one frame rather than spin forever.
     if (options.headless && options.frames == 0 && options.script.empty() &&
         campaign.autoplayLevels == 0) {
@@ -118,7 +132,8 @@ int main(int argc, char** argv) {
     tt::platform::Application app(options);
     if (!app.start()) {
         std::cerr << "timbertubes: " << app.error() << "\n";
-        return 1;
+        tt::platform::stopLogFile();
+        return tt::app::kExitFailure;
     }
     auto onButton = [](const std::string& label) { std::cout << "button: " << label << std::endl; };
     int code = 0;

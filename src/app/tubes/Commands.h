@@ -4,12 +4,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ExitCode.h"
+
 // Each area of the designers' tool adds its subcommands to the app.
-// A subcommand writes JSON to stdout; bad input is a one-line error on stderr and exit code 2.
+// A subcommand writes JSON to stdout; an error is one line on stderr and the exit code of the
+// README's table: 2 for bad input, 1 when something failed at run time.
 namespace tt::tubes {
 
-inline constexpr int kExitFailure = 1;  // the input was fine, the work could not be done
-inline constexpr int kExitBadInput = 2;
+using app::kExitBadInput;
+using app::kExitFailure;
 
 void addLevelCommands(CLI::App& app);  // parse, solve, apply, check, generate
 void addStoreCommands(CLI::App& app);  // store get/set/list

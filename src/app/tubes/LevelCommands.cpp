@@ -8,11 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
 #include "app/tubes/Commands.h"
 #include "core/Board.h"
 #include "core/DebugLog.h"
 #include "core/HintSolver.h"
 #include "core/LevelLoader.h"
+#include "core/LevelNumber.h"
 #include "tools/level/LevelGenerator.h"
 
 namespace tt::tubes {
@@ -248,23 +250,23 @@ void generateLevels(const GenerateArgs& args) {
     std::error_code error;
     std::filesystem::create_directories(args.out, error);
     if (error) {
-        throw BadInput{"cannot create " + args.out + ": " + error.message()};
+        throw Failure{"cannot create " + args.out + ": " + error.message()};
     }
     const std::filesystem::path folder(args.out);
     std::ofstream par(folder / "par.csv", std::ios::binary);
     if (!par) {
-        throw BadInput{"cannot write " + (folder / "par.csv").string()};
+        throw Failure{"cannot write " + (folder / "par.csv").string()};
     }
     par << "level,par,colours,capacity,empties,rows,solution\n";
     for (int number = args.first; number <= args.last; ++number) {
         const auto level = tools::generateCampaignLevel(number);
         if (!level) {
-            throw BadInput{"level " + std::to_string(number) + ": no solvable draw found"};
+            throw Failure{"level " + std::to_string(number) + ": no solvable draw found"};
         }
         std::ofstream file(folder / (std::to_string(number) + ".txt"), std::ios::binary);
         file << level->text << '\n';
         if (!file) {
-            throw BadInput{"cannot write level " + std::to_string(number) + " in " + args.out};
+            throw Failure{"cannot write level " + std::to_string(number) + " in " + args.out};
         }
         par << number << ',' << level->solution.size() << ',' << level->shape.colours << ','
             << level->shape.capacity << ',' << level->shape.empties << ',' << level->shape.rows
@@ -356,8 +358,10 @@ void addLevelCommands(CLI::App& app) {
         "generate", "write the campaign levels and their par file (deterministic)");
     generate->add_option("--out", generateArgs->out,
                          "folder for N.txt and par.csv (default resources/Level)");
-    generate->add_option("--first", generateArgs->first, "first level (default 1)");
-    generate->add_option("--last", generateArgs->last, "last level (default 499)");
+    generate->add_option("--first", generateArgs->first, "first level (default 1)")
+        ->check(app::wholeNumberIn(1, core::kMaxLevelNumber));
+    generate->add_option("--last", generateArgs->last, "last level (default 499)")
+        ->check(app::wholeNumberIn(1, core::kMaxLevelNumber));
     generate->callback([=] { generateLevels(*generateArgs); });
 
     check->callback([=] {

@@ -22,7 +22,7 @@ void runSynthSounds(const SoundOptions& options) {
         throw BadInput{"--max-pour must be between 1 and 32"};
     std::string error;
     auto written = tools::writeSoundBank(options.out, options.maxPour, &error);
-    if (!written) throw BadInput{error};
+    if (!written) throw Failure{error};
     nlohmann::json files = nlohmann::json::array();
     std::size_t total = 0;
     for (const auto& clip : *written) {

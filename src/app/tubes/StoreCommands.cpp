@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/tubes/Commands.h"
 #include "platform/foundation/json/Json.h"
 #include "platform/foundation/store/DataDir.h"
@@ -25,12 +26,13 @@
 namespace tt::tubes {
 namespace {
 
-constexpr int kExitMissing = 1;
+// Absent is the answer, not an error; it shares the runtime-failure code for scripts' sake.
+constexpr int kExitMissing = kExitFailure;
 
 using platform::SqliteStore;
 
 struct StoreOptions {
-    std::string dataDir;
+    std::optional<std::string> dataDir;
     std::string key;
     std::string value;
     std::string type;
@@ -38,17 +40,17 @@ struct StoreOptions {
 };
 
 void addDataDirOption(CLI::App& command, StoreOptions& options) {
-    command.add_option("--data-dir", options.dataDir, "Folder of the saves (default: as the game)");
+    command.add_option("--data-dir", options.dataDir, "Folder of the saves (default: as the game)")
+        ->check(app::nonEmptyFolder());
 }
 
-std::optional<std::string> cliDir(const StoreOptions& options) {
-    if (options.dataDir.empty()) return std::nullopt;
+const std::optional<std::string>& cliDir(const StoreOptions& options) {
     return options.dataDir;
 }
 
 std::filesystem::path storeFile(const StoreOptions& options) {
     std::optional<std::filesystem::path> dir = platform::dataDirPath(cliDir(options));
-    if (!dir) throw BadInput{"no save folder: give --data-dir or set TIMBERTUBES_DATA_DIR"};
+    if (!dir) throw Failure{"no save folder: give --data-dir or set TIMBERTUBES_DATA_DIR"};
     return *dir / platform::kStoreFileName;
 }
 
@@ -106,7 +108,7 @@ void runGet(const StoreOptions& options) {
     if (!value) {
         std::cerr << "tubes: no key \"" << options.key << "\" in " << file.string() << '\n';
         std::cout.flush();
-        std::exit(kExitMissing);  // the tool's main maps every error to 2; absent is not an error
+        std::exit(kExitMissing);
     }
     std::cout << platform::dumpJson(toJson(*value)) << '\n';
 }

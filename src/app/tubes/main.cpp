@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/tubes/Commands.h"
 #include "platform/foundation/time/WallClock.h"
 
@@ -18,20 +19,16 @@ int main(int argc, char** argv) {
     tt::tubes::addStoreCommands(app);
     tt::tubes::addSoundCommands(app);
     tt::tubes::addAuthoringCommands(app);
+    // The subcommands run inside the parse; their errors end the tool with one line, like a
+    // usage error, under the code of the README's table.
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // --help and friends end with code 0 and print through CLI11; usage errors become the
-        // tool's one-line error and exit code 2, so scripts can read them like any other.
-        if (e.get_exit_code() == 0) return app.exit(e);
-        std::cerr << "tubes: " << e.what() << '\n';
-        return tt::tubes::kExitBadInput;
+        if (auto code = tt::app::parseCommandLine(app, argc, argv, "tubes")) return *code;
     } catch (const tt::tubes::BadInput& e) {
         std::cerr << "tubes: " << e.message << '\n';
-        return tt::tubes::kExitBadInput;
+        return tt::app::kExitBadInput;
     } catch (const tt::tubes::Failure& e) {
         std::cerr << "tubes: " << e.message << '\n';
-        return tt::tubes::kExitFailure;
+        return tt::app::kExitFailure;
     }
-    return 0;
+    return tt::app::kExitSuccess;
 }
