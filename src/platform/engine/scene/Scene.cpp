@@ -337,38 +337,39 @@ void Scene::frame(double realDelta) {
     flushDestroyed();
 }
 
-void Scene::pause() {
-    if (paused_) return;
-    paused_ = true;
+template <class Hook>
+void Scene::broadcast(Hook&& hook) {
+    // Hooks may remove components or destroy nodes: nothing is freed while the list is walked.
+    const bool wasInFrame = inFrame_;
+    inFrame_ = true;
     std::vector<Component*> list;
     snapshot(list, true);
     for (Component* c : list)
-        if (!c->destroying()) c->onPause();
+        if (!c->destroying()) hook(*c);
+    inFrame_ = wasInFrame;
+    flushDestroyed();
+}
+
+void Scene::pause() {
+    if (paused_) return;
+    paused_ = true;
+    broadcast([](Component& c) { c.onPause(); });
 }
 
 void Scene::resume() {
     if (!paused_) return;
     paused_ = false;
-    std::vector<Component*> list;
-    snapshot(list, true);
-    for (Component* c : list)
-        if (!c->destroying()) c->onResume();
+    broadcast([](Component& c) { c.onResume(); });
 }
 
 void Scene::focus(bool focused) {
     if (!focused) input_->releaseAll();
-    std::vector<Component*> list;
-    snapshot(list, true);
-    for (Component* c : list)
-        if (!c->destroying()) c->onFocus(focused);
+    broadcast([focused](Component& c) { c.onFocus(focused); });
 }
 
 void Scene::quit() {
     if (quitting_) return;
-    std::vector<Component*> list;
-    snapshot(list, true);
-    for (Component* c : list)
-        if (!c->destroying()) c->onQuit();
+    broadcast([](Component& c) { c.onQuit(); });
     quitting_ = true;
     teardown();
 }

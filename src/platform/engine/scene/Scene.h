@@ -99,6 +99,8 @@ private:
     void runDestroy(Node& node);
     void destroyComponent(Component& c);
     void snapshot(std::vector<Component*>& out, bool includeDisabled);
+    template <class Hook>
+    void broadcast(Hook&& hook);
     void teardown();
     static void flipActive(Node& node, bool parentActive, bool to,
                            std::vector<NodeHandle>& flipped);

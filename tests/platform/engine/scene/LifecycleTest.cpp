@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,106 @@ TEST(Lifecycle, DestroyDuringDisableHookIsSafe) {
     EXPECT_FALSE(hb.alive());
     EXPECT_EQ(log.back(), "b:destroy");
 }
+
+// An app event hook may remove components, its own or others', while the event is still being
+// handed out: the removed ones hear nothing more and go once the event is over.
+enum class AppEvent { Pause, Resume, Focus, Quit };
+
+struct BroadcastCase {
+    const char* name;
+    AppEvent event;
+    bool removeSelf;  // the hook removes its own component too
+};
+
+void PrintTo(const BroadcastCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BroadcastRemoval : public ::testing::TestWithParam<BroadcastCase> {};
+
+class Remover : public Component {
+public:
+    Remover(AppEvent on, Component** victim, bool removeSelf)
+        : on(on), victim(victim), removeSelf(removeSelf) {}
+
+protected:
+    void onPause() override { fire(AppEvent::Pause); }
+    void onResume() override { fire(AppEvent::Resume); }
+    void onFocus(bool) override { fire(AppEvent::Focus); }
+    void onQuit() override { fire(AppEvent::Quit); }
+
+private:
+    void fire(AppEvent event) {
+        if (event != on || *victim == nullptr) return;
+        Component* target = *victim;
+        *victim = nullptr;
+        target->node().removeComponent(*target);
+        if (removeSelf) node().removeComponent(*this);
+    }
+    AppEvent on;
+    Component** victim;
+    bool removeSelf;
+};
+
+TEST_P(BroadcastRemoval, RemovedComponentsAreSkippedAndFreedAfterTheEvent) {
+    const BroadcastCase& param = GetParam();
+    Log log;
+    Scene scene;
+    Node& first = scene.createNode("first");
+    Node& later = scene.createNode("later");
+    Component* victim = nullptr;
+    auto& remover = first.addComponent<Remover>(param.event, &victim, param.removeSelf);
+    WeakRef<Component> removerRef(&remover);
+    auto& doomed = later.addComponent<Recorder>(&log, "doomed");
+    later.addComponent<Recorder>(&log, "kept");
+    victim = &doomed;
+    WeakRef<Recorder> doomedRef(&doomed);
+    scene.frame(kStep);
+    log.clear();
+
+    switch (param.event) {
+    case AppEvent::Pause:
+        scene.pause();
+        break;
+    case AppEvent::Resume:
+        scene.pause();
+        log.clear();
+        scene.resume();
+        break;
+    case AppEvent::Focus:
+        scene.focus(false);
+        break;
+    case AppEvent::Quit:
+        scene.quit();
+        break;
+    }
+
+    EXPECT_FALSE(doomedRef.alive());
+    EXPECT_EQ(param.removeSelf || param.event == AppEvent::Quit, !removerRef.alive());
+    const std::string heard = param.event == AppEvent::Pause    ? "pause"
+                              : param.event == AppEvent::Resume ? "resume"
+                              : param.event == AppEvent::Focus  ? "blur"
+                                                                : "quit";
+    // The doomed one is taken off before its turn: only its own removal hooks run.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "doomed:" + heard), 0)
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "doomed:destroy"), 1)
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "kept:" + heard), 1)
+        << ::testing::PrintToString(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppEvents, BroadcastRemoval,
+    ::testing::Values(BroadcastCase{"PauseRemovesAnother", AppEvent::Pause, false},
+                      BroadcastCase{"PauseRemovesAnotherAndItself", AppEvent::Pause, true},
+                      BroadcastCase{"ResumeRemovesAnother", AppEvent::Resume, false},
+                      BroadcastCase{"ResumeRemovesAnotherAndItself", AppEvent::Resume, true},
+                      BroadcastCase{"FocusRemovesAnother", AppEvent::Focus, false},
+                      BroadcastCase{"FocusRemovesAnotherAndItself", AppEvent::Focus, true},
+                      BroadcastCase{"QuitRemovesAnother", AppEvent::Quit, false},
+                      BroadcastCase{"QuitRemovesAnotherAndItself", AppEvent::Quit, true}),
+    [](const ::testing::TestParamInfo<BroadcastCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tt::platform
