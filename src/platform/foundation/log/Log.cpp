@@ -1,5 +1,6 @@
 #include "platform/foundation/log/Log.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -67,14 +68,19 @@ bool logToFile(const std::filesystem::path& dir) {
     std::lock_guard lock(l.fileMutex);
     std::shared_ptr<spdlog::sinks::sink> sink;
     std::filesystem::path file = dir / kLogFileName;
+    // The log names the player's folders; keep every file of it theirs, also the fresh one
+    // each rotation opens (the old ones are renamed, so they keep the mode).
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* stream) {
+        ::fchmod(::fileno(stream), 0600);
+    };
     try {
-        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes,
-                                                                      kLogFileCount);
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            file.string(), kLogFileBytes, kLogFileCount, false, handlers);
     } catch (const spdlog::spdlog_ex& e) {
         l.logger.error("cannot write the log file {}: {}", file.string(), e.what());
         return false;
     }
-    ::chmod(file.c_str(), 0600);  // the log names the player's folders; keep it theirs
     if (l.fileSink) l.sinks->remove_sink(l.fileSink);
     l.fileSink = sink;
     l.sinks->add_sink(sink);
