@@ -11,12 +11,22 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/tween/TweenManager.h"
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/log/QuietStderr.h"
 #include "platform/foundation/time/WallClock.h"
 
 namespace tt::platform {
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
+// A headless script without a quit line ends this long after its last event, so that the
+// pours and effects it started have played out.
+constexpr double kScriptSettleSeconds = 2.0;
+
+std::string noDisplayMessage(const std::string& why) {
+    return "no display to open a window on (" + why +
+           "); use --headless to draw offscreen without one";
+}
 
 // The SDL event type that wakes the loop (0 while SDL is down), and whether one is queued.
 std::atomic<Uint32> wakeEventType{0};
@@ -62,8 +72,14 @@ bool Application::start() {
         }
     }
     const Uint32 systems = opts.headless ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (SDL_Init(systems) != 0) {
-        lastError = std::string("SDL_Init failed: ") + SDL_GetError();
+    int started = 0;
+    {
+        QuietStderr quiet;  // a missing display is one line below, not the libraries' noise
+        started = SDL_Init(systems);
+    }
+    if (started != 0) {
+        lastError = opts.headless ? std::string("SDL_Init failed: ") + SDL_GetError()
+                                  : noDisplayMessage(SDL_GetError());
         return false;
     }
     sdlStarted = true;
@@ -74,15 +90,26 @@ bool Application::start() {
     }
 
     if (opts.headless) {
+        log().info("video: headless software renderer, audio: silent");
         renderTarget = RenderTarget::createHeadless(opts.width, opts.height);
     } else {
+        // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see
+        // is no window. Asked for by name (SDL_VIDEODRIVER), they are the caller's choice.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string video = driver != nullptr ? driver : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((asked == nullptr || *asked == '\0') && (video == "offscreen" || video == "dummy")) {
+            lastError = noDisplayMessage("only the '" + video + "' video driver is available");
+            return false;
+        }
+        log().info("video driver {}", video);
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         sdlWindow = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, opts.width, opts.height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (sdlWindow == nullptr) {
-            lastError = std::string("cannot open a window: ") + SDL_GetError();
+            lastError = noDisplayMessage(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
         renderTarget = RenderTarget::createForWindow(sdlWindow, opts.vsync);
@@ -358,6 +385,13 @@ bool Application::step() {
     return true;
 }
 
+bool Application::scriptPlayedOut() const {
+    // Only offscreen and without a frame count: a window stays for its player.
+    if (!opts.headless || opts.frames > 0 || !script || !script->finished()) return false;
+    const double lastEvent = script->all().empty() ? 0.0 : script->all().back().time;
+    return scriptClock >= lastEvent + kScriptSettleSeconds;
+}
+
 bool Application::saveScreenshot(const std::string& path) {
     SurfacePtr pixels = renderTarget->readPixels();
     return pixels && savePng(pixels.get(), path);
@@ -388,7 +422,8 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
             }
             break;
         }
-        const bool last = opts.frames > 0 && frames >= static_cast<std::uint64_t>(opts.frames);
+        const bool last = (opts.frames > 0 && frames >= static_cast<std::uint64_t>(opts.frames)) ||
+                          scriptPlayedOut();
         if (last) {
             shoot();
         }

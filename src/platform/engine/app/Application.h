@@ -32,6 +32,8 @@ class Scene;
 // After two such frames with no tween running the loop waits for an event, at most
 // kIdleWaitMs: every update still runs then, so timers fall due at most that late. wake()
 // ends the wait at once from any thread (work queued for the main thread).
+// A headless run ends after its frame count, or, with a script and no frame count, a little
+// after the script's last event.
 // run() leaves the scene standing, so that its owners can still release their nodes and tests
 // can look at it; destroying the Application sends onQuit and tears the scene down, before
 // the renderer goes.
@@ -77,6 +79,7 @@ private:
     void handle(const SDL_Event& event);
     void queueScript(double now);
     void refreshScreen();
+    bool scriptPlayedOut() const;
     Vec2 toScreen(float windowX, float windowY) const;
     int touchIdFor(SDL_FingerID finger);
 

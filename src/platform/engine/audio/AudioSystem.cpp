@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/log/QuietStderr.h"
+
 namespace tt::platform {
 
 struct AudioSystem::Chunks {
@@ -13,13 +16,25 @@ struct AudioSystem::Chunks {
 };
 
 std::unique_ptr<AudioSystem> AudioSystem::open() {
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (ok && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ok = false;
+    bool ok = false;
+    std::string why;
+    {
+        // A machine without a sound card is normal: one log line below, not ALSA's noise.
+        QuietStderr quiet;
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!ok) why = SDL_GetError();
+        if (ok && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            ok = false;
+        }
     }
     if (ok) {
         Mix_AllocateChannels(16);
+        const char* driver = SDL_GetCurrentAudioDriver();
+        log().info("audio driver {}", driver != nullptr ? driver : "(unknown)");
+    } else {
+        log().info("no sound device ({}): playing silently", why);
     }
     return std::unique_ptr<AudioSystem>(new AudioSystem(ok));
 }

@@ -139,6 +139,28 @@ TEST(Application, UnwritableScreenshotFailsTheRun) {
     EXPECT_EQ(1, app.run());
 }
 
+// Offscreen, a script without a quit line ends the run a little after its last event (here the
+// release at 0.55 s): the input is all delivered and the run does not spin on.
+TEST(Application, HeadlessScriptWithoutQuitEndsAfterItsLastEvent) {
+    test::TempDir dir;
+    std::ofstream(dir / "input.txt") << "0.1 key Escape\n0.5 tap 20 30\n";
+    AppOptions options = headless();
+    options.script = (dir / "input.txt").string();
+    options.screenshot = (dir / "last.png").string();
+    std::vector<std::string> log;
+    {
+        Application app(options);
+        ASSERT_TRUE(app.start()) << app.error();
+        app.scene().createNode("Probe").addComponent<Probe>().log = &log;
+        EXPECT_EQ(0, app.run());
+        // 0.55 s of events and 2 s to let them play out, in 1/60 s steps.
+        EXPECT_NEAR(154.0, static_cast<double>(app.framesRun()), 2.0);
+    }
+    const std::vector<std::string> expected{"escape", "down 0 20,270", "up 0 20,270", "quit"};
+    EXPECT_EQ(expected, log);
+    EXPECT_TRUE(std::filesystem::exists(dir / "last.png")) << "the last frame is still written";
+}
+
 TEST(Application, BadScriptIsRefusedAtStart) {
     test::TempDir dir;
     std::ofstream(dir / "bad.txt") << "0 wave 1 2\n";
