@@ -61,6 +61,33 @@ TEST(Autoplay, StartsAtTheLevelAskedForAndUnlocksIt) {
     EXPECT_EQ(13, storedLevelUnlock(saves, scratch));
 }
 
+// A late level takes sixty pours and more: its time comes from the level, not a flat minute.
+TEST(Autoplay, WinsALateLevelInTheTimeItsPoursNeed) {
+    tt::test::TempDir saves, scratch;
+    GameRun game = run(TT_GAME_BINARY, scratch,
+                       {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
+                        saves.path().string(), "--level", "400", "--autoplay", "1"});
+    ASSERT_EQ(0, game.exitCode) << game.out << game.err;
+    EXPECT_EQ(401, storedLevelUnlock(saves, scratch));
+}
+
+// A store holding a level past the last number (the largest int, whose next level overflowed)
+// continues at the last level; its win keeps the progress there.
+TEST(Autoplay, TheLastLevelNumberIsWonWithoutRunningPastIt) {
+    tt::test::TempDir saves, scratch;
+    GameRun set = run(TT_TUBES_BINARY, scratch,
+                      {"store", "set", "LEVEL_UNLOCK", "2147483647", "--type", "int", "--data-dir",
+                       saves.path().string()});
+    ASSERT_EQ(0, set.exitCode) << set.err;
+    GameRun game = run(TT_GAME_BINARY, scratch,
+                       {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
+                        saves.path().string(), "--autoplay", "1"});
+    ASSERT_EQ(0, game.exitCode) << game.out << game.err;
+    EXPECT_NE(std::string::npos, game.out.find("won 1 of 1 levels, LEVEL_UNLOCK 99999"))
+        << game.out;
+    EXPECT_EQ(99999, storedLevelUnlock(saves, scratch));
+}
+
 TEST(Autoplay, FixedStepRunsRepeatPictureForPicture) {
     tt::test::TempDir savesA, savesB, scratch;
     auto shot = [&](const tt::test::TempDir& saves, const std::string& name) {

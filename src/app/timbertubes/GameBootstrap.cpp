@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ads/AdHooks.h"
+#include "app/timbertubes/AutoplayBudget.h"
 #include "app/timbertubes/GameServices.h"
 #include "app/timbertubes/GameWiring.h"
 #include "device/audio/AudioManager.h"
@@ -31,12 +32,6 @@
 #include "ui/UiText.h"
 
 namespace tt::app {
-
-namespace {
-// A campaign level takes well under a minute of game time to play by itself. Counted in game
-// time, so a run at the real frame rate gets as long as a fixed-step one.
-constexpr double kAutoplaySecondsPerLevel = 90.0;
-}  // namespace
 
 int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
                 const CampaignRunOptions& options) {
@@ -190,8 +185,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
             app.requestQuit();
         });
     }
-    const double timeLimit =
-        kAutoplaySecondsPerLevel * static_cast<double>(std::max(0, options.autoplayLevels));
+    AutoplayBudget budget;
     unsigned failedSaves = 0;
     bool toldFailing = false;
     auto tellSaves = [&] {
@@ -211,9 +205,11 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     };
     int runCode = app.run([&](platform::Application& running) {
         tellSaves();
-        if (timeLimit > 0 && running.scene().time().time() >= timeLimit) {
-            std::cerr << "timbertubes: autoplay did not finish " << options.autoplayLevels
-                      << " levels in time\n";
+        if (options.autoplayLevels == 0 || quitting) return;
+        if (budget.Overrun(running.scene().time().time(), session.autoplayWins(),
+                           session.manager())) {
+            std::cerr << "timbertubes: autoplay did not win level " << table.GetCurrentLevel()
+                      << " within its " << budget.allowed() << " s of game time\n";
             code = 1;
             running.requestQuit();
         }
