@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/SceneSystem.h"
 
 namespace tt::platform {
 
@@ -61,7 +62,7 @@ enum KeyModifier : std::uint32_t {
 // (run by Scene::frame) turns them into this frame's state. Events that would give a touch two
 // phases in one frame (a press and release between two frames) are held over to the next frame,
 // so every touch is seen Began, then (Moved/Stationary)*, then Ended.
-class Input {
+class Input : public SceneSystem {
 public:
     // Feeding, from the app loop or a test script.
     void touchDown(int id, Vec2 position);
@@ -76,6 +77,11 @@ public:
     void releaseAll();
 
     void beginFrame();
+    // Scene plumbing: this frame's state first of all; a lost focus lets go of everything.
+    void beforeUpdate() override { beginFrame(); }
+    void focusChanged(bool focused) override {
+        if (!focused) releaseAll();
+    }
 
     // Queries for the current frame.
     std::size_t touchCount() const { return touches_.size(); }

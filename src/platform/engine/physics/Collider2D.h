@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/PointerEvents.h"
 
 namespace tt::platform {
 

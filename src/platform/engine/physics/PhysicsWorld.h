@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/SceneSystem.h"
 
 namespace tt::platform {
 
@@ -19,7 +20,7 @@ struct RaycastHit2D {
 // The active colliders of a scene (scene.physics()) and the queries over them, all in world
 // units. Results in front-to-back order: lower world z first (the camera looks towards +z),
 // then the later-registered collider first.
-class PhysicsWorld {
+class PhysicsWorld : public SceneSystem {
 public:
     Collider2D* overlapPoint(Vec2 world) const;
     std::vector<Collider2D*> overlapPointAll(Vec2 world) const;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/scene/SceneSystem.h"
 
 namespace tt::platform {
 
@@ -37,7 +38,7 @@ private:
 // Started for a component, it is also dropped when that component is removed (a member
 // coroutine must not outlive its object). Starting one on an owner that is inactive does
 // nothing and returns an empty handle.
-class RoutineRunner {
+class RoutineRunner : public SceneSystem {
 public:
     explicit RoutineRunner(Scene& scene);
     ~RoutineRunner();
@@ -60,6 +61,9 @@ public:
     // Scene plumbing.
     void tick(const Time& time);
     void dropOwnedBy(const std::vector<const Node*>& nodes);
+    void afterUpdate(const Time& time) override { tick(time); }
+    void nodesLeaving(const std::vector<const Node*>& nodes) override { dropOwnedBy(nodes); }
+    void teardown() override { stopAll(); }
 
 private:
     bool ready(detail::RoutineEntry& e, const Time& time) const;

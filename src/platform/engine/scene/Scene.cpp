@@ -2,38 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/engine/input/Input.h"
-#include "platform/engine/physics/PhysicsWorld.h"
-#include "platform/engine/routine/RoutineRunner.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/time/Time.h"
-#include "platform/engine/tween/TweenManager.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/EventSystem.h"
 
 namespace tt::platform {
 
-Scene::Scene()
-    : root_(new Node(this, "Root")),
-      time_(std::make_unique<Time>()),
-      input_(std::make_unique<Input>()),
-      routines_(std::make_unique<RoutineRunner>(*this)),
-      tweens_(std::make_unique<TweenManager>(*this)),
-      physics_(std::make_unique<PhysicsWorld>()),
-      events_(std::make_unique<EventSystem>(*this)) {
+Scene::Scene() : root_(new Node(this, "Root")), time_(std::make_unique<Time>()) {
     root_->activeInHierarchy_ = true;
+    installSystems();
 }
 
 Scene::~Scene() {
     if (!quitting_) teardown();
+    while (!systems_.empty()) systems_.pop_back();  // the last made goes first
 }
 
 void Scene::teardown() {
     inFrame_ = false;
     for (std::size_t i = 0; i < root_->children_.size(); ++i) destroy(*root_->children_[i]);
     flushDestroyed();
-    tweens_->killAll();
-    routines_->stopAll();
+    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) (*it)->teardown();
 }
 
 Node& Scene::createNode(std::string name, Node* parent) {
@@ -157,7 +145,7 @@ void Scene::deactivate(Node& node) {
     nodes.reserve(flipped.size());
     for (const NodeHandle& h : flipped)
         if (h) nodes.push_back(h.get());
-    routines_->dropOwnedBy(nodes);
+    for (auto& system : systems_) system->nodesLeaving(nodes);
     for (const NodeHandle& h : flipped) {
         Node* n = h.get();
         for (std::size_t i = 0; n && !n->activeInHierarchy_ && i < n->components_.size(); ++i) {
@@ -224,7 +212,7 @@ void Scene::runDestroy(Node& node) {
     Collect::run(node, order);
     std::vector<const Node*> raw;
     for (const NodeHandle& h : order) raw.push_back(h.get());
-    routines_->dropOwnedBy(raw);
+    for (auto& system : systems_) system->nodesLeaving(raw);
     for (const NodeHandle& h : order) {
         Node* n = h.get();
         n->activeInHierarchy_ = false;
@@ -308,11 +296,9 @@ void Scene::snapshot(std::vector<Component*>& out, bool includeDisabled) {
 void Scene::frame(double realDelta) {
     ++frameCount_;
     time_->advance(realDelta);
-    input_->beginFrame();
     inFrame_ = true;
 
-    Canvas::layoutAll(*this);
-    events_->process();
+    for (auto& system : systems_) system->beforeUpdate();
 
     // The snapshot stays valid for the whole frame: nothing is freed before flushDestroyed.
     std::vector<Component*> list;
@@ -326,8 +312,7 @@ void Scene::frame(double realDelta) {
         }
     for (Component* c : list)
         if (live(c) && c->started_) c->update();
-    routines_->tick(*time_);
-    tweens_->tick(*time_);
+    for (auto& system : systems_) system->afterUpdate(*time_);
     for (Component* c : list)
         if (live(c) && c->started_) c->lateUpdate();
     list.clear();
@@ -363,7 +348,7 @@ void Scene::resume() {
 }
 
 void Scene::focus(bool focused) {
-    if (!focused) input_->releaseAll();
+    for (auto& system : systems_) system->focusChanged(focused);
     broadcast([focused](Component& c) { c.onFocus(focused); });
 }
 
@@ -376,8 +361,7 @@ void Scene::quit() {
 
 void Scene::setScreen(const ScreenInfo& screen) {
     screen_ = screen;
-    std::vector<Canvas*> canvases = root_->getComponentsInChildren<Canvas>(true);
-    for (Canvas* c : canvases) c->fit();
+    for (auto& system : systems_) system->screenChanged();
 }
 
 void Scene::forEachActiveNode(const std::function<void(Node&)>& fn) {

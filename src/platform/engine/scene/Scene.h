@@ -7,6 +7,7 @@
 
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/SceneSystem.h"
 
 namespace tt::platform {
 
@@ -102,16 +103,22 @@ private:
     template <class Hook>
     void broadcast(Hook&& hook);
     void teardown();
+    // Creates the routine runner, the tweens, the colliders' world and the UI events in the
+    // order they run (defined with the engine's composition, world/SceneSystems.cpp).
+    void installSystems();
+    template <class T>
+    T* own(std::unique_ptr<T> system);
     static void flipActive(Node& node, bool parentActive, bool to,
                            std::vector<NodeHandle>& flipped);
 
     std::unique_ptr<Node> root_;
     std::unique_ptr<Time> time_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<RoutineRunner> routines_;
-    std::unique_ptr<TweenManager> tweens_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<EventSystem> events_;
+    Input* input_ = nullptr;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;  // in the order they run
+    RoutineRunner* routines_ = nullptr;
+    TweenManager* tweens_ = nullptr;
+    PhysicsWorld* physics_ = nullptr;
+    EventSystem* events_ = nullptr;
     ScreenInfo screen_;
     Camera* mainCamera_ = nullptr;
     std::vector<NodeHandle> pendingNodes_;
@@ -122,5 +129,12 @@ private:
     bool quitting_ = false;
     bool inFrame_ = false;  // flushDestroyed waits for the frame's end while set
 };
+
+template <class T>
+T* Scene::own(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    systems_.push_back(std::move(system));
+    return raw;
+}
 
 }  // namespace tt::platform

@@ -13,4 +13,12 @@ public:
     virtual void setColour(const Colour& colour) = 0;
 };
 
+// Anything with an alpha of its own rather than a tint (UI groups): the fade tween drives it.
+class Fadable {
+public:
+    virtual ~Fadable() = default;
+    virtual float alpha() const = 0;
+    virtual void setAlpha(float alpha) = 0;
+};
+
 }  // namespace tt::platform

@@ -9,8 +9,6 @@
 #include "platform/engine/scene/Tintable.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/tween/TweenCore.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/RectTransform.h"
 
 namespace tt::platform {
 
@@ -452,6 +450,19 @@ Tween TweenManager::punchScale(Node& node, float punch, float duration) {
 }
 
 Tween TweenManager::fade(Component& drawable, float alphaTo, float duration) {
+    if (dynamic_cast<Fadable*>(&drawable)) {
+        WeakRef<Component> ref(&drawable);
+        return add(makeCore<float>(
+            drawable.node().handle(), duration,
+            [ref] {
+                auto* f = dynamic_cast<Fadable*>(ref.get());
+                return f ? f->alpha() : 0.0f;
+            },
+            [ref](float a) {
+                if (auto* f = dynamic_cast<Fadable*>(ref.get())) f->setAlpha(a);
+            },
+            [alphaTo](const float& from, float p) { return from + (alphaTo - from) * p; }));
+    }
     if (!dynamic_cast<Tintable*>(&drawable)) return {};
     WeakRef<Component> ref(&drawable);
     return add(makeCore<float>(
@@ -480,26 +491,6 @@ Tween TweenManager::colour(Component& drawable, Colour to, float duration) {
             if (auto* t = dynamic_cast<Tintable*>(ref.get())) t->setColour(c);
         },
         [to](const Colour& from, float p) { return Colour::lerp(from, to, p); }));
-}
-
-Tween TweenManager::fade(CanvasGroup& group, float alphaTo, float duration) {
-    WeakRef<CanvasGroup> ref(&group);
-    return add(makeCore<float>(
-        group.node().handle(), duration, [ref] { return ref ? ref->alpha() : 0.0f; },
-        [ref](float a) {
-            if (ref) ref->setAlpha(a);
-        },
-        [alphaTo](const float& from, float p) { return from + (alphaTo - from) * p; }));
-}
-
-Tween TweenManager::anchorPos(RectTransform& rect, Vec2 to, float duration) {
-    WeakRef<RectTransform> ref(&rect);
-    return add(makeCore<Vec2>(
-        rect.node().handle(), duration, [ref] { return ref ? ref->anchoredPosition() : Vec2{}; },
-        [ref](Vec2 v) {
-            if (ref) ref->setAnchoredPosition(v);
-        },
-        [to](const Vec2& from, float p) { return Vec2::lerp(from, to, p); }));
 }
 
 Tween TweenManager::value(float from, float to, float duration, std::function<void(float)> setter) {

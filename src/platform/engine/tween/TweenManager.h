@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/scene/SceneSystem.h"
 #include "platform/engine/tween/AnimationCurve.h"
 #include "platform/engine/tween/Ease.h"
 
@@ -17,8 +18,6 @@ class Component;
 class Node;
 class Scene;
 class Time;
-class CanvasGroup;
-class RectTransform;
 
 namespace detail {
 struct TweenCore;
@@ -94,7 +93,7 @@ public:
 };
 
 // All tweens of a scene; reached as scene.tweens().
-class TweenManager {
+class TweenManager : public SceneSystem {
 public:
     // The ease of a tween that sets none (the library the game was made with used OutQuad).
     static constexpr Ease kDefaultEase = Ease::OutQuad;
@@ -118,11 +117,10 @@ public:
     // Pulses the scale towards scale * (1 + punch) and back (press bounce).
     Tween punchScale(Node& node, float punch, float duration);
 
-    // Drawing. `drawable` must implement Tintable (sprites, images, texts); else the tween is empty.
+    // Drawing. `drawable` must implement Tintable (sprites, images, texts), or for fade
+    // Fadable (UI groups); else the tween is empty.
     Tween fade(Component& drawable, float alphaTo, float duration);
     Tween colour(Component& drawable, Colour to, float duration);
-    Tween fade(CanvasGroup& group, float alphaTo, float duration);
-    Tween anchorPos(RectTransform& rect, Vec2 to, float duration);
 
     // Plain values. The setter runs every frame with the current value.
     Tween value(float from, float to, float duration, std::function<void(float)> setter);
@@ -144,6 +142,8 @@ public:
 
     // Scene plumbing: advances every playing tween.
     void tick(const Time& time);
+    void afterUpdate(const Time& time) override { tick(time); }
+    void teardown() override { killAll(); }
 
 private:
     Tween add(std::shared_ptr<detail::TweenCore> core);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/PointerEvents.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"

@@ -2,16 +2,17 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Tintable.h"
 
 namespace tt::platform {
 
 // Group alpha for a UI subtree: alpha multiplies the drawn alpha of every Graphic under it;
 // interactable false makes Selectables under it refuse input; blocksRaycasts false makes the
 // graphics under it transparent to hits. Groups nest multiplicatively / by AND.
-class CanvasGroup : public ClonableComponent<CanvasGroup> {
+class CanvasGroup : public ClonableComponent<CanvasGroup>, public Fadable {
 public:
-    float alpha() const { return alpha_; }
-    void setAlpha(float a);
+    float alpha() const override { return alpha_; }
+    void setAlpha(float a) override;
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }

@@ -59,6 +59,15 @@ void collectGraphics(Node& node, std::vector<Graphic*>& out, bool top = true) {
 
 EventSystem::EventSystem(Scene& scene) : scene_(scene) {}
 
+void EventSystem::beforeUpdate() {
+    Canvas::layoutAll(scene_);
+    process();
+}
+
+void EventSystem::screenChanged() {
+    for (Canvas* c : scene_.root().getComponentsInChildren<Canvas>(true)) c->fit();
+}
+
 Graphic* EventSystem::raycastUi(Vec2 screen) const {
     std::vector<Canvas*> canvases = scene_.root().getComponentsInChildren<Canvas>(false);
     canvases.erase(std::remove_if(canvases.begin(), canvases.end(),

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/scene/PointerEvents.h"
+#include "platform/engine/scene/SceneSystem.h"
 
 namespace tt::platform {
 
@@ -16,11 +17,15 @@ class Graphic;
 // press or click callback has run before any update looks at the touch that ended.
 // Hits: UI first (canvases by sortingOrder, then the graphic drawn last = in front), then the
 // world's colliders through the main camera.
-class EventSystem {
+class EventSystem : public SceneSystem {
 public:
     explicit EventSystem(Scene& scene);
 
     void process();
+    // Scene plumbing: canvases are laid out, then the pointers routed, before the update; a new
+    // screen size refits every canvas.
+    void beforeUpdate() override;
+    void screenChanged() override;
 
     // Topmost UI graphic that catches pointers at a screen point.
     Graphic* raycastUi(Vec2 screen) const;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/input/PointerEvents.h"
+#include "platform/engine/scene/PointerEvents.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/scene/PointerEvents.h"
 #include "platform/engine/ui/UiEvent.h"
 
 namespace tt::platform {
