@@ -76,3 +76,10 @@ function(tt_add_test_suite name)
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
 endfunction()
+
+# tt_engine_folder(NAME DEPS...): a folder of src/platform/engine and the engine folders its
+# sources may include. The engine is one library; these lines are its inner layers, checked
+# against the sources (with the DEPS of tt_add_subsystem) by tests/app/SourceLayersTest.cpp.
+function(tt_engine_folder name)
+  set_property(GLOBAL APPEND PROPERTY TT_ENGINE_FOLDERS "${name}:${ARGN}")
+endfunction()
