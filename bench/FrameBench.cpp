@@ -8,18 +8,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/app/DemoArt.h"
-#include "platform/engine/app/DemoWidgets.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
+#include "play/demo/DemoWidgets.h"
+#include "play/view/WoodArt.h"
 
 namespace {
 
 using namespace tt::platform;
+using tt::play::buildTube;
+using tt::play::LiquidTube;
 
 // Tilts its tube back and forth, each with its own phase, so every tube's liquid is rebuilt
 // and re-clipped every frame.
@@ -65,7 +67,7 @@ void runFrames(benchmark::State& state, Part part) {
     const float ppu = 100.0f;
     Node& bg = scene.createNode("Background");
     auto& sprite = bg.addComponent<Sprite>(
-        target->textures().getSvgText("bg", art::woodBackground(720, 1280), 720, 1280));
+        target->textures().getSvgText("bg", tt::play::art::woodBackground(720, 1280), 720, 1280));
     sprite.setSize({7.2f, 12.8f});
     sprite.sortingOrder = -100000;
 

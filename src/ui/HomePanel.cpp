@@ -1,9 +1,9 @@
 #include "ui/HomePanel.h"
 
 #include "economy/DataManager.h"
-#include "platform/engine/app/DemoArt.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/scene/Node.h"
+#include "play/view/WoodArt.h"
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanel.h"
@@ -24,7 +24,7 @@ HomePanel& HomePanel::Build(UIManager& ui, Node& root) {
     const UiKit& kit = ui.kit();
     auto& home = root.addComponent<HomePanel>(ui);
     Node& backdrop = kit.fill(root, "Background");
-    kit.picture(backdrop, "ui-home-bg", platform::art::woodBackground(720, 1280), 720, 1280, true);
+    kit.picture(backdrop, "ui-home-bg", play::art::woodBackground(720, 1280), 720, 1280, true);
 
     std::array<Node*, 4> pages{};
     Node& pagerNode = kit.fill(root, "UIPanel");

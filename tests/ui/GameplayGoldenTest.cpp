@@ -2,17 +2,19 @@
 
 #include "UiFixture.h"
 #include "localisation/LocalizeManager.h"
-#include "platform/engine/app/DemoArt.h"
-#include "platform/engine/app/DemoWidgets.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Camera.h"
+#include "play/demo/DemoWidgets.h"
+#include "play/view/WoodArt.h"
 #include "support/Golden.h"
 
 namespace tt::ui::test {
 namespace {
 
 using namespace platform;
+using play::buildTube;
+using play::LiquidTube;
 
 // The board behind the screen: the wooden backdrop, a shelf and a few half-sorted tubes.
 void buildBoard(Scene& scene, RenderTarget& target) {
@@ -25,7 +27,7 @@ void buildBoard(Scene& scene, RenderTarget& target) {
     camera.setBackground(Colour::fromBytes(58, 32, 14));
     Node& background = scene.createNode("Background");
     auto& bg = background.addComponent<Sprite>(
-        target.textures().getSvgText("golden-bg", platform::art::woodBackground(1, 1),
+        target.textures().getSvgText("golden-bg", play::art::woodBackground(1, 1),
                                      static_cast<int>(std::lround(viewWidth * ppu)),
                                      static_cast<int>(std::lround(12.8f * ppu))));
     bg.setSize({viewWidth, 12.8f});
@@ -47,7 +49,7 @@ void buildBoard(Scene& scene, RenderTarget& target) {
         Node& shelf = scene.createNode("Shelf", &board);
         shelf.setLocalPosition({0.0f, -1.98f, 0.0f});
         auto& shelfSprite = shelf.addComponent<Sprite>(target.textures().getSvgText(
-            "golden-shelf", platform::art::shelf(560, 44), static_cast<int>(5.6f * ppu),
+            "golden-shelf", play::art::shelf(560, 44), static_cast<int>(5.6f * ppu),
             static_cast<int>(0.44f * ppu)));
         shelfSprite.setSize({5.6f, 0.44f});
         shelfSprite.sortingOrder = -90000;

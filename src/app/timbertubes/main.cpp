@@ -12,12 +12,12 @@
 #include "core/LevelNumber.h"
 #include "platform/engine/app/AppOptions.h"
 #include "platform/engine/app/Application.h"
-#include "platform/engine/app/DemoScene.h"
 #include "platform/engine/app/InputScript.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/DataDir.h"
 #include "platform/foundation/store/DataDirLock.h"
 #include "platform/foundation/time/WallClock.h"
+#include "play/demo/DemoScene.h"
 #include "sdk/game/GameLog.h"
 
 int main(int argc, char** argv) {
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     auto onButton = [](const std::string& label) { std::cout << "button: " << label << std::endl; };
     int code = 0;
     if (demo) {
-        tt::platform::buildDemoScene(app.scene(), app.target(), onButton);
+        tt::play::buildDemoScene(app.scene(), app.target(), onButton);
         code = app.run();
     } else if (editor) {
         const auto folder = tt::app::chooseLevelsDir(levelsDir, dir);

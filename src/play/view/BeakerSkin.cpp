@@ -1,10 +1,10 @@
 #include "play/view/BeakerSkin.h"
 
-#include "platform/engine/app/DemoArt.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
+#include "play/view/WoodArt.h"
 
 namespace tt::play {
 
@@ -43,7 +43,7 @@ std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& targe
     skin->question = svg(platform::ResourcePath("SkinGamePlay/Question"), 96, 96);
     skin->mark = svg(platform::ResourcePath("SkinGamePlay/Mark"), 96, 96);
     skin->tap = svg(platform::ResourcePath("SkinGamePlay/Tap"), 96, 72);
-    skin->spark = textures.getSvgText("tube-spark", platform::art::spark(), 32, 32);
+    skin->spark = textures.getSvgText("tube-spark", art::spark(), 32, 32);
     return skin;
 }
 

@@ -1,6 +1,5 @@
 #include "play/view/LevelHud.h"
 
-#include "platform/engine/app/DemoArt.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/RenderTarget.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "play/view/WoodArt.h"
 
 namespace tt::play {
 
@@ -40,8 +40,8 @@ LevelHud::LevelHud(platform::Scene& scene, platform::RenderTarget& target) {
     sign.addComponent<platform::RectTransform>().place({0.5f, 1.0f}, {360.0f, 104.0f},
                                                        {0.0f, -96.0f});
     auto& signImage = sign.addComponent<platform::Image>();
-    signImage.texture = target.textures().getSvgText(
-        "hud-sign", platform::art::woodPanel(360, 104, false), 360, 104);
+    signImage.texture =
+        target.textures().getSvgText("hud-sign", art::woodPanel(360, 104, false), 360, 104);
     signImage.setRaycastTarget(false);
     addText(scene, sign, "Shadow", {340, 80}, {2, 0}, 46.0f, Colour::fromBytes(74, 40, 16, 200),
             true);
@@ -59,8 +59,8 @@ LevelHud::LevelHud(platform::Scene& scene, platform::RenderTarget& target) {
     banner->addComponent<platform::RectTransform>().place({0.5f, 0.5f}, {560.0f, 170.0f},
                                                           {0.0f, 330.0f});
     auto& bannerImage = banner->addComponent<platform::Image>();
-    bannerImage.texture = target.textures().getSvgText(
-        "hud-banner", platform::art::woodPanel(560, 170, true), 560, 170);
+    bannerImage.texture =
+        target.textures().getSvgText("hud-banner", art::woodPanel(560, 170, true), 560, 170);
     bannerImage.setRaycastTarget(false);
     bannerText = &addText(scene, *banner, "Text", {520, 110}, {0, 4}, 56.0f,
                           Colour::fromBytes(255, 226, 140), true);

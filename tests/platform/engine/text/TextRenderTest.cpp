@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/app/DemoScene.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/text/FontFace.h"
+#include "platform/engine/text/Greetings.h"
 #include "platform/engine/text/TextRenderer.h"
 #include "support/CaseName.h"
 
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(TextRendering, EveryLanguageOfTheGameDrawsInk) {
     std::size_t count = 0;
-    const Greeting* greetings = demoGreetings(count);
+    const Greeting* greetings = languageGreetings(count);
     ASSERT_EQ(11u, count);
     for (std::size_t i = 0; i < count; ++i) {
         TextStyle style;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace tt::platform::art {
+namespace tt::play::art {
 
-// Pictures of the wooden look, as SVG text drawn by librsvg at the size the screen needs.
-// The demo and the title screen use them until the game's own picture files are in place.
+// The game's wooden look, as SVG text drawn by librsvg at the size the screen needs: the
+// backdrop, signs and panels, glass, shelves, sparks (the screens' own pieces are in ui/UiArt).
 
 // Vertical planks with grain and a soft vignette.
 std::string woodBackground(int width, int height);
@@ -30,4 +30,4 @@ std::string dial();
 inline constexpr int kGlassWidth = 110;
 inline constexpr int kGlassHeight = 360;
 
-}  // namespace tt::platform::art
+}  // namespace tt::play::art

@@ -1,17 +1,18 @@
-#include "platform/engine/app/DemoWidgets.h"
+#include "play/demo/DemoWidgets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/app/DemoArt.h"
 #include "platform/engine/render/LiquidFill.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
+#include "play/view/WoodArt.h"
 
-namespace tt::platform {
+namespace tt::play {
+using namespace platform;
 namespace {
 
 // The glass in world units: outer size, and the inside the liquid may fill.
@@ -105,4 +106,4 @@ Node& buildTube(Scene& scene, RenderTarget& target, Node& parent, const std::str
     return tube;
 }
 
-}  // namespace tt::platform
+}  // namespace tt::play

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/app/Application.h"
-#include "platform/engine/app/DemoScene.h"
 #include "platform/engine/scene/Scene.h"
+#include "play/demo/DemoScene.h"
 #include "support/Golden.h"
 #include "support/TempDir.h"
 
@@ -21,7 +21,7 @@ TEST(DemoGolden, FrameNinetyMatchesGolden) {
     options.fixedStep = true;
     Application app(options);
     ASSERT_TRUE(app.start()) << app.error();
-    buildDemoScene(app.scene(), app.target());
+    play::buildDemoScene(app.scene(), app.target());
     for (int i = 0; i < 90; ++i) {
         ASSERT_TRUE(app.step());
     }
@@ -41,8 +41,8 @@ TEST(DemoGolden, ScriptedTapClicksPlay) {
     Application app(options);
     ASSERT_TRUE(app.start()) << app.error();
     std::vector<std::string> clicked;
-    buildDemoScene(app.scene(), app.target(),
-                   [&](const std::string& label) { clicked.push_back(label); });
+    play::buildDemoScene(app.scene(), app.target(),
+                         [&](const std::string& label) { clicked.push_back(label); });
     EXPECT_EQ(0, app.run());
     EXPECT_EQ(std::vector<std::string>{"Play"}, clicked);
 }
@@ -57,7 +57,7 @@ TEST(DemoGolden, RunsAreBitIdentical) {
         options.height = 640;
         Application app(options);
         EXPECT_TRUE(app.start()) << app.error();
-        buildDemoScene(app.scene(), app.target());
+        play::buildDemoScene(app.scene(), app.target());
         for (int i = 0; i < 20; ++i) {
             app.step();
         }

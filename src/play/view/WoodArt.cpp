@@ -1,10 +1,10 @@
-#include "platform/engine/app/DemoArt.h"
+#include "play/view/WoodArt.h"
 
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 
-namespace tt::platform::art {
+namespace tt::play::art {
 namespace {
 
 // Deterministic grain: the same planks on every run.
@@ -236,4 +236,4 @@ std::string dial() {
            "</svg>";
 }
 
-}  // namespace tt::platform::art
+}  // namespace tt::play::art

@@ -1,10 +1,8 @@
-#include "platform/engine/app/DemoScene.h"
+#include "play/demo/DemoScene.h"
 
 #include <array>
 #include <cmath>
 
-#include "platform/engine/app/DemoArt.h"
-#include "platform/engine/app/DemoWidgets.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/LiquidFill.h"
 #include "platform/engine/render/Mask2D.h"
@@ -15,21 +13,18 @@
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/text/Greetings.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "play/demo/DemoWidgets.h"
+#include "play/view/WoodArt.h"
 
-namespace tt::platform {
+namespace tt::play {
+using namespace platform;
 namespace {
-
-constexpr Greeting kGreetings[] = {
-    {"en", "Welcome!"},          {"fr", "Bienvenue !"},     {"de", "Willkommen!"},
-    {"es", "¡Bienvenido!"},      {"pt", "Bem-vindo!"},      {"it", "Benvenuto!"},
-    {"ru", "Добро пожаловать!"}, {"ja", "ようこそ！"},      {"ko", "환영합니다!"},
-    {"zh-Hans", "欢迎光临！"},   {"zh-Hant", "歡迎光臨！"},
-};
 
 // Spins its node at a steady rate.
 class Spinner : public Component {
@@ -116,11 +111,6 @@ struct TubeLook {
 };
 
 }  // namespace
-
-const Greeting* demoGreetings(std::size_t& count) {
-    count = std::size(kGreetings);
-    return kGreetings;
-}
 
 void buildDemoScene(Scene& scene, RenderTarget& target,
                     std::function<void(const std::string&)> onButton) {
@@ -254,7 +244,9 @@ void buildDemoScene(Scene& scene, RenderTarget& target,
     panelImage.texture =
         target.textures().getSvgText("panel", art::woodPanel(660, 330, true), 660, 330);
     const Colour cream = Colour::fromBytes(255, 240, 214);
-    for (std::size_t i = 0; i < std::size(kGreetings); ++i) {
+    std::size_t greetingCount = 0;
+    const Greeting* kGreetings = languageGreetings(greetingCount);
+    for (std::size_t i = 0; i < greetingCount; ++i) {
         const float column = i < 6 ? -160.0f : 160.0f;
         const float row = 125.0f - 50.0f * static_cast<float>(i % 6);
         uiText(scene, panel, std::string("Hello_") + kGreetings[i].language, kGreetings[i].text,
@@ -280,4 +272,4 @@ void buildDemoScene(Scene& scene, RenderTarget& target,
     makeButton("Settings", 150.0f, false);
 }
 
-}  // namespace tt::platform
+}  // namespace tt::play
