@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -114,6 +115,30 @@ TEST(GameWindow, OpensUnderXvfbTakesAClickAndCloses) {
     EXPECT_GT(picture->w, 0);
     EXPECT_GT(distinctColours(picture), 50u) << "the frame looks blank";
     SDL_FreeSurface(picture);
+}
+
+// A real window on a virtual X display and the machine's own sound setup (none in most test
+// machines): the log names the video driver and the audio driver, or says in one line that
+// there is no sound device; the sound libraries' own complaints stay off stderr.
+TEST(GameWindow, StartUpLogsTheDriversAndKeepsSoundNoiseOffStderr) {
+    if (runCommand("command -v xvfb-run").exitCode != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    tt::test::TempDir dir;
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER= timeout 120 "
+        "xvfb-run -a -s '-screen 0 720x1280x24' " +
+        game() + " --fixed-step --no-vsync --frames 3 --data-dir " +
+        quoted((dir / "data").string());
+    const CommandResult run = runCommand(command);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("ALSA lib")) << run.output;
+    std::ifstream in(dir / "data" / "timbertubes.log");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, text.find("[info] video driver x11")) << text;
+    const bool sound = text.find("[info] audio driver ") != std::string::npos;
+    const bool silent = text.find("[info] no sound device (") != std::string::npos;
+    EXPECT_TRUE(sound != silent) << text;
 }
 
 }  // namespace
