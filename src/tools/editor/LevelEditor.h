@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/input/PointerEvents.h"
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/scene/PointerEvents.h"
 #include "tools/editor/EditorBoard.h"
 #include "tools/editor/EditorSolver.h"
 #include "tools/editor/LevelFolder.h"
