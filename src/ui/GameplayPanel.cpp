@@ -493,7 +493,10 @@ void GameplayPanel::PressPowerUp(TypeBuff type) {
 play::ScreenInsets GameplayPanel::CoveredInsets() const {
     play::ScreenInsets covered;
     if (!isActiveAndEnabled() || scene() == nullptr) return covered;
-    const float screenTop = static_cast<float>(scene()->screen().height);
+    // Measured from the safe area's edges: what lies beyond them is the safe area's own inset.
+    const Rect safe = scene()->screen().safeArea;
+    const float screenTop = safe.max().y;
+    const float screenBottom = safe.y;
     // A little air between the screen's parts and the board, in canvas units.
     constexpr float kMargin = 10.0f;
     auto corners = [](Node& n, Vec2 out[4]) {
@@ -515,14 +518,14 @@ play::ScreenInsets GameplayPanel::CoveredInsets() const {
         if (n && n->activeInHierarchy() && corners(*n, c)) lowestTop = std::min(lowestTop, c[0].y);
     }
     if (lowestTop < screenTop) covered.top = screenTop - lowestTop + kMargin * scale;
-    float highestBottom = 0.0f;
+    float highestBottom = screenBottom;
     if (Node* bar = listButton.get(); bar && powerUpsShown() && corners(*bar, c)) {
         // Where the bar's top is at rest, also while it slides in.
         highestBottom = c[1].y + (rootYListButton - bar->localPosition().y) * scale;
     }
     if (Node* line = tutorialBar.get(); line && tutorialLineThisLevel && corners(*line, c))
         highestBottom = std::max(highestBottom, c[1].y);
-    if (highestBottom > 0.0f) covered.bottom = highestBottom + kMargin * scale;
+    if (highestBottom > screenBottom) covered.bottom = highestBottom - screenBottom + kMargin * scale;
     return covered;
 }
 

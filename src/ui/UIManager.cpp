@@ -3,6 +3,7 @@
 #include <array>
 
 #include "device/audio/AudioManager.h"
+#include "device/screen/PinToSafeArea.h"
 #include "economy/DataManager.h"
 #include "localisation/LanguagePanel.h"
 #include "platform/engine/scene/Node.h"
@@ -100,10 +101,13 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
     rootHandle = rootNode->handle();
     auto& canvas = rootNode->addComponent<Canvas>();
     canvas.setSortingOrder(10);
+    // Every screen but the full-screen fade keeps out of the display's cut-outs.
+    auto& safeArea = rootNode->addComponent<device::PinToSafeArea>();
     for (std::string_view name : kHolders) {
         Node& holder = scene.createNode(std::string(name), rootNode);
         holder.addComponent<RectTransform>().stretchToParent();
         entries[std::string(name)].holder = holder.handle();
+        if (name != "TransitionPanel") safeArea.Pin(holder);
     }
     RegisterPanel("GameplayPanel", [](UIManager& ui, Node& n) -> Component* {
         return &GameplayPanel::Build(ui, n);

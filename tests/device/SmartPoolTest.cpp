@@ -109,6 +109,23 @@ TEST_F(SmartPoolTest, ReturningTwiceOrWithoutPoolIsRefused) {
     EXPECT_EQ(lines.back(), " is not exist pool. It will be destroyed");
 }
 
+// A template that makes nothing spawns nothing, says so, counts no copy, and leaves the
+// other pools working.
+TEST_F(SmartPoolTest, AMissingTemplateSpawnsNothingWithALine) {
+    PoolTemplate noFactory{"Tube A", nullptr};
+    PoolTemplate givesNothing{"Tube B", [] { return std::unique_ptr<Poolable>(); }};
+    for (const PoolTemplate* missing : {&noFactory, &givesNothing}) {
+        SCOPED_TRACE(missing->name());
+        lines.clear();
+        EXPECT_EQ(nullptr, pools.Spawn(*missing));
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_EQ(missing->name() + " has no template to copy; nothing spawned", lines[0]);
+        EXPECT_EQ(0, pools.GetPool(*missing).counter());
+        EXPECT_EQ(0u, pools.GetPool(*missing).size());
+    }
+    EXPECT_NE(nullptr, pools.Spawn(beaker));
+}
+
 TEST_F(SmartPoolTest, ViewReturnedMidPourNeverCallsBack) {
     int finished = 0;
     auto* view = pools.SpawnAs<FakeView>(beaker);

@@ -52,6 +52,16 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     session.sounds().UseAudioManager(&audio);
     // A completed tube buzzes the phone while the player leaves vibration on (recorded here).
     session.board().vibrate = [&audio] { audio.Vibrate(); };
+    // The board keeps out of the display's cut-outs too (the screens add what they cover).
+    platform::Scene& scene = app.scene();
+    session.board().SetInsetSource(&scene, [&scene] {
+        const platform::ScreenInfo& screen = scene.screen();
+        const platform::Rect safe = screen.safeArea;
+        return play::ScreenInsets{.top = static_cast<float>(screen.height) - safe.max().y,
+                                  .bottom = safe.y,
+                                  .left = safe.x,
+                                  .right = static_cast<float>(screen.width) - safe.max().x};
+    });
     // The studio services (SDK, tracking, analytics) start on the first frame.
     auto studio = WireServices(app, store, options.dataDir);
     play::PlayAnalytics& analytics = studio->analytics();

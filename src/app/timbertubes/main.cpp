@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
     cli.add_option("--levels-dir", levelsDir,
                    "The editor's folder of level files (default: resources/Level of the "
                    "checkout, else Level/ in the data folder)");
+    std::optional<std::string> safeArea;
+    cli.add_option("--safe-area", safeArea,
+                   "Pixels TOP,RIGHT,BOTTOM,LEFT of the window kept clear, as a phone's cut-outs");
     if (auto code = tt::app::parseCommandLine(cli, argc, argv, "timbertubes")) return *code;
 
     if (!size.empty()) {
@@ -73,6 +76,16 @@ int main(int argc, char** argv) {
         }
         options.width = parsed->first;
         options.height = parsed->second;
+    }
+    if (safeArea) {
+        const auto parsed = tt::platform::parseSafeArea(*safeArea);
+        if (!parsed) {
+            std::cerr << "timbertubes: --safe-area: expected TOP,RIGHT,BOTTOM,LEFT pixels from 0 to "
+                         "4096, got '"
+                      << *safeArea << "'\n";
+            return tt::app::kExitBadInput;
+        }
+        options.safeArea = *parsed;
     }
     if (now && !tt::platform::WallClock::StartAt(*now, options.fixedStep)) {
         std::cerr << "timbertubes: --now: expected YYYY-MM-DDTHH:MM in local time, got '" << *now

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sdk/game/GameLog.h"
+
 namespace tt::device {
 namespace {
 
@@ -29,7 +31,10 @@ Poolable* ObjectPool::Spawn(const PoolPlacement& at) {
     }
     if (instance == nullptr) {
         auto copy = source.create();
-        if (!copy) return nullptr;
+        if (!copy) {
+            sdk::GameLog::Error(source.name() + " has no template to copy; nothing spawned");
+            return nullptr;
+        }
         copy->name = copyName(source.name(), created);
         ++created;
         copy->identify.pool = this;

@@ -35,7 +35,8 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    // An instance, reset and placed (onTake). None only when the factory makes none.
+    // An instance, reset and placed (onTake). None, with an error line, when the template
+    // makes none (no factory, or one that gives nothing).
     Poolable* Spawn(const PoolPlacement& at = {});
     // Takes a handed-out instance of this pool back (onReturn). Returning one twice, or
     // one of another pool, is refused (false) so no instance is ever handed out twice.

@@ -26,4 +26,21 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
+std::optional<SafeAreaInsets> parseSafeArea(const std::string& text) {
+    int values[4] = {};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 4; ++i) {
+        auto [next, error] = std::from_chars(at, end, values[i]);
+        if (error != std::errc{} || values[i] < 0 || values[i] > 4096) return std::nullopt;
+        at = next;
+        if (i < 3) {
+            if (at == end || *at != ',') return std::nullopt;
+            ++at;
+        }
+    }
+    if (at != end) return std::nullopt;
+    return SafeAreaInsets{values[0], values[1], values[2], values[3]};
+}
+
 }  // namespace tt::platform

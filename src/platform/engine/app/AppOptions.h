@@ -5,6 +5,16 @@
 
 namespace tt::platform {
 
+// Pixels along each edge of the window that a phone's notch, rounded corners or home bar
+// would cover (--safe-area); the screens and the board keep out of them.
+struct SafeAreaInsets {
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int left = 0;
+    friend bool operator==(const SafeAreaInsets&, const SafeAreaInsets&) = default;
+};
+
 // How the app loop runs; filled from the command line by the game's main.
 struct AppOptions {
     bool headless = false;   // software renderer on an offscreen surface, no display needed
@@ -19,9 +29,13 @@ struct AppOptions {
     // while nothing moves (headless, fixed-step, scripted and counted runs draw every frame).
     bool onDemand = true;
     std::string title = "Timber Tubes";
+    SafeAreaInsets safeArea;  // the screen's safe area is what these leave of the window
 };
 
 // Parses "WxH" (e.g. "720x1280"); nullopt for anything else or sides outside 16..8192.
 std::optional<std::pair<int, int>> parseSize(const std::string& text);
+
+// Parses "TOP,RIGHT,BOTTOM,LEFT" (e.g. "0,0,88,0"), each 0..4096 pixels; nullopt otherwise.
+std::optional<SafeAreaInsets> parseSafeArea(const std::string& text);
 
 }  // namespace tt::platform

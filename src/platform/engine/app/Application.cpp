@@ -145,6 +145,16 @@ bool Application::onDemand() const {
            opts.screenshot.empty() && !script;
 }
 
+void Application::setBackground(bool background) {
+    // Sent once per change, whether a window event or a script asked.
+    if (background == inBackground) return;
+    inBackground = background;
+    if (background)
+        scenePtr->pause();
+    else
+        scenePtr->resume();
+}
+
 void Application::refreshScreen() {
     ScreenInfo info;
     info.width = std::max(1, renderTarget->pixelWidth());
@@ -158,10 +168,18 @@ void Application::refreshScreen() {
             info.dpiScale = static_cast<float>(info.width) / static_cast<float>(w);
         }
     }
-    info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
+    // The simulated insets are window pixels; what they leave is the safe area (never empty).
+    const SafeAreaInsets& in = opts.safeArea;
+    const int left = std::min(in.left, info.width - 1);
+    const int right = std::min(in.right, info.width - 1 - left);
+    const int bottom = std::min(in.bottom, info.height - 1);
+    const int top = std::min(in.top, info.height - 1 - bottom);
+    info.safeArea = {static_cast<float>(left), static_cast<float>(bottom),
+                     static_cast<float>(info.width - left - right),
+                     static_cast<float>(info.height - bottom - top)};
     const ScreenInfo& current = scenePtr->screen();
     if (current.width != info.width || current.height != info.height ||
-        current.dpiScale != info.dpiScale || frames == 0) {
+        current.dpiScale != info.dpiScale || current.safeArea != info.safeArea || frames == 0) {
         scenePtr->setScreen(info);
     }
 }
@@ -224,6 +242,10 @@ void Application::queueScript(double now) {
         case InputScript::Kind::Quit:
             ev.type = SDL_QUIT;
             break;
+        case InputScript::Kind::Pause:
+        case InputScript::Kind::Resume:
+            setBackground(e.kind == InputScript::Kind::Pause);
+            continue;
         }
         if (sdlWindow != nullptr) {
             ev.button.windowID = SDL_GetWindowID(sdlWindow);
@@ -310,10 +332,8 @@ void Application::handle(const SDL_Event& e) {
             hidden = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised) {
-                minimised = true;
-                scenePtr->pause();
-            }
+            minimised = true;
+            setBackground(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -321,7 +341,7 @@ void Application::handle(const SDL_Event& e) {
             sceneRenderer.invalidate();
             if (minimised) {
                 minimised = false;
-                scenePtr->resume();
+                setBackground(false);
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -80,6 +80,7 @@ private:
     void queueScript(double now);
     void refreshScreen();
     bool scriptPlayedOut() const;
+    void setBackground(bool background);
     Vec2 toScreen(float windowX, float windowY) const;
     int touchIdFor(SDL_FingerID finger);
 
@@ -96,6 +97,7 @@ private:
     bool mouseDown = false;
     bool quitRequested = false;
     bool minimised = false;
+    bool inBackground = false;  // onPause sent, onResume not yet
     bool hidden = false;
     bool drewLast = false;
     int unchangedFrames = 0;

@@ -117,6 +117,9 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
         } else if (verb == "quit") {
             e.kind = Kind::Quit;
             script.events.push_back(e);
+        } else if (verb == "pause" || verb == "resume") {
+            e.kind = verb == "pause" ? Kind::Pause : Kind::Resume;
+            script.events.push_back(e);
         } else {
             return fail("unknown command '" + verb + "'");
         }

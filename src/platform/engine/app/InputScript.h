@@ -20,6 +20,9 @@ namespace tt::platform {
 //                                   Gui (any case), e.g. Ctrl+Z or Ctrl+Shift+S
 //   <t> text WORDS...               typed text, the rest of the line
 //   <t> quit                        ends the run
+//   <t> pause | resume              the app goes to the background / comes back: every
+//                                   component's onPause / onResume, as minimising and
+//                                   restoring the window send them (drawing goes on)
 //
 // Example:
 //   0.5 tap 360 900
@@ -28,7 +31,7 @@ namespace tt::platform {
 //   2.5 key Ctrl+Z
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Quit };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Quit, Pause, Resume };
     struct Event {
         double time = 0.0;
         Kind kind = Kind::Down;

@@ -117,6 +117,71 @@ TEST(Application, WindowEventsBecomePauseResumeAndFocus) {
     EXPECT_FALSE(app.step());
 }
 
+// The script's pause and resume are the app going to the background and back: each change
+// reaches the components once, a repeat changes nothing, and a resume without a pause is none.
+TEST(Application, ScriptedPauseAndResumeReachTheComponents) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {
+             Case{"0.1 pause\n0.3 resume\n0.5 quit\n", {"pause", "resume", "quit"}},
+             Case{"0.1 pause\n0.2 pause\n0.3 resume\n0.4 resume\n0.5 quit\n",
+                  {"pause", "resume", "quit"}},
+             Case{"0.1 resume\n0.5 quit\n", {"quit"}},
+             Case{"0.1 pause\n0.2 escape_is_not_here\n", {}},
+             Case{"0.1 pause\n0.2 key Escape\n0.3 resume\n0.4 pause\n0.5 quit\n",
+                  {"pause", "escape", "resume", "pause", "quit"}},
+         }) {
+        SCOPED_TRACE(c.script);
+        test::TempDir dir;
+        std::ofstream(dir / "input.txt") << c.script;
+        AppOptions options = headless();
+        options.script = (dir / "input.txt").string();
+        std::vector<std::string> log;
+        {
+            Application app(options);
+            const bool started = app.start();
+            if (c.expected.empty()) {
+                EXPECT_FALSE(started) << "an unknown command is refused";
+                continue;
+            }
+            ASSERT_TRUE(started) << app.error();
+            app.scene().createNode("Probe").addComponent<Probe>().log = &log;
+            EXPECT_EQ(0, app.run());
+        }
+        EXPECT_EQ(c.expected, log);
+    }
+}
+
+// A window minimised while the script has the app in the background sends no second pause,
+// and restoring it brings the app back.
+TEST(Application, ScriptedPauseAndAMinimisedWindowPauseOnce) {
+    test::TempDir dir;
+    std::ofstream(dir / "input.txt") << "0 pause\n";
+    AppOptions options = headless();
+    options.script = (dir / "input.txt").string();
+    std::vector<std::string> log;
+    Application app(options);
+    ASSERT_TRUE(app.start()) << app.error();
+    app.scene().createNode("Probe").addComponent<Probe>().log = &log;
+    ASSERT_TRUE(app.step());
+    ASSERT_TRUE(app.step());
+    for (Uint8 kind : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        SDL_PushEvent(&e);
+    }
+    ASSERT_TRUE(app.step());
+    const std::vector<std::string> expected{"pause", "resume"};
+    EXPECT_EQ(expected, log);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(app.step());
+}
+
 TEST(Application, WritesTheScreenshotOfTheLastFrame) {
     test::TempDir dir;
     AppOptions options = headless(3);
