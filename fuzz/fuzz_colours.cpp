@@ -6,14 +6,13 @@
 #include <set>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "platform/foundation/log/Log.h"
 #include "play/view/ColorConfig.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using tt::fuzz::require;
 
 }  // namespace
 
@@ -32,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(codes.insert(entry.code).second);
         const auto* found = table->Lookup(entry.code);
         require(found != nullptr && found->code == entry.code);
-        for (float channel : {entry.liquidColor.r, entry.liquidColor.g, entry.liquidColor.b,
-                              entry.liquidColor.a})
+        for (float channel :
+             {entry.liquidColor.r, entry.liquidColor.g, entry.liquidColor.b, entry.liquidColor.a})
             require(channel >= 0.0f && channel <= 1.0f);
     }
     return 0;

@@ -6,23 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "platform/foundation/csv/CsvReader.h"
 #include "platform/foundation/log/Log.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-std::string quote(const std::string& cell) {
-    std::string out = "\"";
-    for (char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
+using tt::fuzz::require;
 
 }  // namespace
 
@@ -39,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!row.empty());
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i) written += ',';
-            written += quote(row[i]);
+            written += tt::fuzz::quoteCsvCell(row[i]);
         }
         written += '\n';
     }

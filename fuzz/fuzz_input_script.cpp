@@ -7,13 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "platform/engine/app/InputScript.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using tt::fuzz::require;
 
 }  // namespace
 

@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "platform/foundation/json/Json.h"
 #include "platform/foundation/log/Log.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using tt::fuzz::require;
 
 }  // namespace
 

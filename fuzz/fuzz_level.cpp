@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "core/Board.h"
 #include "core/HintSolver.h"
 #include "core/LevelLoader.h"
@@ -20,11 +21,7 @@ namespace {
 
 using tt::core::Board;
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using tt::fuzz::require;
 
 std::map<char, int> unitCounts(const Board& board) {
     std::map<char, int> counts;

@@ -6,24 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "localisation/LocalizeManager.h"
 #include "platform/foundation/log/Log.h"
 #include "sdk/game/GameLog.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-std::string quote(const std::string& cell) {
-    std::string out = "\"";
-    for (char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
+using tt::fuzz::require;
 
 }  // namespace
 
@@ -39,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string written;
     for (const auto& [key, value] : table) {
         require(!key.empty());
-        written += quote(key) + "," + quote(value) + "\n";
+        written += tt::fuzz::quoteCsvCell(key) + "," + tt::fuzz::quoteCsvCell(value) + "\n";
     }
     require(tt::localisation::LocalizeManager::parseTable(written, "fuzz again") == table);
     (void)tt::localisation::formatText(text, "{0}");

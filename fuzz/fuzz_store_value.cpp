@@ -5,8 +5,6 @@
 // Input: 8 bytes of kind, 1 byte choosing the value's SQLite type, the rest is the value's
 // bytes; the key is a fixed one plus a second key made of the same bytes.
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,15 +14,15 @@
 #include <string>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include "FuzzCheck.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/store/SqliteStore.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using tt::fuzz::require;
 
 std::unique_ptr<tt::platform::SqliteStore> store;
 sqlite3* writer = nullptr;
@@ -42,11 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     store = tt::platform::SqliteStore::open(file);
     require(store != nullptr);
     require(sqlite3_open(file.c_str(), &writer) == SQLITE_OK);
-    require(sqlite3_exec(writer, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) ==
-            SQLITE_OK);
+    require(sqlite3_exec(writer, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK);
     require(sqlite3_prepare_v2(writer,
-                               "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)",
-                               -1, &insert, nullptr) == SQLITE_OK);
+                               "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                               &insert, nullptr) == SQLITE_OK);
     std::atexit([] {
         sqlite3_finalize(insert);
         sqlite3_close(writer);
