@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/engine/app/Application.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Node.h"
@@ -25,6 +29,11 @@ struct WindowedApp {
         // SDL's own software renderer: the GL driver an accelerated one loads keeps allocations
         // for the process that the leak checker would blame on the test.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#if defined(__SANITIZE_ADDRESS__)
+        // The offscreen video driver still loads EGL, whose allocations live for the process and
+        // whose library is gone before the leak checker could name it.
+        __lsan::ScopedDisabler driverAllocations;
+#endif
         if (!app.start()) {
             return false;
         }
