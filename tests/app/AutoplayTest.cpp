@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "support/ProcessRun.h"
+#include "support/StoredValue.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,12 +28,7 @@ int storedLevelUnlock(const tt::test::TempDir& saves, const tt::test::TempDir& s
     GameRun got = run(TT_TUBES_BINARY, scratch,
                       {"store", "get", "LEVEL_UNLOCK", "--data-dir", saves.path().string()});
     EXPECT_EQ(0, got.exitCode) << got.err;
-    auto doc = nlohmann::json::parse(got.out, nullptr, false);
-    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())
-        return doc["value"].get<int>();
-    if (doc.is_number_integer()) return doc.get<int>();
-    ADD_FAILURE() << "unexpected answer: " << got.out;
-    return -1;
+    return tt::test::storedIntFrom(got.out);
 }
 
 TEST(Autoplay, WinsTheFirstFiveLevelsAndKeepsTheProgress) {

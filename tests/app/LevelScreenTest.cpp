@@ -12,6 +12,7 @@
 
 #include "support/Golden.h"
 #include "support/ProcessRun.h"
+#include "support/StoredValue.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,12 +54,7 @@ int storedOr(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
         run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
     if (got.exitCode != 0 && got.err.find("no key") != std::string::npos) return absent;
     EXPECT_EQ(0, got.exitCode) << got.err;
-    auto doc = nlohmann::json::parse(got.out, nullptr, false);
-    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())
-        return doc["value"].get<int>();
-    if (doc.is_number_integer()) return doc.get<int>();
-    ADD_FAILURE() << "unexpected answer: " << got.out;
-    return -1;
+    return tt::test::storedIntFrom(got.out);
 }
 
 int stored(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
@@ -66,12 +62,7 @@ int stored(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
     ProcessResult got =
         run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
     EXPECT_EQ(0, got.exitCode) << got.err;
-    auto doc = nlohmann::json::parse(got.out, nullptr, false);
-    if (doc.is_object() && doc.contains("value") && doc["value"].is_number_integer())
-        return doc["value"].get<int>();
-    if (doc.is_number_integer()) return doc.get<int>();
-    ADD_FAILURE() << "unexpected answer: " << got.out;
-    return -1;
+    return tt::test::storedIntFrom(got.out);
 }
 
 // Skip shows only after the level was restarted REMOVE_NUMBER_RESTART_GAME_SHOW_BTN_SKIP (3)
