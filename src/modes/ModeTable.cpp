@@ -74,9 +74,13 @@ bool ModeTable::PlayCampaignLevel(int level) {
     return StartLevel(Mode::Campaign, level);
 }
 
-bool ModeTable::PlayDailyChallenge(int day) {
+bool ModeTable::PlayDailyChallenge() {
+    if (!daily) {
+        sdk::GameLog::Error("No daily record; the daily level is not started");
+        return false;
+    }
     manager.SetAutoHintDelay(-1.0f);
-    return StartLevel(Mode::DailyChallenege, day);
+    return StartLevel(Mode::DailyChallenege, daily->dayDailyChallenge());
 }
 
 bool ModeTable::PlayChallengeNormal(int level) {

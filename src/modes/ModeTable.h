@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "modes/DailyChallengeData.h"
 #include "modes/GameMode.h"
 #include "modes/LevelUnlock.h"
 #include "play/GamePlayManager.h"
@@ -30,6 +31,9 @@ public:
         playLastLevelUnlock = std::move(hook);
     }
 
+    // The daily record PlayDailyChallenge reads its level from.
+    void SetDailyChallengeData(DailyChallengeData* data) { daily = data; }
+
     bool SelectMode(Mode mode);
     // The current mode, selecting the campaign when none was chosen yet.
     GameMode& GetCurrentMode();
@@ -39,7 +43,9 @@ public:
 
     bool StartLevel(Mode mode, int level);
     bool PlayCampaignLevel(int level);
-    bool PlayDailyChallenge(int day);
+    // Level dayDailyChallenge of the daily record (the caller sets the day being played first).
+    // Refused without a record.
+    bool PlayDailyChallenge();
     bool PlayChallengeNormal(int level);
     bool PlayChallengeHard(int level);
     // Logs the skip, then wins the level the same way as a pour would. Refused while a
@@ -61,6 +67,7 @@ private:
     std::map<Mode, std::unique_ptr<GameMode>> modes;
     GameMode* currentMode = nullptr;
     std::function<void(bool)> playLastLevelUnlock;
+    DailyChallengeData* daily = nullptr;
 };
 
 }  // namespace tt::modes

@@ -195,7 +195,10 @@ TEST_F(CampaignTest, ModeObjectsAreKeptAndOnlyTheCampaignHasAutomaticHints) {
     texts.texts = {{2, "12;21;;"}};
     ASSERT_TRUE(table.PlayCampaignLevel(2));
     EXPECT_EQ(manager.AutoHintDelay(), 10.0f);
-    ASSERT_TRUE(table.PlayDailyChallenge(17));
+    DailyChallengeData daily(store);
+    for (int day = 1; day <= 17; ++day) daily.CompleteDay(day, 5, 2024);
+    table.SetDailyChallengeData(&daily);
+    ASSERT_TRUE(table.PlayDailyChallenge());
     EXPECT_EQ(manager.AutoHintDelay(), -1.0f);
     EXPECT_TRUE(table.IsSpecialLevel());
     EXPECT_FALSE(table.IsChallengeMode());

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the daily challenge and lucky spin screens (and the home screen's buttons for them)
+// find in ScreenServices: the daily record, the spin data and the way to start today's or a
+// chosen day's level. Provided by the game's wiring; a screen copes when it is absent.
+
+#include <functional>
+
+namespace tt::modes {
+class DailyChallengeData;
+}
+namespace tt::economy {
+class SpinDataManager;
+}
+
+namespace tt::ui {
+
+class UIManager;
+
+struct DailyChallengeServices {
+    modes::DailyChallengeData* data = nullptr;
+    economy::SpinDataManager* spin = nullptr;
+    // PlayDailyChallenge of the mode table: the level dayDailyChallenge for the day being
+    // played (set first). False when the level could not be set up.
+    std::function<bool()> playDailyChallenge;
+};
+
+// The daily win as the panel manager shows it: the daily victory screen, whose claim opens the
+// calendar with the star flight; close runs once it is shown.
+void OpenDailyVictory(UIManager& ui, std::function<void()> close);
+
+}  // namespace tt::ui
