@@ -6,6 +6,7 @@
 // Main thread only.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,16 @@
 #include "economy/ClaimEffects.h"
 #include "economy/EconomyTypes.h"
 #include "economy/ResourceLog.h"
+#include "economy/RewardTables.h"
+#include "platform/foundation/resources/ResourcePath.h"
 #include "platform/foundation/store/KeyValueStore.h"
 #include "sdk/game/Signal.h"
 #include "sdk/game/SingletonDontDestroy.h"
+
+namespace tt::platform {
+class LinkOpener;
+class Resources;
+}  // namespace tt::platform
 
 namespace tt::economy {
 
@@ -83,6 +91,26 @@ namespace tt::economy {
     X(countUseAddTube, "countUseAddTube")                                                          \
     X(countOpenRewardCard, "countOpenRewardCard")                                                  \
     X(countOpenRewardChest, "countOpenRewardChest")
+
+// The progression counters, read and written straight through the store: property, key.
+#define TT_DATA_MANAGER_PROGRESSION_KEYS(X)                                                        \
+    X(numberProcessChestWin, "numberProcessChestWin")                                              \
+    X(numberCardWin, "JIG_SAW")                                                                    \
+    X(currentIndexListMaxProgressionChest, "currentIndexListMaxProgressionChest")                  \
+    X(currentIndexListMaxProgressionCard, "currentIndexListMaxProgressionCard")                    \
+    X(numberGiftBoxOpen, "numberGiftBoxOpen")
+
+// What the progression rewards reach outside the economy; each piece may be missing (tests,
+// tools), and the operation that needs it then does nothing.
+struct ProgressionHooks {
+    const platform::Resources* resources = nullptr;  // the reward tables
+    std::function<bool()> networkReachable;          // unset: online
+    std::function<void()> openRatePanel;
+    // Called just before the store page opens: the return to the game is not a fresh start
+    // for the app-open ad.
+    std::function<void()> markPauseByStoreLink;
+    platform::LinkOpener* links = nullptr;
+};
 
 class DataManager : public sdk::SingletonDontDestroy<DataManager> {
 public:
@@ -203,6 +231,68 @@ public:
     // At app shutdown: flushes the store.
     void OnDisable();
 
+    // ---- progression rewards: chest and card bars, reward tables, gift box, unlocks, rating
+
+#define TT_DECLARE_PROGRESSION(name, key)                                                          \
+    int name() const;                                                                              \
+    void name(int value);
+    TT_DATA_MANAGER_PROGRESSION_KEYS(TT_DECLARE_PROGRESSION)
+#undef TT_DECLARE_PROGRESSION
+
+    void SetProgressionHooks(ProgressionHooks hooks);
+    bool isCardLegacy() const { return USE_CARD_LEGACY() == 1; }
+    // The campaign progress "LEVEL_UNLOCK" (at least 1).
+    int levelUnlock() const;
+
+    // Bar targets: the list entry at the stored index (clamped into the list), and the step to
+    // the next entry, which stops at the last.
+    int GetCurrentMaxProgressionChest() const;
+    int GetCurrentMaxProgressionCard() const;
+    void AddIndexMaxProgressionChest();
+    void AddIndexMaxProgressionCard();
+    // Fills a bar to one short of its target, so the next counted win opens it.
+    void FaceChestProgress();
+    void FaceCardProgress();
+
+    // The tables, read on first use and kept for the run. The chest table follows card or level
+    // mode as USE_CARD_LEGACY is at that first read.
+    const std::vector<DataGiftBox>& dataRewardChests() const;
+    const std::vector<DataGiftBox>& dataGiftBoxs() const;
+    const LevelUnlockMap& levelSkinUnlock() const;
+    const LevelUnlockMap& levelThemeUnlock() const;
+    // A box table: "{path} {id}" when id > 0 and it holds a box, else the plain file.
+    std::vector<DataGiftBox> LoadCSVDataGiftBoxPath(const platform::ResourcePath& pathDefault,
+                                                    int id) const;
+    void LoadCSVDataUnlockProgress() const;
+
+    // The chest to open now (cycling through the table by countOpenRewardChest); nullopt when
+    // the table is empty, and then no chest opens.
+    std::optional<DataGiftBox> GetCurrentIndexRewardChest() const;
+
+    // Gift box of the gameplay screen: whether level L offers one, and the box it would pay
+    // (cycling by numberGiftBoxOpen; nullopt when there is no gift box at all).
+    bool IsShowGiftBox(int level) const;
+    std::optional<DataGiftBox> GetGiftBoxToOpen() const;
+
+    UnlockStep GetDataUnlockSkinByLevel(int level) const;
+    UnlockStep GetDataUnlockThemeByLevel(int level) const;
+    bool IsUnlockSkinFreeByLevel(int level) const;
+    bool IsUnlockThemeFreeByLevel(int level) const;
+    bool IsUnlockSkinFreeByLevelMax() const { return IsUnlockSkinFreeByLevel(levelUnlock()); }
+    bool IsUnlockThemeFreeByLevelMax() const { return IsUnlockThemeFreeByLevel(levelUnlock()); }
+    // The catalogue tells which items are owned (set by Skin_Theme_Data).
+    void setOwnChecks(std::function<bool(int)> skin, std::function<bool(int)> theme) {
+        ownSkin = std::move(skin);
+        ownTheme = std::move(theme);
+    }
+
+    // A win past LEVEL_CHECK_INTERNET_WIN while the device is offline.
+    bool IsOffLineWin() const;
+    // Opens the rating panel when `level` is one of the rating levels.
+    void ShowRatePanel(int level);
+    // The app's store page through the link hook; false when there is none or it was refused.
+    bool GoToStore();
+
 private:
     int cachedRead(int& copy, std::string_view key, int initial) const;
     int counterRead(int& copy, std::string_view key, int initial) const;
@@ -216,6 +306,10 @@ private:
     std::function<int()> currentModeLevel;
     ResourceLog resourceLog;
     ClaimEffects* claimEffects = nullptr;
+    ProgressionHooks progression;
+    std::function<bool(int)> ownSkin, ownTheme;
+    mutable std::optional<std::vector<DataGiftBox>> rewardChests, giftBoxes;
+    mutable std::optional<UnlockProgressTables> unlockTables;
 
     std::vector<int> maxProgressionChest;
     std::vector<int> maxProgressionCard;
