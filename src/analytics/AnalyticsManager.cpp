@@ -158,7 +158,9 @@ void AnalyticsManager::Apply(const nlohmann::json& values, std::int64_t fetchTim
 
 // g++ 12 at -O2 and above: a false -Wrestrict inside "literal" + std::string (GCC bug 105329).
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string AnalyticsManager::GetStringByInt(int n) {
     if (n <= 9) return "000" + std::to_string(n);
     if (n <= 99) return "00" + std::to_string(n);

@@ -32,6 +32,8 @@ TEST(TesselConfig, ReceivedValuesSetOnlySettableFieldsOfTheirType) {
     } cases[] = {
         {"COUNT", 7, true},    {"COUNT", "7", false},
         {"COUNT", 7.5, false}, {"COUNT", 4294967306LL, false},  // beyond an int
+        {"COUNT", 18446744073709551615ULL, false},  // once wrapped to -1 through int64
+        {"COUNT", 3000000000ULL, false},
         {"NAME", "b", true},   {"NAME", 3, false},
         {"ON", true, true},    {"ON", 1, false},
         {"RATIO", 2, true},    {"RATIO", "x", false},

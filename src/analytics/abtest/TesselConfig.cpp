@@ -68,6 +68,14 @@ bool TesselConfig::SetField(const std::string& name, const nlohmann::json& value
 
 void TesselConfig::Settable(std::string name, int& field) {
     setters[std::move(name)] = [&field](const nlohmann::json& value) {
+        // Unsigned first: is_number_integer() holds for it too, and reading one past int64 as
+        // int64 would wrap it into range.
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+            field = static_cast<int>(number);
+            return true;
+        }
         if (value.is_number_integer()) {
             const auto number = value.get<std::int64_t>();
             if (number < std::numeric_limits<int>::min() ||
@@ -76,7 +84,6 @@ void TesselConfig::Settable(std::string name, int& field) {
             field = static_cast<int>(number);
             return true;
         }
-        if (value.is_number_unsigned()) return false;  // beyond int64: beyond int as well
         return false;
     };
 }
