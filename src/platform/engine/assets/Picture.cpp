@@ -139,6 +139,21 @@ SurfacePtr loadPicture(const std::filesystem::path& path) {
     return toArgb(IMG_Load(path.c_str()));
 }
 
+SurfacePtr placeholderPicture(int width, int height) {
+    width = width > 0 ? width : 64;
+    height = height > 0 ? height : 64;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    constexpr int kSquare = 8;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * out->pitch);
+        for (int x = 0; x < width; ++x)
+            row[x] = ((x / kSquare + y / kSquare) % 2 == 0) ? 0xFFE040A0u : 0xFF2A1A10u;
+    }
+    return out;
+}
+
 bool savePng(SDL_Surface* surface, const std::filesystem::path& path) {
     if (surface == nullptr) {
         return false;

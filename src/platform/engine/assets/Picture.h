@@ -25,6 +25,10 @@ SurfacePtr loadSvg(const std::filesystem::path& path, int width = 0, int height 
 // The same from SVG text held in memory (pictures the code draws itself).
 SurfacePtr rasteriseSvg(std::string_view svgText, int width = 0, int height = 0);
 
+// What a picture that exists but cannot be read shows instead: a checkerboard, plain to see
+// and plainly not art. Zero sizes give 64 pixels.
+SurfacePtr placeholderPicture(int width, int height);
+
 // Writes a surface as PNG; false when the file cannot be written.
 bool savePng(SDL_Surface* surface, const std::filesystem::path& path);
 

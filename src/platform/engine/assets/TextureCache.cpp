@@ -1,5 +1,7 @@
 #include "platform/engine/assets/TextureCache.h"
 
+#include "platform/foundation/log/Log.h"
+
 namespace tt::platform {
 
 TexturePtr TextureCache::get(const std::filesystem::path& path) {
@@ -8,6 +10,7 @@ TexturePtr TextureCache::get(const std::filesystem::path& path) {
         return found->second;
     }
     SurfacePtr surface = loadPicture(path);
+    if (!surface) surface = unreadable(path, 0, 0);
     TexturePtr texture = Texture::fromSurface(renderer, surface.get());
     entries.emplace(key, texture);
     return texture;
@@ -25,6 +28,7 @@ TexturePtr TextureCache::getSvg(const std::filesystem::path& path, int width, in
         return found->second;
     }
     SurfacePtr surface = loadSvg(path, width, height);
+    if (!surface) surface = unreadable(path, width, height);
     TexturePtr texture = Texture::fromSurface(renderer, surface.get());
     entries.emplace(key, texture);
     return texture;
@@ -38,9 +42,20 @@ TexturePtr TextureCache::getSvgText(std::string_view name, std::string_view svgT
         return found->second;
     }
     SurfacePtr surface = rasteriseSvg(svgText, width, height);
+    if (!surface && loggedFailures.insert("svgtext:" + std::string(name)).second)
+        log().error("drawn picture {} cannot be rasterised", name);
     TexturePtr texture = Texture::fromSurface(renderer, surface.get());
     entries.emplace(key, texture);
     return texture;
+}
+
+SurfacePtr TextureCache::unreadable(const std::filesystem::path& path, int width, int height) {
+    std::error_code ec;
+    // A missing file stays empty: callers decide whether that is normal (an optional picture).
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    if (loggedFailures.insert(path.string()).second)
+        log().error("picture {} cannot be read; showing a placeholder", path.string());
+    return placeholderPicture(width, height);
 }
 
 }  // namespace tt::platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL.h>
 
@@ -20,7 +21,8 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    // Null for a missing or unreadable file (remembered, so it is not retried every frame).
+    // Null for a missing file; a file that exists but cannot be read gives the placeholder
+    // picture, logged once by name. Either is remembered, so it is not retried every frame.
     TexturePtr get(const std::filesystem::path& path);
     // A shipped picture by resource path ("Theme/bg"); null when there is none.
     TexturePtr get(const Resources& resources, const ResourcePath& path);
@@ -34,7 +36,10 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer; }
 
 private:
+    SurfacePtr unreadable(const std::filesystem::path& path, int width, int height);
+
     SDL_Renderer* renderer;
+    std::unordered_set<std::string> loggedFailures;
     std::unordered_map<std::string, TexturePtr> entries;
 };
 

@@ -115,6 +115,7 @@ void AudioSystem::playMusic(const std::filesystem::path& path, bool loop) {
     }
     Mix_Music* loaded = Mix_LoadMUS(path.c_str());
     if (loaded == nullptr) {
+        unreadable(path);
         return;
     }
     music = loaded;
@@ -137,6 +138,7 @@ void AudioSystem::playSound(const std::filesystem::path& path) {
     auto [slot, inserted] = chunks->byPath.try_emplace(path.string(), nullptr);
     if (inserted) {
         slot->second = Mix_LoadWAV(path.c_str());
+        if (slot->second == nullptr) unreadable(path);
     }
     if (slot->second == nullptr) {
         return;
@@ -144,6 +146,14 @@ void AudioSystem::playSound(const std::filesystem::path& path) {
     Mix_VolumeChunk(slot->second,
                     static_cast<int>(std::lround(gainFromDb(soundDb) * MIX_MAX_VOLUME)));
     Mix_PlayChannel(-1, slot->second, 0);
+}
+
+void AudioSystem::unreadable(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    if (loggedFailures.insert(path.string()).second)
+        log().error("sound {} cannot be played ({}); staying silent for it", path.string(),
+                    Mix_GetError());
 }
 
 void AudioSystem::stopAllSounds() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ private:
     explicit AudioSystem(bool mixerOpen);
     void applyMusicVolume();
     void record(PlayRecord entry);
+    // A file that exists but does not decode is named in the log once; a missing one is quiet.
+    void unreadable(const std::filesystem::path& path);
     struct Chunks;
 
     bool mixerOpen;
@@ -67,6 +70,7 @@ private:
     void* music = nullptr;  // Mix_Music*
     std::unique_ptr<Chunks> chunks;
     std::vector<PlayRecord> history;
+    std::set<std::string> loggedFailures;
     static constexpr std::size_t kHistoryLimit = 1024;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/engine/text/BuiltinFace.h"
 #include "platform/engine/text/LineBreak.h"
+#include "platform/foundation/log/Log.h"
 
 namespace tt::platform {
 
@@ -34,16 +36,14 @@ TTF_Font* TextRenderer::font(FontFace face, int pixelSize, bool bold) {
     }
     TTF_Font* opened = nullptr;
     if (face == FontFace::Latin) {
-        opened = TTF_OpenFont((bold ? paths.latinBold : paths.latin).c_str(), pixelSize);
-        if (opened == nullptr && bold) {
-            opened = TTF_OpenFont(paths.latin.c_str(), pixelSize);
-        }
+        if (bold) opened = open(paths.latinBold, 0, pixelSize);
+        if (opened == nullptr) opened = open(paths.latin, 0, pixelSize);
     } else {
         const long index = static_cast<long>(face) - 1;  // faces 0..3 of the collection
-        opened = TTF_OpenFontIndex((bold ? paths.cjkBold : paths.cjk).c_str(), pixelSize, index);
-        if (opened == nullptr && bold) {
-            opened = TTF_OpenFontIndex(paths.cjk.c_str(), pixelSize, index);
-        }
+        if (bold) opened = open(paths.cjkBold, index, pixelSize);
+        if (opened == nullptr) opened = open(paths.cjk, index, pixelSize);
+        // Latin letters, digits and Cyrillic still read; the rest shows as the font's boxes.
+        if (opened == nullptr) opened = open(paths.latin, 0, pixelSize);
     }
     if (opened != nullptr) {
         TTF_SetFontScriptName(opened, scriptTagFor(face));
@@ -53,24 +53,40 @@ TTF_Font* TextRenderer::font(FontFace face, int pixelSize, bool bold) {
     return opened;
 }
 
+TTF_Font* TextRenderer::open(const std::filesystem::path& file, long index, int pixelSize) {
+    const std::string name = file.string();
+    if (failedFiles.count(name) != 0) return nullptr;
+    TTF_Font* opened = TTF_OpenFontIndex(name.c_str(), pixelSize, index);
+    if (opened == nullptr) {
+        failedFiles.insert(name);
+        log().error("font {} cannot be opened ({}); drawing with a fallback face", name,
+                    TTF_GetError());
+    }
+    return opened;
+}
+
 bool TextRenderer::hasFace(FontFace face, bool bold) {
-    return font(face, 16, bold) != nullptr;
+    // The face's own file, without the fallbacks font() takes.
+    const bool latin = face == FontFace::Latin;
+    const auto& file = latin ? (bold ? paths.latinBold : paths.latin)
+                             : (bold ? paths.cjkBold : paths.cjk);
+    TTF_Font* probe = open(file, latin ? 0 : static_cast<long>(face) - 1, 16);
+    if (probe == nullptr) return false;
+    TTF_CloseFont(probe);
+    return true;
 }
 
 std::vector<TextRenderer::LetterBox>
 TextRenderer::letterBoxes(std::string_view utf8, const TextStyle& style, int textureWidth) {
     std::vector<LetterBox> boxes;
-    TTF_Font* f = style.wrapWidth > 0 ? nullptr : font(style.face, style.pixelSize, style.bold);
-    if (f == nullptr || utf8.empty()) {
+    if (style.wrapWidth > 0 || utf8.empty()) {
         return boxes;
     }
-    const int lineSkip = TTF_FontLineSkip(f);
-    const int height = TTF_FontHeight(f);
-    auto width = [f](const std::string& s) {
-        int w = 0;
-        int h = 0;
-        return s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0 ? 0 : w;
-    };
+    TTF_Font* f = font(style.face, style.pixelSize, style.bold);
+    const int lineSkip =
+        f != nullptr ? TTF_FontLineSkip(f) : builtin_face::lineHeight(style.pixelSize);
+    const int height = f != nullptr ? TTF_FontHeight(f) : builtin_face::lineHeight(style.pixelSize);
+    auto width = [this, &style](const std::string& s) { return measureLine(s, style); };
     std::size_t lineStart = 0;
     int line = 0;
     while (lineStart <= utf8.size()) {
@@ -112,15 +128,19 @@ TextRenderer::letterBoxes(std::string_view utf8, const TextStyle& style, int tex
     return boxes;
 }
 
-std::vector<std::string> TextRenderer::wrap(std::string_view utf8, const TextStyle& style) {
+int TextRenderer::measureLine(const std::string& line, const TextStyle& style) {
+    if (line.empty()) return 0;
     TTF_Font* f = font(style.face, style.pixelSize, style.bold);
-    if (f == nullptr) return {};
+    if (f == nullptr) return builtin_face::width(line, style.pixelSize);
+    int w = 0;
+    int h = 0;
+    return TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0 ? 0 : w;
+}
+
+std::vector<std::string> TextRenderer::wrap(std::string_view utf8, const TextStyle& style) {
     if (style.wrapWidth <= 0) return {std::string(utf8)};
-    return wrapLines(utf8, style.wrapWidth, [f](std::string_view piece) {
-        const std::string s(piece);
-        int w = 0;
-        int h = 0;
-        return s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0 ? 0 : w;
+    return wrapLines(utf8, style.wrapWidth, [this, &style](std::string_view piece) {
+        return measureLine(std::string(piece), style);
     });
 }
 
@@ -147,9 +167,6 @@ TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
     }
 
     TTF_Font* f = font(style.face, style.pixelSize, style.bold);
-    if (f == nullptr) {
-        return nullptr;
-    }
     // SDL_ttf would break CJK between any two characters: the lines are broken here.
     std::string text;
     if (style.wrapWidth > 0) {
@@ -161,13 +178,25 @@ TexturePtr TextRenderer::render(std::string_view utf8, const TextStyle& style) {
     } else {
         text = utf8;
     }
-    const SDL_Color white{255, 255, 255, 255};
-    const int align = style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                      : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                        : TTF_WRAPPED_ALIGN_LEFT;
-    TTF_SetFontWrappedAlign(f, align);
-    // Width 0: SDL_ttf breaks at the newlines only (its own measure would break some lines again).
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+    SDL_Surface* surface = nullptr;
+    if (f == nullptr) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        lines.push_back(text.substr(start));
+        surface = builtin_face::render(lines, style.pixelSize, style.align);
+    } else {
+        const SDL_Color white{255, 255, 255, 255};
+        const int align = style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                          : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_LEFT;
+        TTF_SetFontWrappedAlign(f, align);
+        // Width 0: SDL_ttf breaks at the newlines only (its own measure would break some lines
+        // again).
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+    }
     if (surface == nullptr) {
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +45,7 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // Null for empty text or when the face's font is missing.
+    // Null for empty text. A face whose font files do not open draws with the built-in face.
     TexturePtr render(std::string_view utf8, const TextStyle& style);
     // Size of the text in pixels without drawing it; {0, 0} when it cannot be measured.
     SDL_Point measure(std::string_view utf8, const TextStyle& style);
@@ -61,21 +62,26 @@ public:
     std::vector<LetterBox> letterBoxes(std::string_view utf8, const TextStyle& style,
                                        int textureWidth);
     // The lines render() draws for wrapped text (wrapWidth > 0), by the rules of LineBreak.h;
-    // the text as one line when it is not wrapped. Empty when the face's font is missing.
+    // the text as one line when it is not wrapped.
     std::vector<std::string> wrap(std::string_view utf8, const TextStyle& style);
-    // True when the face's font file opened.
+    // True when a font file of the face opened (false: the built-in face draws it).
     bool hasFace(FontFace face, bool bold = false);
 
     std::size_t cachedCount() const { return lru.size(); }
     static constexpr std::size_t kCacheLimit = 512;
 
 private:
+    // Null when no file of the face opens: the text is then drawn with the built-in face.
     TTF_Font* font(FontFace face, int pixelSize, bool bold);
+    // One font file; a file that fails is logged once and not tried again.
+    TTF_Font* open(const std::filesystem::path& file, long index, int pixelSize);
+    int measureLine(const std::string& line, const TextStyle& style);
 
     SDL_Renderer* renderer;
     Paths paths;
     bool ttfStarted = false;
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+    std::set<std::string> failedFiles;
     std::list<std::string> lru;  // most recent first
     struct Entry {
         TexturePtr texture;

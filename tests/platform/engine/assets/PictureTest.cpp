@@ -6,6 +6,8 @@
 
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/render/RenderTarget.h"
+#include "platform/foundation/log/Log.h"
+#include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
 namespace tt::platform {
@@ -82,6 +84,40 @@ TEST(TextureCache, SharesTexturesAndRemembersMissingFiles) {
     EXPECT_EQ(3u, cache.size());
     EXPECT_FALSE(cache.get(Resources{}, ResourcePath("Theme/bg")))
         << "no resources folder, no picture";
+}
+
+// A shipped picture that is damaged shows the placeholder at the size asked for, and the log
+// names it once however often it is drawn.
+TEST(TextureCache, UnreadablePicturesShowThePlaceholderAndAreLoggedOnce) {
+    test::TempDir dir;
+    std::ofstream(dir / "broken.png") << "not a png";
+    std::ofstream(dir / "broken.svg") << "<svg";
+    test::TempDir logDir;
+    ASSERT_TRUE(logToFile(logDir.path()));
+    auto target = RenderTarget::createHeadless(16, 16);
+    ASSERT_TRUE(target);
+    TextureCache& cache = target->textures();
+    TexturePtr png = cache.get(dir / "broken.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(64, png->width());
+    TexturePtr svg = cache.getSvg(dir / "broken.svg", 40, 20);
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(40, svg->width());
+    EXPECT_EQ(20, svg->height());
+    EXPECT_TRUE(cache.getSvg(dir / "broken.svg", 80, 40));
+    EXPECT_TRUE(cache.get(dir / "broken.png"));
+    stopLogFile();
+    const std::string log = test::readFile(logDir / std::string(kLogFileName));
+    for (const char* name : {"broken.png", "broken.svg"}) {
+        const std::string line = "picture " + (dir / name).string() + " cannot be read";
+        const auto first = log.find(line);
+        EXPECT_NE(std::string::npos, first) << name;
+        EXPECT_EQ(std::string::npos, log.find(line, first + 1)) << name << " logged twice";
+    }
+    SurfacePtr placeholder = placeholderPicture(16, 16);
+    ASSERT_TRUE(placeholder);
+    EXPECT_NE(pixel(placeholder.get(), 0, 0), pixel(placeholder.get(), 8, 0)) << "a checkerboard";
+    EXPECT_EQ(0xFFu, pixel(placeholder.get(), 3, 3) >> 24) << "opaque";
 }
 
 }  // namespace

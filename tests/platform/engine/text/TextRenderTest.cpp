@@ -1,12 +1,19 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/render/RenderTarget.h"
+#include "platform/engine/text/BuiltinFace.h"
 #include "platform/engine/text/FontFace.h"
 #include "platform/engine/text/Greetings.h"
 #include "platform/engine/text/TextRenderer.h"
+#include "platform/foundation/log/Log.h"
 #include "support/CaseName.h"
+#include "support/Golden.h"
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
 
 namespace tt::platform {
 namespace {
@@ -88,14 +95,58 @@ TEST_F(TextRendering, WrapsAtTheWidthAndCachesByContent) {
               target->text().render("the quick brown fox jumps over the lazy dog", style).get());
 }
 
-TEST_F(TextRendering, EmptyTextAndMissingFontsGiveNothing) {
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A font that is missing or not a font still shows the text, in the built-in face, and says
+// once which file failed.
+TEST_F(TextRendering, MissingOrCorruptFontsDrawTheBuiltInFaceAndAreLoggedOnce) {
     EXPECT_FALSE(target->text().render("", TextStyle{}));
+    tt::test::TempDir dir;
+    std::ofstream(dir / "corrupt.ttf") << "not a font at all";
+    for (const std::filesystem::path& file : {dir / "missing.ttf", dir / "corrupt.ttf"}) {
+        SCOPED_TRACE(file.string());
+        tt::test::TempDir logDir;
+        ASSERT_TRUE(logToFile(logDir.path()));
+        TextRenderer::Paths paths;
+        paths.latin = paths.latinBold = paths.cjk = paths.cjkBold = file;
+        TextRenderer broken(target->sdl(), paths);
+        EXPECT_FALSE(broken.hasFace(FontFace::Latin));
+        TextStyle style;
+        style.pixelSize = 27;
+        TexturePtr hello = broken.render("hello", style);
+        ASSERT_TRUE(hello);
+        EXPECT_EQ(5 * builtin_face::advance(27), hello->width());
+        EXPECT_GT(inkShare(target->sdl(), hello), 0.1);
+        style.face = FontFace::Japanese;
+        style.pixelSize = 40;
+        style.wrapWidth = 130;
+        EXPECT_TRUE(broken.render("two words", style));
+        EXPECT_EQ(2u, broken.wrap("two words", style).size());
+        stopLogFile();
+        EXPECT_EQ(1u, occurrences(tt::test::readFile(logDir / std::string(kLogFileName)),
+                                  "font " + file.string() + " cannot be opened"));
+    }
+}
+
+TEST_F(TextRendering, TheBuiltInFaceIsLegible) {
     TextRenderer::Paths paths;
-    paths.latin = "/nonexistent/font.ttf";
-    paths.latinBold = paths.latin;
+    paths.latin = paths.latinBold = "/nonexistent/font.ttf";
     TextRenderer broken(target->sdl(), paths);
-    EXPECT_FALSE(broken.hasFace(FontFace::Latin));
-    EXPECT_FALSE(broken.render("hello", TextStyle{}));
+    TextStyle style;
+    style.pixelSize = 18;
+    style.align = TextAlign::Center;
+    TexturePtr text = broken.render("Level 12: Tap a tube!\nAaBb 0123456789 ?&%#@ ~Ü", style);
+    ASSERT_TRUE(text);
+    SDL_SetRenderDrawColor(target->sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(target->sdl());
+    SDL_Rect dst{0, 0, text->width(), text->height()};
+    SDL_RenderCopy(target->sdl(), text->sdl(), nullptr, &dst);
+    SurfacePtr shot = target->readPixels();
+    EXPECT_TRUE(tt::test::matchesGolden(shot.get(), "text_builtin_face"));
 }
 
 TEST_F(TextRendering, CacheStaysBounded) {
