@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include "support/ProcessRun.h"
@@ -81,6 +82,22 @@ TEST_F(StoreCommands, BadInputIsOneLineOnStderrAndExitTwo) {
         EXPECT_FALSE(run.err.empty());
     }
     EXPECT_EQ(store({"list"}).out, "{}\n") << "nothing was stored";
+}
+
+// Another program holding the store's write lock past the busy timeout: the set fails, says
+// so and exits 1, and the value is not there afterwards.
+TEST_F(StoreCommands, ASetThatCannotBeWrittenExitsOne) {
+    ASSERT_EQ(store({"set", "COIN_IN_GAME", "10", "--type", "int"}).exitCode, 0);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open((saves / "store.db").c_str(), &holder));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+    ToolRun set = store({"set", "COIN_IN_GAME", "99", "--type", "int", "--force"});
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(set.exitCode, 1) << set.out << set.err;
+    EXPECT_EQ(set.out, "");
+    EXPECT_NE(set.err, "");
+    EXPECT_EQ(store({"get", "COIN_IN_GAME"}).out, "10\n");
 }
 
 TEST_F(StoreCommands, TheEnvironmentPicksTheFolderWithoutDataDir) {
