@@ -236,8 +236,10 @@ protected:
         runtime.reset();
     }
 
+    // The limit only guards against a hang: a loaded machine (or a sanitizer build) may be
+    // many times slower than a quiet one, and speed is the benchmarks' business.
     bool pumpUntil(const std::function<bool()>& condition,
-                   std::chrono::seconds limit = std::chrono::seconds(60)) {
+                   std::chrono::seconds limit = std::chrono::seconds(300)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) {
