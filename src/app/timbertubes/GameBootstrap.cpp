@@ -151,12 +151,13 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     platform::log().info("Network: {}", platform::nameOf(network.Current()));
     // Each feature wires its own services; the screens made below see them.
     GameWiring wiring{app,  store,  resources, session,  analytics, unlock, texts, table,
-                      data, wallet, audio,     localize, services,  {},     {}};
+                      data, wallet, audio,     localize, services,  {},     {},    {}};
     WireHome(wiring);
     WireVictory(wiring);
     WireRewardsSkins(wiring);
     WireDailySpin(wiring);
     WireChallenges(wiring);
+    WireDevice(wiring);
     std::unique_ptr<ui::GameScreens> screens;
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
@@ -229,6 +230,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
                   << " levels, LEVEL_UNLOCK " << unlock.get() << std::endl;
         if (session.autoplayWins() < options.autoplayLevels) code = 1;
     }
+    for (auto& step : wiring.onQuit) step();
     studio->quit();
     data.OnDisable();
     store.flush();

@@ -69,6 +69,9 @@ struct GameWiring {
         return ref;
     }
     std::vector<std::shared_ptr<void>> kept;
+
+    // Run when the game quits, in order, before the store is flushed and the run's objects go.
+    std::vector<std::function<void()>> onQuit;
 };
 
 void WireHome(GameWiring& wiring);          // WireHome.cpp
@@ -76,5 +79,6 @@ void WireVictory(GameWiring& wiring);       // WireVictory.cpp
 void WireRewardsSkins(GameWiring& wiring);  // WireRewardsSkins.cpp
 void WireDailySpin(GameWiring& wiring);     // WireDailySpin.cpp
 void WireChallenges(GameWiring& wiring);    // WireChallenges.cpp
+void WireDevice(GameWiring& wiring);        // WireDevice.cpp
 
 }  // namespace tt::app

@@ -18,6 +18,7 @@ void addLevelCommands(CLI::App& app);  // parse, solve, apply, check, generate
 void addStoreCommands(CLI::App& app);  // store get/set/list
 void addSoundCommands(CLI::App& app);
 void addAuthoringCommands(CLI::App& app);  // picture-to-level, pick-colour, compact-codes, split-rows
+void addReminderCommands(CLI::App& app);   // reminders
 
 // Thrown by a subcommand to end with a one-line error and kExitBadInput.
 struct BadInput {

@@ -1,0 +1,82 @@
+// Start-up wiring of the device services: the reminders while the game is away.
+#include <chrono>
+#include <memory>
+
+#include "app/timbertubes/GameWiring.h"
+#include "device/notify/MobileNotificationManager.h"
+#include "device/notify/NotificationHost.h"
+#include "localisation/LocalizeKey.h"
+#include "localisation/LocalizeManager.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/foundation/log/Log.h"
+#include "platform/foundation/notify/FreedesktopNotifier.h"
+#include "platform/foundation/notify/StoredNotifications.h"
+#include "platform/foundation/store/KeyValueStore.h"
+#include "platform/foundation/time/WakeTimer.h"
+
+namespace tt::app {
+
+namespace {
+
+// Times of day of the reminders, "HH:MM[,HH:MM...]".
+constexpr std::string_view kNotificationTimesKey = "NOTIFICATION_TIMES";
+constexpr std::string_view kDefaultNotificationTimes = "19:00";
+constexpr std::string_view kChannelTitleKey = "NOTIFICATION_CHANNEL_TITLE";
+
+std::vector<device::NotificationTime> notificationTimes(const platform::KeyValueStore& store) {
+    const std::string text = store.getText(kNotificationTimesKey, kDefaultNotificationTimes);
+    if (auto times = device::ParseNotificationTimes(text)) return *times;
+    platform::log().warn("{} \"{}\" is not a list of HH:MM; using {}", kNotificationTimesKey,
+                         text, kDefaultNotificationTimes);
+    return *device::ParseNotificationTimes(kDefaultNotificationTimes);
+}
+
+void wireReminders(GameWiring& wiring) {
+    platform::DesktopNotifier& notifier =
+        wiring.app.options().headless
+            ? static_cast<platform::DesktopNotifier&>(wiring.Keep<platform::LoggingNotifier>())
+            : wiring.Keep<platform::FreedesktopNotifier>();
+    auto& service = wiring.Keep<platform::StoredNotifications>(wiring.store, notifier);
+    // A due reminder wakes a loop that sleeps while the window is minimised.
+    auto& timer = wiring.Keep<platform::WakeTimer>([] { platform::Application::wake(); });
+    service.SetNextDueHook([&timer](std::optional<platform::Instant> due) {
+        if (!due) {
+            timer.disarm();
+            return;
+        }
+        const auto wait = std::max(platform::Ticks{0}, *due - platform::WallClock::Now());
+        timer.armIn(std::chrono::duration_cast<platform::WakeTimer::Clock::duration>(wait));
+    });
+
+    localisation::LocalizeManager& localize = wiring.localize;
+    auto manager = std::make_shared<device::MobileNotificationManager>(
+        service, [&localize](std::string_view key) { return localize.LocalizeByKey(key); });
+    wiring.kept.push_back(manager);
+    manager->notificationTimes = notificationTimes(wiring.store);
+    manager->channelTitle = wiring.store.getText(kChannelTitleKey, "Timber Tubes");
+    using localisation::LocalizeKeyName;
+    manager->notificationMessages = {
+        {std::string(LocalizeKeyName("reminder_title_0")),
+         std::string(LocalizeKeyName("reminder_body_0"))},
+        {std::string(LocalizeKeyName("reminder_title_1")),
+         std::string(LocalizeKeyName("reminder_body_1"))},
+        {std::string(LocalizeKeyName("reminder_title_2")),
+         std::string(LocalizeKeyName("reminder_body_2"))},
+    };
+    platform::Node& host = wiring.app.scene().createNode("MobileNotificationManager");
+    host.addComponent<device::NotificationHost>(manager);
+    // The scene's own quit comes after the store is gone: the game's quit is handed on here.
+    wiring.onQuit.push_back([weak = std::weak_ptr(manager)] {
+        if (auto live = weak.lock()) live->OnQuit();
+    });
+}
+
+}  // namespace
+
+void WireDevice(GameWiring& wiring) {
+    wireReminders(wiring);
+}
+
+}  // namespace tt::app
