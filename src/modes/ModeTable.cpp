@@ -103,8 +103,8 @@ bool ModeTable::SkipLevel() {
     return true;
 }
 
-bool ModeTable::PlayNextCampaignLevel(int played) {
-    return PlayCampaignLevel(played == 1 ? unlock.get() : played + 1);
+bool ModeTable::PlayNextCampaignLevel(int played, bool watchingTutorial) {
+    return PlayCampaignLevel(watchingTutorial ? unlock.get() : played + 1);
 }
 
 bool ModeTable::StartAtLevel(int level) {

@@ -52,8 +52,9 @@ public:
     // victory is already under way or no level is on the board.
     bool SkipLevel();
 
-    // After a campaign win: LevelUnlock after a tutorial replay, else the next number.
-    bool PlayNextCampaignLevel(int played);
+    // After a campaign win: LevelUnlock while the tutorial is being watched again, else the
+    // next number.
+    bool PlayNextCampaignLevel(int played, bool watchingTutorial = false);
     // At start-up: the level the player has reached (level 1, the tutorial, on a fresh run).
     bool ContinueCampaign() { return PlayCampaignLevel(unlock.get()); }
     // --level N: that level, with LevelUnlock raised to it if needed.

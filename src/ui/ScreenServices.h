@@ -54,6 +54,7 @@ struct ScreenServices {
     std::function<void()> skipLevel;
     std::function<void()> restartLevel;  // default: the controller's Restart
     std::function<void()> openChallengeModeScreen;
+    std::function<void()> clearLevel;  // the current mode leaves its level (for home)
 
     // A feature's own services, found by type: its Wire function provides them, its screens
     // find them (null when not provided), so no feature edits this struct for its own.

@@ -360,10 +360,29 @@ void UIManager::ActiveTransitionPanel(std::function<void()> callBack) {
 }
 
 void UIManager::ActiveVictoryPanel(std::function<void()> callbackCloseUI) {
+    openVictory("VictoryPanel", std::move(callbackCloseUI));
+}
+
+void UIManager::ActiveVictoryDailyChallengePanel(std::function<void()> callbackCloseUI) {
+    openVictory("VictoryDailyChallengePanel", std::move(callbackCloseUI));
+}
+
+void UIManager::ActiveVictoryModeChallengePanel(std::function<void()> callbackCloseUI) {
+    openVictory("VictoryModeChallengePanel", std::move(callbackCloseUI));
+}
+
+void UIManager::openVictory(std::string_view screen, std::function<void()> callbackCloseUI) {
     if (GameplayPanel* panel = GameplayPanelUI()) panel->UnActiveUIToWin();
-    ActiveGameplayPanel(false);
-    show("VictoryPanel", true);
-    if (callbackCloseUI) callbackCloseUI();
+    // The win effect plays over the solved board first; then the mode's victory screen.
+    auto open = [this, screen, close = std::move(callbackCloseUI)] {
+        ActiveGameplayPanel(false);
+        show(screen, true);
+        if (close) close();
+    };
+    if (WinEffectPanel* effect = WinEffectPanelUI())
+        effect->Active(std::move(open));
+    else
+        open();
 }
 
 void UIManager::Start() {

@@ -133,10 +133,14 @@ public:
     void ActiveGetItemPanel(play::TypeBuff typeBuff, std::function<void()> callbackSuccess);
     void ActiveUIGameplay();
     void ActiveTransitionPanel(std::function<void()> callBack);
-    // The campaign victory: the bar slides away, the gameplay panel hides, "VictoryPanel"
-    // shows (when one is registered), then callbackCloseUI runs.
+    // The campaign victory: the bar slides away, the win effect plays, the gameplay panel
+    // hides, "VictoryPanel" shows, then callbackCloseUI runs.
     void ActiveVictoryPanel(std::function<void()> callbackCloseUI);
     void DeActiveVictoryPanel();
+    // The daily challenge's and the challenge modes' victories: the win effect, then their
+    // screen, then callbackCloseUI.
+    void ActiveVictoryDailyChallengePanel(std::function<void()> callbackCloseUI);
+    void ActiveVictoryModeChallengePanel(std::function<void()> callbackCloseUI);
     // A one-line toast of a localised key ("{0}" replaced by argument when given), shown for a
     // moment on real time above every screen.
     void ShowNoti(std::string_view key, std::string_view argument = {});
@@ -158,6 +162,7 @@ private:
         int builds = 0;
     };
     void show(std::string_view name, bool active);
+    void openVictory(std::string_view screen, std::function<void()> callbackCloseUI);
     Entry* entry(std::string_view name);
     const Entry* entry(std::string_view name) const;
 

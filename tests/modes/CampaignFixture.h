@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "modes/CampaignMode.h"
-#include "modes/LevelCompleteStandIn.h"
+#include "modes/VictoryFlow.h"
 #include "modes/ModeTable.h"
 #include "platform/foundation/store/MemoryStore.h"
 #include "play/AutoPlayer.h"
@@ -54,10 +54,10 @@ protected:
     CampaignFixture() {
         manager.SetScreen(&screen);
         table.Register(Mode::Campaign, [this] {
-            return std::make_unique<CampaignMode>(events, store, unlock, texts, standIn,
+            return std::make_unique<CampaignMode>(events, store, unlock, texts, victory,
                                                   CampaignHooks{});
         });
-        standIn.SetNextLevel([this](int played) { table.PlayNextCampaignLevel(played); });
+        victory.SetWithoutScreens([this](int played) { table.PlayNextCampaignLevel(played); });
     }
 
     void frames(float seconds) {
@@ -85,7 +85,7 @@ protected:
     MapLevelTexts texts;
     LevelUnlock unlock{store};
     play::GamePlayManager manager{store, delays, scene};
-    LevelCompleteStandIn standIn{delays, [this](const std::string& key) { screen.ShowNoti(key); }};
+    VictoryFlowRelay victory;
     ModeTable table{manager, unlock, events};
 };
 

@@ -64,7 +64,7 @@ TEST_F(CampaignTest, OnlyTheNewestLevelAdvancesLevelUnlock) {
         int closed = 0;
         campaign().ShowVictory([&] { ++closed; });
         EXPECT_EQ(unlock.get(), c.unlockAfter);
-        frames(LevelCompleteStandIn::kSeconds + 0.1f);
+        frames(0.1f);
         EXPECT_EQ(closed, 1);
     }
     EXPECT_EQ(std::count(events.events.begin(), events.events.end(), "property 10"), 1);
@@ -87,12 +87,12 @@ TEST_F(CampaignTest, AWinNeverLowersProgressAnotherWriterStored) {
         LevelUnlock mine(store);
         mine.set(c.cached);
         store.setInt(kLevelUnlockKey, c.storedMeanwhile);
-        CampaignMode mode(events, store, mine, texts, standIn, CampaignHooks{});
+        CampaignMode mode(events, store, mine, texts, victory, CampaignHooks{});
         mode.SetLevel(c.won);
         mode.ShowVictory([] {});
         EXPECT_EQ(store.getInt(kLevelUnlockKey), c.stored);
         EXPECT_EQ(mine.get(), c.stored) << "the cache follows what was written";
-        frames(LevelCompleteStandIn::kSeconds + 0.1f);
+        frames(0.1f);
     }
 }
 
@@ -112,8 +112,6 @@ TEST_F(CampaignTest, FirstStartPlaysTheTutorialAndWinsInTwoPoursThenLevelTwo) {
     EXPECT_EQ(manager.history().size(), 2u);
     frames(6.0f);
     EXPECT_EQ(unlock.get(), 2);
-    EXPECT_NE(std::find(screen.notices.begin(), screen.notices.end(), "level_complete"),
-              screen.notices.end());
     EXPECT_EQ(table.GetCurrentLevel(), 2);
     EXPECT_EQ(manager.board().size(), 4);
     EXPECT_EQ(manager.AutoHintDelay(), 10.0f);  // level 2 carries an automatic hint
@@ -151,7 +149,7 @@ TEST_F(CampaignTest, SkipBlocksTheButtonsAtOnceThenWinsLikeAPour) {
     EXPECT_FALSE(keys.OnKey('r', false));
     EXPECT_FALSE(keys.OnKey('s', false));
     EXPECT_FALSE(table.SkipLevel());
-    frames(1.1f + LevelCompleteStandIn::kSeconds);
+    frames(1.1f);
     EXPECT_EQ(unlock.get(), 4);
     EXPECT_EQ(table.GetCurrentLevel(), 4);
     EXPECT_FALSE(screen.blocked);
@@ -228,12 +226,12 @@ TEST(ShippedCampaignTest, AutoplayWinsTheFirstFiveLevels) {
     EventLog events;
     LevelUnlock unlock{store};
     play::GamePlayManager manager{store, delays, scene};
-    LevelCompleteStandIn standIn{delays, nullptr};
+    VictoryFlowRelay victory;
     ModeTable table{manager, unlock, events};
     table.Register(Mode::Campaign, [&] {
-        return std::make_unique<CampaignMode>(events, store, unlock, shipped, standIn);
+        return std::make_unique<CampaignMode>(events, store, unlock, shipped, victory);
     });
-    standIn.SetNextLevel([&](int played) { table.PlayNextCampaignLevel(played); });
+    victory.SetWithoutScreens([&](int played) { table.PlayNextCampaignLevel(played); });
 
     ASSERT_TRUE(table.ContinueCampaign());
     EXPECT_TRUE(table.GetCurrentMode().IsFirstTutorialLevel());

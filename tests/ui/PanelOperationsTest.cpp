@@ -9,7 +9,9 @@
 #include "localisation/LanguagePanel.h"
 #include "ui/NotificationPanel.h"
 #include "ui/PlaceholderPanel.h"
+#include "ui/ShowClaimCoinPanel.h"
 #include "ui/TransitionPanel.h"
+#include "ui/WinEffectPanel.h"
 
 namespace tt::ui::test {
 namespace {
@@ -62,8 +64,9 @@ TEST_F(PanelOperationsTest, EveryPanelOpensThroughItsOperationAndClosesInHolderO
          [](UIManager& u) { u.ActiveChallengeModePanel(false); }, 0.0f},
         {"GameplayPanel", [](UIManager& u) { u.ActiveGameplayPanel(true); },
          [](UIManager& u) { u.ActiveGameplayPanel(false); }, 0.0f},
-        {"WinEffectPanel", showByGetter("WinEffectPanel"), {}, pop},
-        {"VictoryPanel", [](UIManager& u) { u.ActiveVictoryPanel({}); },
+        {"WinEffectPanel", [](UIManager& u) { u.WinEffectPanelUI()->Active({}); },
+         [](UIManager&) {}, 4.1f},
+        {"VictoryPanel", showByGetter("VictoryPanel"),
          [](UIManager& u) { u.DeActiveVictoryPanel(); }, 0.0f},
         {"VictoryDailyChallengePanel", showByGetter("VictoryDailyChallengePanel"), {}, pop},
         {"VictoryModeChallengePanel", showByGetter("VictoryModeChallengePanel"), {}, pop},
@@ -86,7 +89,8 @@ TEST_F(PanelOperationsTest, EveryPanelOpensThroughItsOperationAndClosesInHolderO
         {"NotEnoughCoinPanel", [](UIManager& u) { u.ActiveNotEnoughCoinPanel(); },
          [](UIManager& u) { dynamic_cast<Popup*>(u.GetPanel("NotEnoughCoinPanel"))->ClosePopup(); },
          pop},
-        {"ShowClaimCoinPanel", showByGetter("ShowClaimCoinPanel"), {}, pop},
+        {"ShowClaimCoinPanel", showByGetter("ShowClaimCoinPanel"),
+         [](UIManager& u) { u.ShowClaimCoinPanelUI()->node().setActive(false); }, 0.0f},
         {"NotificationPanel", [](UIManager& u) { u.ShowNoti("video_unavailable"); },
          [](UIManager&) {},
          NotificationPanel::kFadeInSeconds + NotificationPanel::kShowSeconds +

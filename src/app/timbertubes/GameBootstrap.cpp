@@ -14,10 +14,10 @@
 #include "economy/DataManager.h"
 #include "localisation/LocalizeManager.h"
 #include "modes/CampaignMode.h"
-#include "modes/LevelCompleteStandIn.h"
 #include "modes/LevelTextSource.h"
 #include "modes/LevelUnlock.h"
 #include "modes/ModeTable.h"
+#include "modes/VictoryFlow.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 #include "platform/foundation/links/LinkOpener.h"
@@ -67,9 +67,9 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     play::PlayAnalytics& analytics = studio->analytics();
     modes::LevelUnlock unlock(store);
     modes::ResourceLevelTexts texts(resources);
-    modes::LevelCompleteStandIn victory(session.delays(), [&session](const std::string& key) {
-        session.hud().ShowBanner(session.hud().TextFor(key));
-    });
+    // Every victory counts for the autoplay; the screens take the flow over once they exist.
+    modes::VictoryFlowRelay victory;
+    victory.SetOnVictory([&session] { session.NoteWin(); });
     economy::DataManager data(store, studio->loadConfigSuccess());
     studio->setDataManager(data);
     data.setResourceLog(studio->resourceLog());
@@ -105,10 +105,9 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     auto started = [&](bool built) {
         if (!built) levelUnavailable();
     };
-    victory.SetNextLevel([&](int played) {
-        session.NoteWin();
+    victory.SetWithoutScreens([&](int played) {
         if (quitting) return;
-        started(table.PlayNextCampaignLevel(played));
+        started(table.PlayNextCampaignLevel(played, data.isWatchTutorial));
     });
     session.shortcuts().SetSkipAction([&] { table.SkipLevel(); });
     session.shortcuts().SetRestartAction([&] { session.manager().Restart(); });
@@ -152,6 +151,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     // Each feature wires its own services; the screens made below see them.
     GameWiring wiring{app,  store,  resources, session,  analytics, unlock, texts, table,
                       data, wallet, audio,     localize, services,  {},     {},    {}};
+    wiring.victory = &victory;
     WireHome(wiring);
     WireVictory(wiring);
     WireRewardsSkins(wiring);

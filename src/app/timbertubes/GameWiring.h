@@ -25,6 +25,7 @@ namespace tt::modes {
 class LevelUnlock;
 class ModeTable;
 class ResourceLevelTexts;
+class VictoryFlowRelay;
 }  // namespace tt::modes
 namespace tt::economy {
 class DataCoinManager;
@@ -72,6 +73,9 @@ struct GameWiring {
 
     // Run when the game quits, in order, before the store is flushed and the run's objects go.
     std::vector<std::function<void()>> onQuit;
+
+    // The victory entries the modes call (pointed at the screens by WireVictory).
+    modes::VictoryFlowRelay* victory = nullptr;
 };
 
 void WireHome(GameWiring& wiring);          // WireHome.cpp
