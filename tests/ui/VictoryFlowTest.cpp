@@ -1,0 +1,278 @@
+// The campaign win as the player sees it: the win effect, the victory screen's steps on real
+// time, the coins, Next and Back; the claim overlay's effects; the title's letter animation.
+#include <cstdlib>
+
+#include "UiFixture.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/foundation/net/Reachability.h"
+#include "ui/AnimationText.h"
+#include "ui/ProgressionWinPanel.h"
+#include "ui/ShowClaimCoinPanel.h"
+#include "ui/VictoryPanel.h"
+#include "ui/WinEffectPanel.h"
+
+namespace tt::ui::test {
+namespace {
+
+using namespace platform;
+
+class VictoryFlowTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        ui->services().clearLevel = [this] { ++clearedLevels; };
+        if (ShowClaimCoinPanel* overlay = ui->ShowClaimCoinPanelUI()) {
+            wallet->setClaimEffects(overlay);
+            data->setClaimEffects(overlay);
+        }
+    }
+
+    // A first win of `won` (or a replay): the campaign has already moved LevelUnlock on when
+    // its victory entry starts.
+    void win(int won, bool firstWin = true) {
+        startLevel("12;21;;", won);
+        levelUnlock = firstWin ? won + 1 : won + 5;
+        data->isPlayLastLevelUnlock = firstWin;
+        ui->ActiveVictoryPanel([this] { ++closed; });
+    }
+    // Runs the win effect out; the victory screen has just opened.
+    void throughWinEffect() {
+        seconds(4.0f);
+        frames(2);
+        ASSERT_TRUE(ui->IsShown("VictoryPanel"));
+    }
+    VictoryPanel& victory() { return *ui->VictoryPanelUI(); }
+    Node& node(std::string_view name) {
+        Node* n = victory().node().findInDescendants(name);
+        EXPECT_NE(n, nullptr) << name;
+        return *n;
+    }
+    float nextScale() { return node("ButtonNext").activeInHierarchy() ? node("ButtonNext").localScale().x : 0.0f; }
+
+    int closed = 0;
+    int clearedLevels = 0;
+};
+
+TEST_F(VictoryFlowTest, TheWinEffectPlaysFourSecondsThenTheVictoryScreenOpens) {
+    win(2);
+    frames(1);
+    EXPECT_TRUE(ui->IsShown("WinEffectPanel"));
+    EXPECT_FALSE(ui->IsShown("VictoryPanel"));
+    EXPECT_TRUE(ui->IsShown("GameplayPanel")) << "the solved board stays under the effect";
+    WinEffectPanel& effect = *ui->WinEffectPanelUI();
+    seconds(1.55f);
+    EXPECT_TRUE(effect.textAnimation->node().activeInHierarchy()) << "the title after 1.5 s";
+    EXPECT_GT(effect.effect->getComponent<Confetti>()->alive(), 0);
+    seconds(2.3f);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(ui->IsShown("VictoryPanel"));
+    seconds(0.3f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(ui->IsShown("VictoryPanel"));
+    EXPECT_FALSE(ui->IsShown("WinEffectPanel"));
+    EXPECT_FALSE(ui->IsShown("GameplayPanel"));
+}
+
+// Level 2 with the built-in settings: no bars (LevelUnlock 3 is not above 3); the chest step
+// runs 0.7 s after opening and goes straight to Next, which starts to grow 0.5 s later.
+TEST_F(VictoryFlowTest, AFirstWinOfLevelTwoGrowsNextAfterTheChestStep) {
+    win(2);
+    throughWinEffect();
+    EXPECT_EQ(nextScale(), 0.0f);
+    EXPECT_FALSE(node("ButtonBackToHome").activeSelf()) << "Back waits for Next";
+    seconds(1.1f);
+    EXPECT_EQ(nextScale(), 0.0f);
+    seconds(0.2f);
+    EXPECT_GT(nextScale(), 0.0f);
+    seconds(0.9f);
+    EXPECT_NEAR(nextScale(), 1.0f, 1e-3f);
+    EXPECT_TRUE(node("ButtonBackToHome").activeSelf());
+    for (const char* bar : {"ProgressionChest", "ProgresstionCard", "ProgressionSkin",
+                            "ProgressionTheme"})
+        EXPECT_FALSE(node(bar).activeSelf()) << bar;
+    EXPECT_EQ(textOf(victory().textNextLevel), text("level_x", 3));
+}
+
+TEST_F(VictoryFlowTest, WinCoinsComeOnlyForAFirstOnlineWinAndOnlyWhenSet) {
+    struct Case {
+        const char* name;
+        int coinVictory;
+        bool firstWin;
+        bool offline;
+        int paid;
+    } cases[] = {
+        {"built-in COIN_VICTORY 0", 0, true, false, 0},
+        {"first win", 25, true, false, 25},
+        {"a replay earns nothing", 25, false, false, 0},
+        {"offline above LEVEL_CHECK_INTERNET_WIN", 25, true, true, 0},
+    };
+    Reachability network;
+    ui->services().network = &network;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv(std::string(Reachability::kOverrideVariable).c_str(),
+               c.offline ? "NotReachable" : "ReachableViaLocalAreaNetwork", 1);
+        store.setInt("COIN_VICTORY", c.coinVictory);
+        store.setInt("LEVEL_CHECK_INTERNET_WIN", 1);
+        const int before = wallet->GetCurrentCoin();
+        log.entries.clear();
+        win(6, c.firstWin);
+        throughWinEffect();
+        seconds(2.5f);
+        EXPECT_EQ(wallet->GetCurrentCoin() - before, c.paid);
+        if (c.paid > 0) {
+            ASSERT_EQ(log.entries.size(), 1u);
+            EXPECT_EQ(log.entries[0].flowType, "Win");
+        }
+        EXPECT_EQ(node("OffLine").activeSelf(), c.offline && c.firstWin);
+        ui->DeActiveVictoryPanel();
+        frames(1);
+    }
+    unsetenv(std::string(Reachability::kOverrideVariable).c_str());
+}
+
+TEST_F(VictoryFlowTest, NextStartsTheFollowingLevelOnceThroughTheFade) {
+    struct Case {
+        const char* name;
+        bool watchingTutorial;
+        int expected;
+    } cases[] = {{"next number", false, 8}, {"tutorial replay goes to LevelUnlock", true, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        played.clear();
+        win(7);
+        levelUnlock = 12;
+        data->isWatchTutorial = c.watchingTutorial;
+        throughWinEffect();
+        Button* next = node("ButtonNext").getComponent<Button>();
+        next->click();  // not grown yet: nothing
+        frames(2);
+        EXPECT_TRUE(played.empty());
+        // Level 7 counts for the chest: Next comes 2.7 s after opening and grows for 0.8 s.
+        seconds(3.6f);
+        ASSERT_TRUE(next->click());
+        next->click();
+        seconds(1.5f);
+        EXPECT_EQ(played, std::vector<int>{c.expected});
+        EXPECT_FALSE(ui->IsShown("VictoryPanel"));
+        EXPECT_TRUE(ui->IsShown("GameplayPanel"));
+        data->isWatchTutorial = false;
+    }
+}
+
+// The board was closed at the victory: Back goes home, never to an empty level screen.
+TEST_F(VictoryFlowTest, BackGoesHomeThroughTheFadeAndLeavesTheLevel) {
+    win(4);
+    throughWinEffect();
+    seconds(2.6f);
+    EXPECT_FALSE(node("ButtonBackToHome").activeSelf());
+    seconds(1.0f);
+    ASSERT_TRUE(click(victory().node(), "ButtonBackToHome"));
+    click(victory().node(), "ButtonBackToHome");
+    click(victory().node(), "ButtonNext");  // too late: the screen is being left
+    seconds(1.5f);
+    EXPECT_TRUE(ui->IsShown("HomePanel"));
+    EXPECT_FALSE(ui->IsShown("GameplayPanel"));
+    EXPECT_FALSE(ui->IsShown("VictoryPanel"));
+    EXPECT_EQ(clearedLevels, 1);
+    EXPECT_TRUE(play->views().empty());
+    EXPECT_TRUE(played.empty());
+}
+
+TEST_F(VictoryFlowTest, TheRandomCardCoinsStayInTheirRangeAndNeverDivideByZero) {
+    struct Case {
+        int min, max, step;
+        std::vector<int> allowed;
+    } cases[] = {
+        {100, 110, 5, {100, 105}},
+        {100, 110, 0, {100}},    // no step: the minimum
+        {100, 110, -5, {100}},   // a negative step too
+        {100, 90, 5, {100}},     // an empty range
+        {100, 104, 5, {100}},    // a range shorter than a step
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 40; ++i) {
+            const int got = VictoryPanel::GetRandomCoinReward(c.min, c.max, c.step);
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), got), c.allowed.end())
+                << c.min << " " << c.max << " " << c.step << " gave " << got;
+        }
+    }
+}
+
+TEST_F(VictoryFlowTest, ABarShowsItsValueWithinZeroAndItsMaximum) {
+    struct Case {
+        float value;
+        int max;
+        float fill;
+        const char* text;
+    } cases[] = {{1.0f, 8, 0.125f, "1/8"}, {7.9f, 8, 7.9f / 8.0f, "7/8"},
+                 {12.0f, 10, 1.0f, "10/10"}, {3.0f, 0, 0.0f, "0/0"},
+                 {-1.0f, 4, 0.0f, "0/4"},    {2.0f, -3, 0.0f, "0/0"}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(BarFill(c.value, c.max), c.fill) << c.value << "/" << c.max;
+        EXPECT_EQ(BarText(c.value, c.max), c.text);
+    }
+}
+
+// The wallet credits at the claim; the burst only moves coins. Its display goes away 10 s
+// after the last burst, not after the first of two.
+TEST_F(VictoryFlowTest, CoinBurstsNeverCreditAndTheDisplayStaysUntilTheLastOneEnds) {
+    ShowClaimCoinPanel& overlay = *ui->ShowClaimCoinPanelUI();
+    wallet->CallCoinClaim(100, {}, economy::EarnSourceFrom::Chest);
+    EXPECT_EQ(wallet->GetCurrentCoin(), 100);
+    frames(1);
+    EXPECT_TRUE(overlay.coinShown());
+    EXPECT_EQ(overlay.alpha(), 1.0f);
+    EXPECT_EQ(wallet->displayedCoin(), 0) << "the number waits for the coins";
+    seconds(5.0f);
+    wallet->CallCoinClaim(50, {}, economy::EarnSourceFrom::Card);
+    seconds(7.5f);
+    EXPECT_EQ(wallet->GetCurrentCoin(), 150);
+    EXPECT_TRUE(overlay.coinShown()) << "the first burst is over, the second still runs";
+    seconds(4.5f);
+    EXPECT_FALSE(overlay.coinShown());
+    EXPECT_EQ(wallet->GetCurrentCoin(), 150);
+    EXPECT_EQ(log.entries.size(), 2u);
+}
+
+TEST_F(VictoryFlowTest, APowerUpBadgeAddsNothingOfItsOwn) {
+    const int before = data->numberHint();
+    data->CallClaimBuff(economy::TypeBuff::Hint, 2, {}, economy::EarnSourceFrom::Chest);
+    EXPECT_EQ(data->numberHint(), before + 2);
+    frames(1);
+    Node* badge = ui->ShowClaimCoinPanelUI()->node().findInDescendants("ClaimBuffEffect");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->findInDescendants("IconHint")->activeSelf());
+    EXPECT_FALSE(badge->findInDescendants("IconRedo")->activeSelf());
+    seconds(2.0f);
+    EXPECT_EQ(ui->ShowClaimCoinPanelUI()->node().findInDescendants("ClaimBuffEffect"), nullptr);
+    EXPECT_EQ(data->numberHint(), before + 2);
+}
+
+TEST_F(VictoryFlowTest, TitleLettersGrowInFromTheLeftAndJumpToSizeAtTheEnd) {
+    Node& root = ui->kit().node(ui->root(), "Title", {0.5f, 0.5f}, {600, 120});
+    Text& text = ui->kit().text(root, 60.0f, Colour::white());
+    text.setText("WELL DONE");
+    auto& glyphs = root.addComponent<AnimationTextGlyphs>();
+    glyphs.text = &text;
+    glyphs.autoStart = false;
+    frames(1);
+    glyphs.StartAnimation();
+    EXPECT_EQ(text.colour().a, 0.0f);
+    frames(1);
+    EXPECT_EQ(text.colour().a, 0.0f) << "invisible through its first frame";
+    frames(2);
+    EXPECT_EQ(text.colour().a, 1.0f);
+    // A letter 400 units from the first starts 0.5 s after it and takes about 0.16 s.
+    EXPECT_EQ(glyphs.LetterScale(400.0f), 0.0f);
+    EXPECT_GT(glyphs.LetterScale(0.0f), 0.0f);
+    glyphs.EndAnimation();
+    EXPECT_FLOAT_EQ(glyphs.LetterScale(400.0f), 1.0f);
+    // Straight text: the drawn letters keep their line.
+    frames(1);
+    ASSERT_FALSE(text.letters().empty());
+    EXPECT_FLOAT_EQ(text.letters().front().corners[0].y, text.letters().back().corners[0].y);
+}
+
+}  // namespace
+}  // namespace tt::ui::test
