@@ -6,8 +6,7 @@
 
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/render/RenderTarget.h"
-#include "platform/foundation/log/Log.h"
-#include "support/ProcessRun.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace tt::platform {
@@ -92,8 +91,8 @@ TEST(TextureCache, UnreadablePicturesShowThePlaceholderAndAreLoggedOnce) {
     test::TempDir dir;
     std::ofstream(dir / "broken.png") << "not a png";
     std::ofstream(dir / "broken.svg") << "<svg";
-    test::TempDir logDir;
-    ASSERT_TRUE(logToFile(logDir.path()));
+    test::LogCapture log;
+    ASSERT_TRUE(log.ok());
     auto target = RenderTarget::createHeadless(16, 16);
     ASSERT_TRUE(target);
     TextureCache& cache = target->textures();
@@ -106,14 +105,8 @@ TEST(TextureCache, UnreadablePicturesShowThePlaceholderAndAreLoggedOnce) {
     EXPECT_EQ(20, svg->height());
     EXPECT_TRUE(cache.getSvg(dir / "broken.svg", 80, 40));
     EXPECT_TRUE(cache.get(dir / "broken.png"));
-    stopLogFile();
-    const std::string log = test::readFile(logDir / std::string(kLogFileName));
-    for (const char* name : {"broken.png", "broken.svg"}) {
-        const std::string line = "picture " + (dir / name).string() + " cannot be read";
-        const auto first = log.find(line);
-        EXPECT_NE(std::string::npos, first) << name;
-        EXPECT_EQ(std::string::npos, log.find(line, first + 1)) << name << " logged twice";
-    }
+    for (const char* name : {"broken.png", "broken.svg"})
+        EXPECT_EQ(1u, log.count("picture " + (dir / name).string() + " cannot be read")) << name;
     SurfacePtr placeholder = placeholderPicture(16, 16);
     ASSERT_TRUE(placeholder);
     EXPECT_NE(pixel(placeholder.get(), 0, 0), pixel(placeholder.get(), 8, 0)) << "a checkerboard";

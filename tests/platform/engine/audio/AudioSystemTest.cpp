@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/log/Log.h"
-#include "support/ProcessRun.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/CaseName.h"
 
@@ -111,28 +110,19 @@ TEST(AudioSystem, UndecodableFilesAreLoggedOnceByName) {
     test::TempDir dir;
     std::ofstream(dir / "broken.wav") << "RIFF but not really";
     std::ofstream(dir / "broken.ogg") << "OggS nor this";
-    test::TempDir logDir;
-    ASSERT_TRUE(logToFile(logDir.path()));
+    test::LogCapture log;
+    ASSERT_TRUE(log.ok());
     auto audio = AudioSystem::open();
     ASSERT_TRUE(audio);
-    if (audio->isSilent()) {
-        stopLogFile();
-        GTEST_SKIP() << "no mixer: nothing is decoded";
-    }
+    if (audio->isSilent()) GTEST_SKIP() << "no mixer: nothing is decoded";
     for (int i = 0; i < 3; ++i) {
         audio->playSound(dir / "broken.wav");
         audio->playMusic(dir / "broken.ogg");
     }
     audio->playSound(dir / "missing.wav");
-    stopLogFile();
-    const std::string log = test::readFile(logDir / std::string(kLogFileName));
-    for (const char* name : {"broken.wav", "broken.ogg"}) {
-        const std::string line = "sound " + (dir / name).string() + " cannot be played";
-        const auto first = log.find(line);
-        EXPECT_NE(std::string::npos, first) << name;
-        EXPECT_EQ(std::string::npos, log.find(line, first + 1)) << name << " logged twice";
-    }
-    EXPECT_EQ(std::string::npos, log.find("missing.wav"));
+    for (const char* name : {"broken.wav", "broken.ogg"})
+        EXPECT_EQ(1u, log.count("sound " + (dir / name).string() + " cannot be played")) << name;
+    EXPECT_EQ(0u, log.count("missing.wav"));
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 #include "platform/engine/text/FontFace.h"
 #include "platform/engine/text/Greetings.h"
 #include "platform/engine/text/TextRenderer.h"
-#include "platform/foundation/log/Log.h"
 #include "support/CaseName.h"
 #include "support/Golden.h"
-#include "support/ProcessRun.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace tt::platform {
@@ -95,12 +94,6 @@ TEST_F(TextRendering, WrapsAtTheWidthAndCachesByContent) {
               target->text().render("the quick brown fox jumps over the lazy dog", style).get());
 }
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 // A font that is missing or not a font still shows the text, in the built-in face, and says
 // once which file failed.
 TEST_F(TextRendering, MissingOrCorruptFontsDrawTheBuiltInFaceAndAreLoggedOnce) {
@@ -109,8 +102,8 @@ TEST_F(TextRendering, MissingOrCorruptFontsDrawTheBuiltInFaceAndAreLoggedOnce) {
     std::ofstream(dir / "corrupt.ttf") << "not a font at all";
     for (const std::filesystem::path& file : {dir / "missing.ttf", dir / "corrupt.ttf"}) {
         SCOPED_TRACE(file.string());
-        tt::test::TempDir logDir;
-        ASSERT_TRUE(logToFile(logDir.path()));
+        tt::test::LogCapture log;
+        ASSERT_TRUE(log.ok());
         TextRenderer::Paths paths;
         paths.latin = paths.latinBold = paths.cjk = paths.cjkBold = file;
         TextRenderer broken(target->sdl(), paths);
@@ -126,9 +119,7 @@ TEST_F(TextRendering, MissingOrCorruptFontsDrawTheBuiltInFaceAndAreLoggedOnce) {
         style.wrapWidth = 130;
         EXPECT_TRUE(broken.render("two words", style));
         EXPECT_EQ(2u, broken.wrap("two words", style).size());
-        stopLogFile();
-        EXPECT_EQ(1u, occurrences(tt::test::readFile(logDir / std::string(kLogFileName)),
-                                  "font " + file.string() + " cannot be opened"));
+        EXPECT_EQ(1u, log.count("font " + file.string() + " cannot be opened"));
     }
 }
 
