@@ -7,18 +7,15 @@
 namespace tt::sdk {
 
 bool ActionWarp::IsDone() const {
-    std::lock_guard lock(mutex);
-    return done;
+    return completion.isDone();
 }
 
 std::optional<TesselFailure> ActionWarp::Exception() const {
-    std::lock_guard lock(mutex);
-    return failure;
+    return completion.failed();
 }
 
 bool ActionWarp::Wait(std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(mutex);
-    return doneChanged.wait_for(lock, timeout, [&] { return done; });
+    return completion.wait(timeout);
 }
 
 void ActionWarp::Invoke() {
@@ -37,22 +34,12 @@ void ActionWarp::Invoke() {
     }
     // Release what the action holds before anyone is told it is done.
     action = nullptr;
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-        failure = std::move(result);
-    }
-    doneChanged.notify_all();
+    completion.finish(std::move(result));
 }
 
 void ActionWarp::Drop(TesselFailure reason) {
     action = nullptr;
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-        failure = std::move(reason);
-    }
-    doneChanged.notify_all();
+    completion.finish(std::move(reason));
 }
 
 ActionWarpPtr TesselThreadUtils::Execute(Action action) {

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "sdk/TesselTypes.h"
+#include "sdk/detail/Completion.h"
 
 namespace tt::sdk {
 
@@ -44,10 +45,7 @@ public:
 
 private:
     Action action;
-    mutable std::mutex mutex;
-    mutable std::condition_variable doneChanged;
-    bool done = false;
-    std::optional<TesselFailure> failure;
+    detail::Completion completion;
 };
 
 using ActionWarpPtr = std::shared_ptr<ActionWarp>;

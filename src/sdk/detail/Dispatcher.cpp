@@ -44,15 +44,6 @@ std::optional<TesselFailure> runGuarded(const Action& action, const ErrorCallBac
 
 }  // namespace
 
-void Dispatcher::Request::finish(std::optional<TesselFailure> result) {
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-        failure = std::move(result);
-    }
-    finished.notify_all();
-}
-
 bool Dispatcher::enqueue(std::shared_ptr<Request> request) {
     {
         std::lock_guard lock(queueMutex);
@@ -89,13 +80,11 @@ TesselStatus Dispatcher::triggerSync(Action action, ErrorCallBack onError, bool 
         return TesselStatus::fail(TesselFailure::Kind::NotRunning, "Tessel Game Object stopped");
 
     // Wait for the action to have run, not merely to have been taken.
-    std::unique_lock lock(request->mutex);
-    bool finished = request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; });
-    if (!finished) {
+    if (!request->completion.wait(mainThreadWait)) {
         return TesselStatus::fail(TesselFailure::Kind::ThreadTimeout,
                                   std::string(kSyncLabel) + " not responding");
     }
-    if (request->failure) return TesselStatus{false, *request->failure};
+    if (auto failure = request->completion.failed()) return TesselStatus{false, *failure};
     return TesselStatus::success();
 }
 
@@ -124,7 +113,7 @@ bool Dispatcher::runOne() {
         request = std::move(waiting.front());
         waiting.pop_front();
     }
-    request->finish(runGuarded(request->mainAction, request->errorCallBack, false));
+    request->completion.finish(runGuarded(request->mainAction, request->errorCallBack, false));
     return true;
 }
 
@@ -177,7 +166,7 @@ void Dispatcher::shutdown() {
         dropped.swap(waiting);
     }
     for (auto& request : dropped)
-        request->finish(
+        request->completion.finish(
             TesselFailure{TesselFailure::Kind::NotRunning, "Tessel Game Object stopped"});
     routines.clear();
     std::lock_guard lock(routineMutex);

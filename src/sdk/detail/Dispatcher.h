@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "sdk/TesselTypes.h"
+#include "sdk/detail/Completion.h"
 
 namespace tt::sdk::detail {
 
@@ -33,12 +34,7 @@ public:
     struct Request {
         Action mainAction;
         ErrorCallBack errorCallBack;
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
-        std::optional<TesselFailure> failure;
-
-        void finish(std::optional<TesselFailure> result);
+        Completion completion;
     };
 
     // False when shut down (the request is not queued).

@@ -135,11 +135,7 @@ void PrefStore::carryOut(Request& request) {
     } catch (const std::exception& failure) {
         TesselLogUtils::Error(failure);
     }
-    {
-        std::lock_guard lock(request.mutex);
-        request.done = true;
-    }
-    request.finished.notify_all();
+    request.completion.finish();
 }
 
 bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value, const char* label,
@@ -163,9 +159,7 @@ bool PrefStore::handOff(Kind kind, std::string_view key, std::string_view value,
             return true;
         }
     }
-    std::unique_lock lock(request->mutex);
-    if (request->finished.wait_for(lock, mainThreadWait, [&] { return request->done; }))
-        return true;
+    if (request->completion.wait(mainThreadWait)) return true;
     // It stays queued and is carried out when the main thread comes back.
     TesselLogUtils::Warning(std::string(label) + " not responding");
     return false;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/foundation/store/KeyValueStore.h"
+#include "sdk/detail/Completion.h"
 
 namespace tt::sdk::detail {
 
@@ -58,9 +59,7 @@ private:
         std::string key;
         std::string value;
         BatchProducer produce;
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
+        Completion completion;
     };
 
     void load(const std::string& key);
