@@ -92,7 +92,8 @@ void CoinClaim::onEnable() {
 void ClaimCoinEffect::SetNumberCoinClaim(int number, economy::EarnSourceFrom from) {
     coinCache = number;
     earnCoinFrom = from;
-    if (Text* t = textNumber.get()) t->setText("+" + std::to_string(number));
+    // Not "+" + std::to_string(): g++ 12 at -O3 warns falsely there (-Wrestrict, GCC bug 105329).
+    if (Text* t = textNumber.get()) t->setText(std::to_string(number).insert(0, 1, '+'));
 }
 
 void ClaimCoinEffect::start() {
@@ -147,7 +148,7 @@ void ClaimBuffEffect::SetData(economy::TypeBuff typebuff, int numberBuff,
     for (auto [icon, type] : icons) {
         if (Node* n = icon->get()) n->setActive(type == typebuff);
     }
-    if (Text* t = textNumberBuff.get()) t->setText("+" + std::to_string(numberBuff));
+    if (Text* t = textNumberBuff.get()) t->setText(std::to_string(numberBuff).insert(0, 1, '+'));
 }
 
 void ClaimBuffEffect::start() {
