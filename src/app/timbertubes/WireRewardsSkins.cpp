@@ -4,6 +4,7 @@
 #include "economy/DataManager.h"
 #include "economy/Skin_Theme_Data.h"
 #include "platform/foundation/net/Reachability.h"
+#include "play/view/GameSession.h"
 #include "ui/UIManager.h"
 
 namespace tt::app {
@@ -28,6 +29,12 @@ void WireRewardsSkins(GameWiring& wiring) {
     };
     hooks.links = services.links;
     wiring.data.SetProgressionHooks(std::move(hooks));
+
+    // The board wears the skin in use from the next level on, and the theme in use at once.
+    play::GameBoard& board = wiring.session.board();
+    board.SetSkinSource([&catalogue] { return catalogue.GetCurrentSkinEquip(); });
+    board.SetThemeSource(catalogue.GetCurrentThemeSelected(),
+                         [&catalogue](int id) { return catalogue.LoadThemeGamePlayByID(id); });
 }
 
 }  // namespace tt::app

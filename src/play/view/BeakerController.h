@@ -60,6 +60,8 @@ public:
     // Builds the parts under this node: body, glass with its inside mask, surface, streams,
     // tap, cap, marks, spark effect and touch area.
     void Build(const BeakerServices& services);
+    // The skin this view was built with.
+    const BeakerSkin& skin() const { return *services.skin; }
 
     // TubeView
     void Bind(const core::Board& board, int index, int sortBase, bool special) override;

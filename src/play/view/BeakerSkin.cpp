@@ -21,10 +21,23 @@ const BeakerConfig& BeakerSkin::ConfigFor(int capacity) const {
 
 std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& target,
                                                    const platform::Resources& resources) {
+    auto skin = Load(1, target, resources);
+    if (skin) return skin;
+    // Without its pictures the board still plays: the views draw their liquid only.
+    skin = std::make_unique<BeakerSkin>();
+    skin->liftHeight = 0.6f;
+    skin->capOrder = false;
+    return skin;
+}
+
+std::unique_ptr<BeakerSkin> BeakerSkin::Load(int id, platform::RenderTarget& target,
+                                             const platform::Resources& resources) {
     auto skin = std::make_unique<BeakerSkin>();
+    skin->id = id;
+    // Every skin keeps the glass outline of the first, so one set of curves fits them all.
     // This glass is 4 units tall: a 2-unit lift would throw it half its height.
     skin->liftHeight = 0.6f;
-    // The wooden cap sits over the rim, so it draws in front of the glass.
+    // The cap sits over the rim, so it draws in front of the glass.
     skin->capOrder = false;
     auto& textures = target.textures();
     auto svg = [&](platform::ResourcePath path, int w, int h) -> platform::TexturePtr {
@@ -36,9 +49,11 @@ std::unique_ptr<BeakerSkin> BeakerSkin::LoadWooden(platform::RenderTarget& targe
         return textures.getSvg(*file, w, h);
     };
     // Drawn at twice their own size: sharp at the camera sizes the boards use.
-    skin->back = svg(platform::ResourcePath("SkinGamePlay/Beaker") + " " + 1 + " back", 240, 800);
-    skin->front = svg(platform::ResourcePath("SkinGamePlay/Beaker") + " " + 1 + " front", 240, 800);
-    skin->cap = svg(platform::ResourcePath("SkinGamePlay/Beaker") + " " + 1 + " cap", 280, 112);
+    const platform::ResourcePath beaker = platform::ResourcePath("SkinGamePlay/Beaker") + " " + id;
+    skin->back = svg(beaker + " back", 240, 800);
+    skin->front = svg(beaker + " front", 240, 800);
+    skin->cap = svg(beaker + " cap", 280, 112);
+    if (!skin->back || !skin->front || !skin->cap) return nullptr;
     skin->liquid = svg(platform::ResourcePath("SkinGamePlay/Liquid"), 64, 16);
     skin->question = svg(platform::ResourcePath("SkinGamePlay/Question"), 96, 96);
     skin->mark = svg(platform::ResourcePath("SkinGamePlay/Mark"), 96, 96);

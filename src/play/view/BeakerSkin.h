@@ -49,9 +49,12 @@ struct BeakerSkin {
     // The curves for tubes of this capacity, authored on first use and kept.
     const BeakerConfig& ConfigFor(int capacity) const;
 
-    // The shipped wooden skin: pictures from resources/SkinGamePlay, rasterised for `target`.
+    // The shipped glass skin: pictures from resources/SkinGamePlay, rasterised for `target`.
     static std::unique_ptr<BeakerSkin> LoadWooden(platform::RenderTarget& target,
                                                   const platform::Resources& resources);
+    // Skin `id` from "SkinGamePlay/Beaker {id} back|front|cap"; null (logged) when one is missing.
+    static std::unique_ptr<BeakerSkin> Load(int id, platform::RenderTarget& target,
+                                            const platform::Resources& resources);
 
 private:
     mutable std::map<int, BeakerConfig> configs;

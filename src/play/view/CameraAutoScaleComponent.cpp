@@ -68,16 +68,16 @@ void SpriteAutoScale::onEnable() {
 
 bool SpriteAutoScale::ChangeBG(int themeId) {
     if (themeId == idTheme || !load) return false;
-    platform::TexturePtr picture = load(themeId);
-    // A theme without a gameplay background keeps the one shown (the loader logged it).
-    if (!picture) return false;
+    // A theme without any picture shows none (the loader logged it): an old theme's picture
+    // would say that theme is still in use.
     idTheme = themeId;
-    ChangeSpeite(std::move(picture));
+    ChangeSpeite(load(themeId));
     return true;
 }
 
 void SpriteAutoScale::ChangeSpeite(platform::TexturePtr picture) {
     if (auto* sprite = node().getComponent<platform::Sprite>()) {
+        sprite->visible = picture != nullptr;
         sprite->setTexture(std::move(picture));
         sprite->setSize({1.0f, 1.0f});
     }

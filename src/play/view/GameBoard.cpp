@@ -29,8 +29,10 @@ constexpr int kHandOrder = INT_MAX / 2;
 GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
                      const platform::Resources& resources, GameBoardOptions options)
     : scene(scene),
-      tubeSkin(BeakerSkin::LoadWooden(target, resources)),
+      target(target),
+      resources(resources),
       colourTable(ColorConfig::Load(resources)) {
+    useSkin(1);
     Node& cameraNode = scene.createNode("Camera");
     cameraComponent = &cameraNode.addComponent<platform::Camera>();
     cameraComponent->setBackground(platform::Colour::fromBytes(74, 40, 18));
@@ -40,19 +42,11 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
     Node& bg = scene.createNode("Background");
     auto& bgSprite = bg.addComponent<platform::Sprite>();
     bgSprite.sortingOrder = kBackgroundOrder;
-    auto loadTheme = [&target, &resources](int theme) -> platform::TexturePtr {
-        auto file = resources.picture(platform::ResourcePath("ThemeGamePlay/bg") + theme);
-        if (!file) {
-            platform::log().error("ThemeGamePlay/bg{}: background missing", theme);
-            return nullptr;
-        }
-        return target.textures().getSvg(*file, 720, 1280);
-    };
-    bgSprite.setTexture(loadTheme(options.themeId));
+    bgSprite.setTexture(loadThemePicture(options.themeId));
     bgSprite.setSize({1.0f, 1.0f});
-    if (!bgSprite.texture()) bgSprite.setColour(platform::Colour::fromBytes(150, 96, 52));
-    backgroundScale =
-        &bg.addComponent<SpriteAutoScale>(*cameraComponent, options.themeId, loadTheme);
+    bgSprite.visible = bgSprite.texture() != nullptr;
+    backgroundScale = &bg.addComponent<SpriteAutoScale>(
+        *cameraComponent, options.themeId, [this](int theme) { return loadThemePicture(theme); });
     fitter->onResized = [this](float) { backgroundScale->Scale(); };
 
     boardRoot = &scene.createNode("Board");
@@ -93,12 +87,26 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
             unit.Build(tubeSkin->liquid, tubeSkin->question, nullptr);
             return std::make_unique<PooledUnit>(n, unit, *poolContainer);
         });
-    beakerTemplate = std::make_unique<device::PoolTemplate>(
-        "Beaker " + std::to_string(tubeSkin->id), [this]() -> std::unique_ptr<device::Poolable> {
+}
+
+GameBoard::SkinSlot& GameBoard::slotFor(int skinId) {
+    auto it = skinSlots.find(skinId);
+    if (it != skinSlots.end()) return it->second;
+    auto skin = BeakerSkin::Load(skinId, target, resources);
+    if (!skin) {
+        // Logged by the loader; the player keeps playing with the glass tubes.
+        if (skinId == 1) skin = BeakerSkin::LoadWooden(target, resources);
+        else return slotFor(1);
+    }
+    SkinSlot& slot = skinSlots[skinId];
+    slot.skin = std::move(skin);
+    BeakerSkin* own = slot.skin.get();
+    slot.beakers = std::make_unique<device::PoolTemplate>(
+        "Beaker " + std::to_string(skinId), [this, own]() -> std::unique_ptr<device::Poolable> {
             Node& n = this->scene.createNode("Beaker", poolContainer);
             auto& view = n.addComponent<BeakerController>();
             BeakerServices services;
-            services.skin = tubeSkin.get();
+            services.skin = own;
             services.colours = &colourTable;
             services.pool = &pools;
             services.unitTemplate = unitTemplate.get();
@@ -109,6 +117,30 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
             view.Build(services);
             return std::make_unique<PooledBeaker>(view);
         });
+    return slot;
+}
+
+void GameBoard::useSkin(int skinId) {
+    SkinSlot& slot = slotFor(skinId);
+    tubeSkin = slot.skin.get();
+    beakerTemplate = slot.beakers.get();
+}
+
+platform::TexturePtr GameBoard::loadThemePicture(int themeId) const {
+    std::optional<std::filesystem::path> file;
+    if (themeFinder) {
+        file = themeFinder(themeId);  // the finder logs a theme without pictures
+    } else {
+        file = resources.picture(platform::ResourcePath("ThemeGamePlay/bg") + themeId);
+        if (!file) file = resources.picture(platform::ResourcePath("Theme/bg") + themeId);
+        if (!file) platform::log().error("Theme {}: no background picture", themeId);
+    }
+    return file ? target.textures().getSvg(*file, 720, 1280) : nullptr;
+}
+
+void GameBoard::SetThemeSource(int themeInUse, ThemePictureFinder finder) {
+    themeFinder = std::move(finder);
+    backgroundScale->ChangeBG(themeInUse);
 }
 
 GameBoard::~GameBoard() {
@@ -129,6 +161,8 @@ void GameBoard::ShowBoard(bool shown) {
 }
 
 TubeView* GameBoard::TakeView(int row) {
+    // The first view of a level: the level wears the skin in use now.
+    if (records.empty()) useSkin(skinSource ? skinSource() : 1);
     auto* record = pools.SpawnAs<PooledBeaker>(*beakerTemplate);
     if (record == nullptr) return nullptr;
     BeakerController& view = record->view();

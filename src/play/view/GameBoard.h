@@ -5,8 +5,10 @@
 // Owns the nodes it creates (through the scene) and the pools; the skin and colours are
 // loaded here and outlive every view.
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "device/pool/SmartPool.h"
 #include "platform/engine/render/Sprite.h"
@@ -31,6 +33,9 @@ struct GameBoardOptions {
     bool coverMode = false;
     int themeId = 1;
 };
+
+// Where a theme's board picture is, or nullopt when it has none.
+using ThemePictureFinder = std::function<std::optional<std::filesystem::path>(int themeId)>;
 
 class GameBoard : public BoardScene {
 public:
@@ -64,7 +69,13 @@ public:
     platform::Node& root() const { return *boardRoot; }
     platform::Node& tutorialHand() const { return *tutorialHandNode; }
     platform::Node& hintHand() const { return *hintHandNode; }
+    // The skin of the views out now (the skin in use when the level was built).
     const BeakerSkin& skin() const { return *tubeSkin; }
+    // The skin in use, read when a level's first view is taken: a new skin shows from the next
+    // level built. Unset: skin 1.
+    void SetSkinSource(std::function<int()> skinInUse) { skinSource = std::move(skinInUse); }
+    // The theme in use and where its pictures are: shown at once, and followed on ThemeChanged.
+    void SetThemeSource(int themeInUse, ThemePictureFinder finder);
     const ColorConfig& colours() const { return colourTable; }
     // The tube-tops setting: caps drawn or not, on every view now and on those bound later.
     void SetShowTops(bool on);
@@ -75,11 +86,25 @@ private:
     void placeHand(platform::Node& hand, int tube, float below);
     platform::Vec3 handPointFor(int tube, float below) const;
 
+    // One loaded skin and the pool template of its views.
+    struct SkinSlot {
+        std::unique_ptr<BeakerSkin> skin;
+        std::unique_ptr<device::PoolTemplate> beakers;
+    };
+    SkinSlot& slotFor(int skinId);
+    void useSkin(int skinId);
+    platform::TexturePtr loadThemePicture(int themeId) const;
+
     platform::Scene& scene;
-    std::unique_ptr<BeakerSkin> tubeSkin;
+    platform::RenderTarget& target;
+    const platform::Resources& resources;
+    std::map<int, SkinSlot> skinSlots;
+    BeakerSkin* tubeSkin = nullptr;
+    device::PoolTemplate* beakerTemplate = nullptr;
+    std::function<int()> skinSource;
+    ThemePictureFinder themeFinder;
     ColorConfig colourTable;
     device::SmartPool pools;
-    std::unique_ptr<device::PoolTemplate> beakerTemplate;
     std::unique_ptr<device::PoolTemplate> unitTemplate;
     std::map<const TubeView*, PooledBeaker*> records;
     std::vector<const TubeView*> order;
