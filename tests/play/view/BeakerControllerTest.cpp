@@ -257,9 +257,10 @@ TEST_F(BeakerView, BackgroundFollowsTheThemeOnlyWhenItChanges) {
     sdk::GameSignals::ThemeChanged().Invoke(1);  // already shown: nothing is loaded
     EXPECT_EQ(shown, sprite->texture());
     EXPECT_EQ(1, bg.theme());
-    sdk::GameSignals::ThemeChanged().Invoke(9);  // no such background: the shown one stays
-    EXPECT_EQ(1, bg.theme());
-    EXPECT_EQ(shown, sprite->texture());
+    // No such background: nothing shows, rather than a picture of the theme no longer in use.
+    sdk::GameSignals::ThemeChanged().Invoke(9);
+    EXPECT_EQ(9, bg.theme());
+    EXPECT_FALSE(sprite->visible);
 }
 
 TEST(EngineSoundsTest, PourClipIsKeptWithinTheClips) {
