@@ -12,5 +12,6 @@ void RegisterVictoryPanels(UIManager& ui);       // VictoryScreens.cpp
 void RegisterRewardsSkinsPanels(UIManager& ui);  // RewardsSkinsScreens.cpp
 void RegisterDailySpinPanels(UIManager& ui);     // DailySpinScreens.cpp
 void RegisterChallengePanels(UIManager& ui);     // ChallengeScreens.cpp
+void RegisterDevicePanels(UIManager& ui);        // DeviceScreens.cpp
 
 }  // namespace tt::ui

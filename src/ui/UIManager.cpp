@@ -46,7 +46,7 @@ namespace {
 // effect and the victory screens, the victory screen under the skins screen and the prompts,
 // the screens under their pop-ups, every pop-up under the not-enough-coin pop-up, the claim
 // overlay, the toast and the fade.
-constexpr std::array<std::string_view, 24> kHolders{
+constexpr std::array<std::string_view, 25> kHolders{
     "HomePanel",
     "SelectLevelPanel",
     "DailyChallengePanel",
@@ -67,6 +67,7 @@ constexpr std::array<std::string_view, 24> kHolders{
     "PrivacyPanel",
     "UnlockModeChallengePanel",
     "TutorialDailyChallengePanel",
+    "CheatGame",
     "NotEnoughCoinPanel",
     "ShowClaimCoinPanel",
     "NotificationPanel",
@@ -139,6 +140,7 @@ UIManager::UIManager(Scene& scene, TextureCache* textures, ScreenServices servic
     RegisterRewardsSkinsPanels(*this);
     RegisterDailySpinPanels(*this);
     RegisterChallengePanels(*this);
+    RegisterDevicePanels(*this);
     rootNode->addComponent<StartUp>(*this);
 }
 

@@ -86,6 +86,8 @@ TEST_F(PanelOperationsTest, EveryPanelOpensThroughItsOperationAndClosesInHolderO
         {"TutorialDailyChallengePanel",
          [](UIManager& u) { u.ActiveTutorialDailyChallengePanel(true); },
          [](UIManager& u) { u.ActiveTutorialDailyChallengePanel(false); }, 0.0f},
+        {"CheatGame", showByGetter("CheatGame"),
+         [](UIManager& u) { u.GetPanel("CheatGame")->node().setActive(false); }, 0.0f},
         {"NotEnoughCoinPanel", [](UIManager& u) { u.ActiveNotEnoughCoinPanel(); },
          [](UIManager& u) { dynamic_cast<Popup*>(u.GetPanel("NotEnoughCoinPanel"))->ClosePopup(); },
          pop},
@@ -155,6 +157,9 @@ TEST_F(PanelOperationsTest, EveryPanelDrawsAboveThePanelsThatOpenIt) {
         {"NotEnoughCoinPanel", "SpinPanel"},
         {"NotificationPanel", "HomePanel"},
         {"NotificationPanel", "NotEnoughCoinPanel"},
+        {"CheatGame", "GameplayPanel"},
+        {"CheatGame", "HomePanel"},
+        {"NotificationPanel", "CheatGame"},
     };
     for (const auto& [opened, opener] : pairs)
         EXPECT_GT(ui->holder(opened)->siblingIndex(), ui->holder(opener)->siblingIndex())

@@ -1,6 +1,21 @@
-// Start-up wiring of the device services: the reminders while the game is away.
+// Start-up wiring of the device services: the reminders while the game is away, the quit
+// action, the clipboard and the test tools of listed developer devices.
 #include <chrono>
 #include <memory>
+
+#include "analytics/DeviceCheat.h"
+#include "core/LevelNumber.h"
+#include "device/utils/ExitManager.h"
+#include "economy/DataCoinManager.h"
+#include "economy/DataManager.h"
+#include "economy/Skin_Theme_Data.h"
+#include "modes/LevelUnlock.h"
+#include "platform/engine/app/Clipboard.h"
+#include "play/view/GameBoard.h"
+#include "play/view/GameSession.h"
+#include "sdk/TesselDeviceInfoUtils.h"
+#include "ui/CheatGame.h"
+#include "ui/UIManager.h"
 
 #include "app/timbertubes/GameWiring.h"
 #include "device/notify/MobileNotificationManager.h"
@@ -73,10 +88,59 @@ void wireReminders(GameWiring& wiring) {
     });
 }
 
+void wireCheatTools(GameWiring& wiring, device::ExitManager& exit) {
+    platform::Clipboard& clipboard =
+        wiring.app.options().headless
+            ? static_cast<platform::Clipboard&>(wiring.Keep<platform::RecordingClipboard>())
+            : wiring.Keep<platform::SdlClipboard>();
+    auto& cheats = wiring.Keep<ui::CheatServices>();
+    platform::KeyValueStore& store = wiring.store;
+    // Whole ids only: an empty id or a list that merely contains the id lists nothing.
+    cheats.listed = [&store] {
+        return analytics::DeviceCheatListed(store.getText(analytics::kDeviceCheatKey),
+                                            sdk::TesselDeviceInfoUtils::GetDeviceId());
+    };
+    cheats.deviceId = [] { return sdk::TesselDeviceInfoUtils::GetDeviceId(); };
+    cheats.maxLevel = core::kMaxLevelNumber;
+    cheats.setLevelUnlock = [&unlock = wiring.unlock](int level) { unlock.set(level); };
+    cheats.boardColour = [&board = wiring.session.board()](std::optional<platform::Colour> c) {
+        board.background().node().setActive(!c);
+        if (c) board.camera().setBackground(*c);
+    };
+    cheats.cheatAll = [&wallet = wiring.wallet, &services = wiring.services, &store] {
+        wallet.COIN_IN_GAME(100000);
+        economy::Skin_Theme_Data* catalogue = services.Find<economy::Skin_Theme_Data>();
+        if (!catalogue) return;
+        for (int id = 0; id < 100; ++id) {
+            catalogue->ClaimSkinTube(id, true);
+            store.flush();
+            catalogue->ClaimThemeByID(id, true);
+            store.flush();
+        }
+    };
+    cheats.copyText = [&clipboard](const std::string& text) { return clipboard.SetText(text); };
+    cheats.faceChestProgress = [&data = wiring.data] { data.FaceChestProgress(); };
+    cheats.faceCardProgress = [&data = wiring.data] { data.FaceCardProgress(); };
+    cheats.addPowerUps = [&data = wiring.data] {
+        for (play::TypeBuff buff : {play::TypeBuff::Undo, play::TypeBuff::Hint,
+                                    play::TypeBuff::Drain, play::TypeBuff::AddTube})
+            data.AddBuff(buff, 5, core::EarnSourceFrom::InShop);
+    };
+    cheats.quit = [&exit] { exit.OnExitClicked(); };
+    wiring.services.Provide<ui::CheatServices>(&cheats);
+    wiring.onScreens.push_back([](ui::UIManager& ui) {
+        // Always there; what it shows depends on the device list.
+        if (platform::Component* tools = ui.GetPanel("CheatGame")) tools->node().setActive(true);
+    });
+}
+
 }  // namespace
 
 void WireDevice(GameWiring& wiring) {
     wireReminders(wiring);
+    auto& exit = wiring.Keep<device::ExitManager>([&app = wiring.app] { app.requestQuit(); });
+    wiring.services.Provide<device::ExitManager>(&exit);
+    wireCheatTools(wiring, exit);
 }
 
 }  // namespace tt::app
