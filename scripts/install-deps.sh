@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev librsvg2-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   libcli11-dev libspdlog-dev libfmt-dev libcsv-dev libsystemd-dev
-  xvfb xauth fonts-noto-core fonts-noto-cjk openssl sqlite3
+  xvfb xauth fonts-noto-core fonts-noto-cjk openssl sqlite3 dbus-daemon
 )
 
 missing=()

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include "platform/engine/scene/Node.h"
 #include "platform/foundation/log/Log.h"
 #include "ui/PopupFrame.h"
@@ -243,6 +245,61 @@ void CheatGameBuilder::build(UIManager& ui, Node& root, CheatGame& cheat) {
     label(kit, board, "TextOwn", {0.5f, 1.0f}, {580, 36}, {0, -915}, 20.0f, colours::kInk,
           "* our own test controls");
     tools.setActive(false);
+
+    // The on-screen log, beside the tab and under the tools; only listed devices get it.
+    Node& reporter = kit.fill(root, "Reporter");
+    reporter.setAsFirstSibling();
+    auto& logView = reporter.addComponent<LogReporter>(14);
+    Node& view = kit.node(reporter, "LogView", {0.5f, 1.0f}, {680, 400}, {0, -440});
+    kit.picture(view, "cheat-log-680x400", art::shade(680, 400), 680, 400);
+    Text& lines = label(kit, view, "TextLog", {0.5f, 0.5f}, {650, 380}, {0, 0}, 17.0f,
+                        colours::kCream, "", TextAlign::Left);
+    lines.verticalAlign = Text::VerticalAlign::Top;
+    lines.bold = false;
+    logView.text = &lines;
+    view.setActive(false);
+    NodeHandle viewHandle = view.handle();
+    toolButton(kit, reporter, "ButtonLog", "LOG", {-180, -172}, {104, 60}, art::ButtonTone::Wood,
+               [viewHandle] {
+                   if (Node* v = viewHandle.get()) v->setActive(!v->activeSelf());
+               });
+    std::function<bool()> listed;
+    if (cheat.services) listed = cheat.services->listed;
+    root.addComponent<CheckActiveReporter>(reporter.handle(), std::move(listed));
+}
+
+void LogReporter::awake() {
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(lines);
+    ring->set_pattern("%L %v");
+    addLogSink(ring);
+    sink = ring;
+}
+
+void LogReporter::onDestroy() {
+    if (auto ring = std::static_pointer_cast<spdlog::sinks::ringbuffer_sink_mt>(sink))
+        removeLogSink(ring);
+    sink.reset();
+}
+
+void LogReporter::update() {
+    Text* t = text.get();
+    auto ring = std::static_pointer_cast<spdlog::sinks::ringbuffer_sink_mt>(sink);
+    if (!t || !ring || !t->node().activeInHierarchy()) return;
+    std::string joined;
+    for (std::string line : ring->last_formatted()) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        // One screen line each: the viewer is for a glance, the file has the rest.
+        if (line.size() > 72) {
+            std::size_t cut = 71;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+            line = line.substr(0, cut) + "...";
+        }
+        joined += line + "\n";
+    }
+    if (joined != shown) {
+        shown = joined;
+        t->setText(shown);
+    }
 }
 
 void CheatGame::awake() {

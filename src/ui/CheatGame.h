@@ -11,6 +11,7 @@
 // through CheatServices (wired by the app); a missing service makes its control say so.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,23 @@ private:
     bool armedFake = false;
 
     friend struct CheatGameBuilder;
+};
+
+// The last lines of the game's log, on screen (the LOG tab of the tools).
+class LogReporter : public platform::Component {
+public:
+    explicit LogReporter(std::size_t lines) : lines(lines) {}
+    platform::WeakRef<platform::Text> text;
+
+protected:
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    std::size_t lines;
+    std::shared_ptr<void> sink;  // the ring of recent lines, in the log while this lives
+    std::string shown;
 };
 
 // Shows the on-screen log viewer only on listed devices.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/foundation/log/Log.h"
 #include "ui/CheatGame.h"
 
 namespace tt::ui::test {
@@ -36,6 +37,7 @@ protected:
 TEST_F(CheatGameTest, AnUnlistedDeviceSeesNothingButTheInputsAreWired) {
     CheatGame& cheat = tools(false);
     EXPECT_FALSE(cheat.panel->activeSelf());
+    EXPECT_FALSE(cheat.node().findInDescendants("Reporter")->activeSelf());
     ASSERT_TRUE(cheat.levelInput && cheat.colorInput && cheat.cheatAllButton &&
                 cheat.copyIdButton);
     cheat.levelInput->onSubmit.invoke("7");
@@ -53,6 +55,19 @@ TEST_F(CheatGameTest, TheLevelFieldTakesOnlyTheGamesLevels) {
     for (const char* taken : {"1", "25", "99999"}) cheat.SubmitLevel(taken);
     EXPECT_EQ((std::vector<int>{1, 25, 99999}), levels);
     EXPECT_EQ("LEVEL_UNLOCK 99999", cheat.status());
+}
+
+// The LOG tab shows the newest lines of the game's log.
+TEST_F(CheatGameTest, AListedDeviceReadsTheLogOnScreen) {
+    CheatGame& cheat = tools(true);
+    platform::Node* reporter = cheat.node().findInDescendants("Reporter");
+    ASSERT_TRUE(reporter && reporter->activeSelf());
+    ASSERT_TRUE(click(*reporter, "ButtonLog"));
+    platform::log().info("a line for the screen");
+    frames(1);
+    auto* lines = reporter->findInDescendants("TextLog")->getComponent<platform::Text>();
+    ASSERT_NE(nullptr, lines);
+    EXPECT_NE(std::string::npos, lines->text().find("I a line for the screen\n")) << lines->text();
 }
 
 TEST_F(CheatGameTest, TheColourFieldShowsThePictureAndThenAValidColourInstead) {

@@ -5,6 +5,7 @@
 
 #include "analytics/DeviceCheat.h"
 #include "core/LevelNumber.h"
+#include "device/screen/CanvasScaleMatch.h"
 #include "device/utils/ExitManager.h"
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/notify/FreedesktopNotifier.h"
 #include "platform/foundation/notify/StoredNotifications.h"
@@ -138,6 +140,13 @@ void wireCheatTools(GameWiring& wiring, device::ExitManager& exit) {
 
 void WireDevice(GameWiring& wiring) {
     wireReminders(wiring);
+    // Up to a 16:9 phone the screens blend width and height; taller phones match the width,
+    // so nothing of a 720-unit-wide screen falls off their sides.
+    wiring.onScreens.push_back([](ui::UIManager& ui) {
+        if (auto* canvas = ui.root().getComponent<platform::Canvas>())
+            ui.root().addComponent<device::CanvasScaleMatch>(*canvas, platform::Vec2{0.5f, 0.0f},
+                                                             platform::Vec2{16.0f / 9.0f, 2.2f});
+    });
     auto& exit = wiring.Keep<device::ExitManager>([&app = wiring.app] { app.requestQuit(); });
     wiring.services.Provide<device::ExitManager>(&exit);
     wireCheatTools(wiring, exit);

@@ -96,6 +96,14 @@ void stopLogFile() {
     l.fileSink.reset();
 }
 
+void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink) {
+    logging().sinks->add_sink(std::move(sink));
+}
+
+void removeLogSink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
+    logging().sinks->remove_sink(sink);
+}
+
 bool setLogLevel(std::string_view name) {
     std::optional<spdlog::level::level_enum> level = parseLevel(name);
     if (level) setLogLevel(*level);

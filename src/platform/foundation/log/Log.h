@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include <spdlog/logger.h>
@@ -17,6 +18,11 @@ spdlog::logger& log();
 bool logToFile(const std::filesystem::path& dir);
 // Stops writing the log file (tests that remove their folder call it first).
 void stopLogFile();
+
+// Adds a sink that every line also goes to (an on-screen log viewer); removeLogSink takes it
+// off again. Any thread.
+void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink);
+void removeLogSink(const std::shared_ptr<spdlog::sinks::sink>& sink);
 
 // "trace", "debug", "info", "warn", "error", "critical" or "off"; false for anything else.
 // The level starts at info, or at $TIMBERTUBES_LOG_LEVEL when that is set.
