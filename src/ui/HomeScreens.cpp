@@ -2,10 +2,10 @@
 #include "platform/engine/scene/Node.h"
 #include "ui/FeatureScreens.h"
 #include "ui/HomePanel.h"
-#include "ui/PausePanel.h"
 #include "ui/PrivacyPanel.h"
 #include "ui/RatePanel.h"
 #include "ui/SelectLevelPanel.h"
+#include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
 
 namespace tt::ui {
@@ -19,7 +19,7 @@ void RegisterHomePanels(UIManager& ui) {
                          return &SelectLevelPanel::Build(u, n);
                      });
     ui.RegisterPanel("SettingsPanel", [](UIManager& u, platform::Node& n) -> platform::Component* {
-        return &PausePanel::Build(u, n);
+        return &SettingsPanel::Build(u, n);
     });
     ui.RegisterPanel("RatePanel", [](UIManager& u, platform::Node& n) -> platform::Component* {
         return &RatePanel::Build(u, n);

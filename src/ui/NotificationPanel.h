@@ -23,9 +23,10 @@ class UIManager;
 
 class NotificationPanel : public platform::Component {
 public:
-    static constexpr float kFadeInSeconds = 0.2f;
-    static constexpr float kShowSeconds = 1.6f;
-    static constexpr float kFadeOutSeconds = 0.3f;
+    // Gone one second after it showed, counted on real time.
+    static constexpr float kFadeInSeconds = 0.1f;
+    static constexpr float kShowSeconds = 0.7f;
+    static constexpr float kFadeOutSeconds = 0.2f;
 
     static NotificationPanel& Build(UIManager& ui, platform::Node& root);
 

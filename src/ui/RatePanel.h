@@ -1,16 +1,30 @@
 #pragma once
 
-// Stands in for the rating prompt until it is built.
+// The rating prompt: Rate opens the game's store page (telling the app-open ads that the
+// coming return is the game's own doing), then closes; the close button just closes.
 
-#include "ui/PlaceholderPanel.h"
+#include "platform/engine/scene/NodeHandle.h"
+#include "ui/Popup.h"
 
 namespace tt::ui {
 
-class RatePanel : public PlaceholderPanel {
+class UIManager;
+
+class RatePanel : public Popup {
 public:
-    static RatePanel& Build(UIManager& ui, platform::Node& root) {
-        return BuildAs<RatePanel>(ui, root, "RatePanel");
-    }
+    static RatePanel& Build(UIManager& ui, platform::Node& root);
+    explicit RatePanel(UIManager& ui) : ui(ui) {}
+
+    void PressRate();
+    void PressClose() { ClosePopup(); }
+
+    platform::NodeHandle buttonRate, buttonX, buttonLater;
+
+protected:
+    void onEnable() override { OpenPopup(); }
+
+private:
+    UIManager& ui;
 };
 
 }  // namespace tt::ui

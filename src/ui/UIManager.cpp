@@ -20,10 +20,10 @@
 #include "ui/NotEnoughCoinPanel.h"
 #include "ui/NotificationPanel.h"
 #include "ui/OutOfTimePanel.h"
-#include "ui/PausePanel.h"
 #include "ui/PrivacyPanel.h"
 #include "ui/RatePanel.h"
 #include "ui/SelectLevelPanel.h"
+#include "ui/SettingsPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
 #include "ui/SkinPanel.h"
 #include "ui/SpinPanel.h"
@@ -234,8 +234,8 @@ NotEnoughCoinPanel* UIManager::NotEnoughCoinPanelUI() {
 OutOfTimePanel* UIManager::OutOfTimePanelUI() {
     return Panel<OutOfTimePanel>("OutOfTimePanel");
 }
-PausePanel* UIManager::SettingsPanelUI() {
-    return Panel<PausePanel>("SettingsPanel");
+SettingsPanel* UIManager::SettingsPanelUI() {
+    return Panel<SettingsPanel>("SettingsPanel");
 }
 NotificationPanel* UIManager::NotificationPanelUI() {
     return Panel<NotificationPanel>("NotificationPanel");
@@ -345,7 +345,13 @@ void UIManager::UnActiveNotiInHomePanel() {
 
 void UIManager::ActiveSettingPanel(bool isSettings) {
     show("SettingsPanel", true);
-    if (auto* pause = SettingsPanelUI()) pause->isSettings = isSettings;
+    if (auto* settings = SettingsPanelUI()) settings->SetSettingsPanel(isSettings);
+}
+
+void UIManager::ActivePrivacyPanel(std::function<void()> callbackYes,
+                                   std::function<void()> callbackNo) {
+    if (PrivacyPanel* privacy = PrivacyPanelUI())
+        privacy->Open(std::move(callbackYes), std::move(callbackNo));
 }
 
 void UIManager::ActiveGetItemPanel(play::TypeBuff typeBuff, std::function<void()> callbackSuccess) {

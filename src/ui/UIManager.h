@@ -45,7 +45,7 @@ class HomePanel;
 class NotEnoughCoinPanel;
 class NotificationPanel;
 class OutOfTimePanel;
-class PausePanel;
+class SettingsPanel;
 class PrivacyPanel;
 class RatePanel;
 class SelectLevelPanel;
@@ -95,7 +95,7 @@ public:
     GetItemPanel* GetItemPanelUI();
     NotEnoughCoinPanel* NotEnoughCoinPanelUI();
     OutOfTimePanel* OutOfTimePanelUI();
-    PausePanel* SettingsPanelUI();
+    SettingsPanel* SettingsPanelUI();
     NotificationPanel* NotificationPanelUI();
     VictoryPanel* VictoryPanelUI();
     WinEffectPanel* WinEffectPanelUI();
@@ -146,6 +146,8 @@ public:
     void ShowNoti(std::string_view key, std::string_view argument = {});
     // Hides the home screen's free-spin mark.
     void UnActiveNotiInHomePanel();
+    // The privacy prompt with what its two answers do (either may be empty).
+    void ActivePrivacyPanel(std::function<void()> callbackYes, std::function<void()> callbackNo);
 
     // Start-up: the home screen, or campaign level 1 straight away for a new player. Runs on
     // the manager's first frame unless called earlier.

@@ -1,5 +1,5 @@
 #include "UiFixture.h"
-#include "ui/PausePanel.h"
+#include "ui/SettingsPanel.h"
 
 namespace tt::ui::test {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(PauseScreens, ClosingThePauseScreenKeepsTheTutorialsPause) {
     seconds(0.4f);
     EXPECT_TRUE(ui->IsShown("SettingsPanel"));
     EXPECT_EQ(app->scene().time().timeScale(), 0.0f);
-    ASSERT_TRUE(click(ui->SettingsPanelUI()->node(), "ButtonResume"));
+    ASSERT_TRUE(click(ui->SettingsPanelUI()->node(), "ButtonContinue"));
     seconds(0.4f);
     EXPECT_FALSE(ui->IsShown("SettingsPanel"));
     EXPECT_EQ(app->scene().time().timeScale(), 1.0f);
@@ -82,7 +82,7 @@ TEST_F(PauseScreens, LeavingTheScreenEndsTheTutorialAndItsPause) {
 TEST_F(PauseScreens, PopupsScaleInOverADimmedScreenAndOutAgain) {
     startLevel("1122;2211;----;----", 6);
     ui->ActiveSettingPanel(false);
-    PausePanel& pause = *ui->SettingsPanelUI();
+    SettingsPanel& pause = *ui->SettingsPanelUI();
     EXPECT_EQ(pause.popup->localScale().x, 0.0f);
     EXPECT_EQ(pause.bgBlack->colour().a, 0.0f);
     seconds(0.4f);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "ads/AdHooks.h"
 #include "app/timbertubes/AutoplayBudget.h"
@@ -81,8 +82,14 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
                                                      std::move(hooks));
     });
     // The data manager's run-time values follow the level in play.
+    // A tutorial replay keeps its flag over restarts; the set-up of another level clears it.
     session.manager().SetHooks(play::PlayHooks{
-        [&data] { data.isWatchTutorial = false; },
+        [&data, &table, last = std::pair<int, int>{-1, -1}]() mutable {
+            const std::pair<int, int> now{static_cast<int>(table.GetCurrentMode().GetMode()),
+                                          table.GetCurrentLevel()};
+            if (now != last) data.isWatchTutorial = false;
+            last = now;
+        },
         [&data] { ++data.numberRestartCache; },
     });
     table.SetPlayLastLevelUnlockHook([&data](bool last) { data.isPlayLastLevelUnlock = last; });
