@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "economy/DataManager.h"
 #include "platform/engine/scene/Node.h"
-#include "platform/foundation/links/LinkOpener.h"
-#include "platform/foundation/links/StorePage.h"
 #include "ui/PopupFrame.h"
 #include "ui/UIManager.h"
 #include "ui/UiKit.h"
@@ -78,8 +77,8 @@ RatePanel& RatePanel::Build(UIManager& ui, Node& root) {
 }
 
 void RatePanel::PressRate() {
-    const ScreenServices& s = ui.services();
-    if (s.links && s.store) s.links->OpenURL(StorePageUrl(*s.store));
+    // The progression rules own the store link and the app-open ads' flag.
+    if (economy::DataManager* data = ui.services().data) data->GoToStore();
     ClosePopup();
 }
 

@@ -93,12 +93,18 @@ TEST_F(Prompts, ThePolicyButtonOpensTheSettingsPageOrTheStudiosOwn) {
 
 TEST_F(Prompts, RateOpensTheStorePageThenCloses) {
     store.setText(platform::kPackageIdKey, "com.example.tubes");
+    int marked = 0;
+    economy::ProgressionHooks hooks;
+    hooks.links = &links;
+    hooks.markPauseByStoreLink = [&] { ++marked; };
+    data->SetProgressionHooks(std::move(hooks));
     ui->SetActiveRatePanel();
     seconds(0.4f);
     ASSERT_TRUE(click(ui->RatePanelUI()->node(), "ButtonRate"));
     EXPECT_EQ((std::vector<std::string>{
                   "https://play.google.com/store/apps/details?id=com.example.tubes"}),
               links.opened());
+    EXPECT_EQ(1, marked);  // no app-open ad greets the player coming back
     seconds(0.4f);
     EXPECT_FALSE(ui->IsShown("RatePanel"));
     // Later and the close button only close.
