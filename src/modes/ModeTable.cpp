@@ -113,4 +113,33 @@ bool ModeTable::StartAtLevel(int level) {
     return PlayCampaignLevel(level);
 }
 
+bool ModeTable::ResumeLevel(Mode mode, int level, const std::function<bool()>& build) {
+    if (mode == Mode::Campaign && !core::IsLevelNumber(level)) return false;
+    if (mode == Mode::Campaign) {
+        manager.SetAutoHintDelay(static_cast<float>(manager.settings().AutoHintDelayFor(level)));
+        if (playLastLevelUnlock) playLastLevelUnlock(level == unlock.get());
+    } else {
+        manager.SetAutoHintDelay(-1.0f);
+        if (mode != Mode::DailyChallenege && playLastLevelUnlock) playLastLevelUnlock(true);
+    }
+    if (!SelectMode(mode)) return false;
+    currentMode->SetLevel(level);
+    manager.SetRules(currentMode);
+    return build();
+}
+
+bool ModeTable::StartFresh(Mode mode, int level) {
+    switch (mode) {
+    case Mode::Campaign:
+        return PlayCampaignLevel(level);
+    case Mode::DailyChallenege:
+        return PlayDailyChallenge(level);
+    case Mode::ChallenegeNormal:
+        return PlayChallengeNormal(level);
+    case Mode::ChallenegeHard:
+        return PlayChallengeHard(level);
+    }
+    return false;
+}
+
 }  // namespace tt::modes

@@ -59,6 +59,13 @@ public:
     bool ContinueCampaign() { return PlayCampaignLevel(unlock.get()); }
     // --level N: that level, with LevelUnlock raised to it if needed.
     bool StartAtLevel(int level);
+    // Back to a level that was in progress when the game last stopped: the run-time values
+    // are set as that mode's start sets them, the mode gets the level, and `build` sets the
+    // board up in place of a fresh set-up. No level start is logged: the level was started
+    // before. False when the mode is unknown or `build` refused.
+    bool ResumeLevel(Mode mode, int level, const std::function<bool()>& build);
+    // The start a player would make of that level (logged), for a resume that was refused.
+    bool StartFresh(Mode mode, int level);
 
 private:
     play::GamePlayManager& manager;

@@ -100,9 +100,24 @@ const DataBeakerCountConfig& GamePlayManager::countConfig() const {
     return countConfigs[countConfigIndex];
 }
 
+// ---- moves, for the journal -------------------------------------------------------------
+
+GamePlayManager::MoveScope::MoveScope(GamePlayManager& manager) : manager(manager) {
+    if (manager.moveDepth++ == 0 && manager.journal) manager.journal->BeginMove();
+}
+
+GamePlayManager::MoveScope::~MoveScope() {
+    if (--manager.moveDepth == 0 && manager.journal) manager.journal->EndMove();
+}
+
+void GamePlayManager::Spent(TypeBuff buff) {
+    if (buff != TypeBuff::None) ++spent[static_cast<std::size_t>(buff)];
+}
+
 // ---- level life -------------------------------------------------------------------------
 
 bool GamePlayManager::SetUpLevel() {
+    MoveScope move(*this);
     ++setUps;
     if (hooks.onSetUp) hooks.onSetUp();
     suggestions = playSettings.ReadSuggestions();
@@ -126,13 +141,16 @@ bool GamePlayManager::SetUpLevel() {
     drainArmed = false;
     selectedTube = -1;
     moves.clear();
+    addedTubes = 0;
+    spent = {};
     ClearBoard();
     StopAutoHint();
     onDrainUsed = onHintUsed = onHintFailed = nullptr;
 
     std::string name = "level " + std::to_string(currentRules->GetLevel());
     const core::LevelLayoutLimits layout = LayoutLimits(countConfigs);
-    auto loaded = core::LoadLevel(name, currentRules->LoadLevelText(), &layout);
+    loadedText = currentRules->LoadLevelText();
+    auto loaded = core::LoadLevel(name, loadedText, &layout);
     if (!loaded) {
         sdk::GameLog::Error("Level set-up refused: " + loaded.error);
         tubes = core::Board{};
@@ -248,8 +266,50 @@ void GamePlayManager::CloseBoard() {
     ClearBoard();
 }
 
+bool GamePlayManager::RestoreLevel(const Progress& saved, const core::Board& board,
+                                   std::string* why) {
+    MoveScope move(*this);
+    auto refuse = [&](const std::string& reason) {
+        if (why) *why = reason;
+        SetUpLevel();
+        return false;
+    };
+    if (!SetUpLevel()) {
+        if (why) *why = "its level cannot be set up";
+        return false;
+    }
+    if (saved.addedTubes < 0 || tubes.size() + saved.addedTubes > countConfig().maxTubes)
+        return refuse("it adds more tubes than the board takes");
+    // Replayed on a copy first: nothing on screen changes unless every move still fits.
+    core::Board walk = tubes;
+    for (int i = 0; i < saved.addedTubes; ++i) walk.AddEmptyTube();
+    for (const PourRecord& m : saved.moves) {
+        const int size = walk.size();
+        if (m.from == m.to || m.from < 0 || m.to < 0 || m.from >= size || m.to >= size)
+            return refuse("a move names a tube the board does not have");
+        int count = 0;
+        if (m.count > 0 && walk[m.from].CanPour(walk[m.to]))
+            count = walk[m.from].Pour(walk[m.to]);
+        else if (m.count < 0 && walk[m.from].CanDrain(walk[m.to]))
+            count = -walk[m.from].Drain(walk[m.to]);
+        if (count == 0 || count != m.count) return refuse("a move does not play on its level");
+    }
+    if (!(walk == board)) return refuse("its moves do not make the saved board");
+    if (core::AllDone(walk)) return refuse("the saved board is solved");
+    for (int i = 0; i < saved.addedTubes; ++i) AddTubeToBoard();
+    tubes = std::move(walk);
+    moves = saved.moves;
+    addedTubes = saved.addedTubes;
+    spent = saved.spent;
+    for (TubeView* view : tubeViews) view->ResetToModel();
+    scene.FitCamera(countConfig().GetBoardSize(rowSizes), false);
+    RestartAutoHint();
+    return true;
+}
+
 void GamePlayManager::StartVictory() {
     if (victoryBegun) return;
+    MoveScope move(*this);
     victoryBegun = true;
     // Also reached by a skip, which never went through a winning pour: nothing may be
     // pressed (a restart would rebuild the level under the victory) until the next set-up.
@@ -296,6 +356,7 @@ void GamePlayManager::OnTubeTapped(int index, bool overButton) {
 
 void GamePlayManager::OnTubeTapped(TubeView& view, bool overButton) {
     if (paused || overButton || !CurrentView(view)) return;
+    MoveScope move(*this);
     // A tube in flight has its touch area off; taps that reach it another way are dropped too.
     if (isPouringOut(view.state()) || view.state() == BeakerViewState::ReturningFromDrain ||
         view.state() == BeakerViewState::SlidingIn)
@@ -378,6 +439,7 @@ int GamePlayManager::ApplyMove(int from, int to) {
     if (drainArmed) {
         if (!tubes[from].CanDrain(tubes[to])) return 0;
         count = tubes[from].Drain(tubes[to]);
+        Spent(TypeBuff::Drain);
         if (auto used = std::exchange(onDrainUsed, nullptr)) used();
         analytics->LogUsePowerUp(TypeBuff::Drain, currentRules->GetLevel());
         hint.clear();
@@ -440,6 +502,7 @@ bool GamePlayManager::IsSolved() const {
 // ---- power-ups --------------------------------------------------------------------------
 
 void GamePlayManager::Undo(Callback onSuccess, Callback onFail) {
+    MoveScope move(*this);
     if (moves.empty()) {
         if (onFail) onFail();
         screen->ShowNoti("no_step_back");
@@ -458,6 +521,7 @@ void GamePlayManager::Undo(Callback onSuccess, Callback onFail) {
     }
     moves.pop_back();
     hint.clear();
+    Spent(TypeBuff::Undo);
     if (onSuccess) onSuccess();
     sounds->PlayUndo();
     analytics->LogUsePowerUp(TypeBuff::Undo, currentRules->GetLevel());
@@ -466,6 +530,7 @@ void GamePlayManager::Undo(Callback onSuccess, Callback onFail) {
 }
 
 void GamePlayManager::Hint(Callback onSuccess, Callback onFail) {
+    MoveScope move(*this);
     hint.clear();
     if (drainArmed) ToggleDrain(nullptr);
     Deselect();
@@ -500,11 +565,13 @@ void GamePlayManager::PlayHintMove() {
     hint.pop_back();
     hint.clear();
     if (count == 0) return;  // nothing played, nothing spent
+    Spent(TypeBuff::Hint);
     if (onHintUsed) onHintUsed();
     analytics->LogUsePowerUp(TypeBuff::Hint, currentRules->GetLevel());
 }
 
 void GamePlayManager::ToggleDrain(Callback onUsed) {
+    MoveScope move(*this);
     Deselect();
     onDrainUsed = std::move(onUsed);
     drainArmed = !drainArmed;
@@ -518,28 +585,36 @@ void GamePlayManager::ToggleDrain(Callback onUsed) {
     RestartAutoHint();
 }
 
-void GamePlayManager::AddTube(Callback onSuccess, Callback onFail) {
-    if (tubes.size() < countConfig().maxTubes && !tubeViews.empty()) {
-        tubes.AddEmptyTube();
-        int row = 0, fewest = 0;
-        bool found = false;
-        for (int r = 0; r < kBoardRows; ++r) {
-            int n = rowSizes[static_cast<std::size_t>(r)];
-            if (n >= 1 && n <= 6 && (!found || n < fewest)) {
-                row = r;
-                fewest = n;
-                found = true;
-            }
+int GamePlayManager::AddTubeToBoard() {
+    const int index = tubes.AddEmptyTube();
+    int row = 0, fewest = 0;
+    bool found = false;
+    for (int r = 0; r < kBoardRows; ++r) {
+        int n = rowSizes[static_cast<std::size_t>(r)];
+        if (n >= 1 && n <= 6 && (!found || n < fewest)) {
+            row = r;
+            fewest = n;
+            found = true;
         }
-        // The row's own band of sort bases, as at set-up, kept unique on the board: the
-        // older 30 - row * 10 rule could repeat another row's base on three-row boards.
-        CreateBeaker(row, (levelRowCount - 1 - row) * 10);
-        LayOutRow(row);
+    }
+    // The row's own band of sort bases, as at set-up, kept unique on the board: the
+    // older 30 - row * 10 rule could repeat another row's base on three-row boards.
+    CreateBeaker(row, (levelRowCount - 1 - row) * 10);
+    LayOutRow(row);
+    LayOutRows();
+    return index;
+}
+
+void GamePlayManager::AddTube(Callback onSuccess, Callback onFail) {
+    MoveScope move(*this);
+    if (tubes.size() < countConfig().maxTubes && !tubeViews.empty()) {
+        AddTubeToBoard();
+        ++addedTubes;
         Deselect();
         sounds->PlayExtraTube();
         hint.clear();
-        LayOutRows();
         tubeViews.back()->SlideIn();
+        Spent(TypeBuff::AddTube);
         if (onSuccess) onSuccess();
         analytics->LogUsePowerUp(TypeBuff::AddTube, currentRules->GetLevel());
         scene.FitCamera(countConfig().GetBoardSize(rowSizes), true);

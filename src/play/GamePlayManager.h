@@ -8,6 +8,7 @@
 // delayed-callback service, the board scene and whatever is set through the setters.
 // Views come from the scene's pool and go back there at every set-up and at CloseBoard.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "play/BoardScene.h"
 #include "play/GameplayScreen.h"
 #include "play/LevelRules.h"
+#include "play/MoveJournal.h"
 #include "play/PlayAnalytics.h"
 #include "play/PlaySettings.h"
 #include "play/PlaySounds.h"
@@ -51,6 +53,8 @@ public:
     void SetHooks(PlayHooks hooks) { this->hooks = std::move(hooks); }
     void SetCountConfigs(std::vector<DataBeakerCountConfig> configs);
     void SetRowSpacing(float spacing) { rowSpacing = spacing; }
+    // Null: moves are not journalled.
+    void SetMoveJournal(MoveJournal* moveJournal) { journal = moveJournal; }
     PlaySettings& settings() { return playSettings; }
     // The board's scene, for the screens that cover part of it.
     BoardScene& boardScene() { return scene; }
@@ -100,6 +104,20 @@ public:
     void GetStuckStateCurrentLevel(const std::function<void(const std::string&)>& callback,
                                    std::string stuck);
 
+    // What a level in progress is made of beyond its level text: a restart rebuilds it by
+    // adding the tubes and replaying the kept moves on a fresh set-up.
+    struct Progress {
+        int addedTubes = 0;
+        std::vector<PourRecord> moves;
+        std::array<int, 4> spent{};  // power-ups used on this level, by TypeBuff
+    };
+    Progress progress() const { return {addedTubes, moves, spent}; }
+    // Sets the current rules' level up and brings it to `saved`, which must end on `board`.
+    // False (and the level as freshly set up, *why says what did not fit) otherwise.
+    bool RestoreLevel(const Progress& saved, const core::Board& board, std::string* why);
+    // The level text the board was built from at the last set-up.
+    const std::string& levelText() const { return loadedText; }
+
     // State, for the screens, the autoplay and tests.
     const core::Board& board() const { return tubes; }
     const std::vector<PourRecord>& history() const { return moves; }
@@ -118,6 +136,19 @@ public:
     int levelsSetUp() const { return setUps; }
 
 private:
+    // Brackets one move for the journal (see MoveJournal).
+    class MoveScope {
+    public:
+        explicit MoveScope(GamePlayManager& manager);
+        ~MoveScope();
+        MoveScope(const MoveScope&) = delete;
+        MoveScope& operator=(const MoveScope&) = delete;
+
+    private:
+        GamePlayManager& manager;
+    };
+    void Spent(TypeBuff buff);
+    int AddTubeToBoard();
     void CreateBeaker(int row, int base);
     void LayOutRow(int row);
     void LayOutRows();
@@ -168,6 +199,11 @@ private:
     float autoHintDelay = -1.0f;
     PlaySettings::Suggestions suggestions;
     int setUps = 0;
+    MoveJournal* journal = nullptr;
+    int moveDepth = 0;
+    int addedTubes = 0;
+    std::array<int, 4> spent{};
+    std::string loadedText;
 
     Callback onDrainUsed, onHintUsed, onHintFailed;
     // Ends with each level: the delayed victory is bound to it.

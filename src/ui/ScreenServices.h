@@ -55,6 +55,10 @@ struct ScreenServices {
     std::function<void()> restartLevel;  // default: the controller's Restart
     std::function<void()> openChallengeModeScreen;
     std::function<void()> clearLevel;  // the current mode leaves its level (for home)
+    // At the first frame: back into a level left in progress (true when a level is on the
+    // board), then `resumed` once the gameplay screen is shown.
+    std::function<bool()> resumeLevel;
+    std::function<void()> resumed;
 
     // A feature's own services, found by type: its Wire function provides them, its screens
     // find them (null when not provided), so no feature edits this struct for its own.

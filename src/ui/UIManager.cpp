@@ -395,6 +395,12 @@ void UIManager::openVictory(std::string_view screen, std::function<void()> callb
 
 void UIManager::Start() {
     hasStarted = true;
+    if (screenServices.resumeLevel && screenServices.resumeLevel()) {
+        ActiveGameplayPanel(true);
+        ActiveHomePanel(false);
+        if (screenServices.resumed) screenServices.resumed();
+        return;
+    }
     const int unlocked = screenServices.levelUnlock ? screenServices.levelUnlock() : 1;
     if (unlocked != 1) {
         ActiveHomePanel(true);

@@ -165,6 +165,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     WireDailySpin(wiring);
     WireChallenges(wiring);
     WireDevice(wiring);
+    WireBeyond(wiring);
     std::unique_ptr<ui::GameScreens> screens;
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);

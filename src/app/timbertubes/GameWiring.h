@@ -84,5 +84,6 @@ void WireRewardsSkins(GameWiring& wiring);  // WireRewardsSkins.cpp
 void WireDailySpin(GameWiring& wiring);     // WireDailySpin.cpp
 void WireChallenges(GameWiring& wiring);    // WireChallenges.cpp
 void WireDevice(GameWiring& wiring);        // WireDevice.cpp
+void WireBeyond(GameWiring& wiring);        // WireBeyond.cpp
 
 }  // namespace tt::app

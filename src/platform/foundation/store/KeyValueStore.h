@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tt::platform {
@@ -39,6 +40,29 @@ public:
                 all = setText(change.key, *change.text) && all;
             } else {
                 remove(change.key);
+            }
+        }
+        return all;
+    }
+
+    // Writes and removals of any kind that land together or not at all (one transaction where
+    // the store has them). A change without a value removes its key. True when all landed.
+    using Value = std::variant<int, float, std::string>;
+    struct Change {
+        std::string key;
+        std::optional<Value> value;
+    };
+    virtual bool setMany(const std::vector<Change>& changes) {
+        bool all = true;
+        for (const auto& change : changes) {
+            if (!change.value) {
+                remove(change.key);
+            } else if (const int* number = std::get_if<int>(&*change.value)) {
+                all = setInt(change.key, *number) && all;
+            } else if (const float* real = std::get_if<float>(&*change.value)) {
+                all = setFloat(change.key, *real) && all;
+            } else {
+                all = setText(change.key, std::get<std::string>(*change.value)) && all;
             }
         }
         return all;

@@ -358,6 +358,11 @@ bool SqliteStore::put(std::string_view key, const Value& value) {
         return false;
     }
     std::lock_guard lock(mutex);
+    // Autocommit: the step is its own transaction, synced before it returns.
+    return putLocked(key, value);
+}
+
+bool SqliteStore::putLocked(std::string_view key, const Value& value) {
     Reset reset{upsert};
     sqlite3_bind_text(upsert, 1, textData(key), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* number = std::get_if<int>(&value)) {
@@ -371,7 +376,6 @@ bool SqliteStore::put(std::string_view key, const Value& value) {
         sqlite3_bind_int64(upsert, 2, kTextCode);
         sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    // Autocommit: the step is its own transaction, synced before it returns.
     if (sqlite3_step(upsert) != SQLITE_DONE) {
         log().error("store: cannot save \"{}\" in {}: {}", key, path.string(),
                     sqlite3_errmsg(db));
@@ -412,6 +416,38 @@ bool SqliteStore::setTexts(const std::vector<TextChange>& changes) {
             ok = false;
             break;
         }
+    }
+    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    log().error("store: transaction rolled back: {}", sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool SqliteStore::setMany(const std::vector<Change>& changes) {
+    for (const auto& change : changes) {
+        const float* real = change.value ? std::get_if<float>(&*change.value) : nullptr;
+        if (real && std::isnan(*real)) {
+            log().error("store: not saving \"{}\": the value is not a number", change.key);
+            return false;
+        }
+    }
+    std::lock_guard lock(mutex);
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log().error("store: cannot begin a transaction: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    bool ok = true;
+    for (const auto& change : changes) {
+        if (change.value) {
+            ok = putLocked(change.key, *change.value);
+        } else {
+            Reset reset{deleteOne};
+            sqlite3_bind_text(deleteOne, 1, textData(change.key),
+                              static_cast<int>(change.key.size()), SQLITE_STATIC);
+            ok = sqlite3_step(deleteOne) == SQLITE_DONE;
+            if (!ok) log().error("store: cannot delete \"{}\": {}", change.key, sqlite3_errmsg(db));
+        }
+        if (!ok) break;
     }
     if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     log().error("store: transaction rolled back: {}", sqlite3_errmsg(db));

@@ -53,6 +53,8 @@ public:
     bool setText(std::string_view key, std::string_view value) override;
     // One transaction, synced once.
     bool setTexts(const std::vector<TextChange>& changes) override;
+    // One transaction, synced once.
+    bool setMany(const std::vector<Change>& changes) override;
     bool has(std::string_view key) const override;
     void remove(std::string_view key) override;
     void removeAll() override;
@@ -70,6 +72,8 @@ private:
     SqliteStore(sqlite3* db, std::filesystem::path file);
     bool prepare();
     bool put(std::string_view key, const Value& value);
+    // One upsert with the mutex held; false (logged) when SQLite refused it.
+    bool putLocked(std::string_view key, const Value& value);
     std::optional<Value> decode(sqlite3_stmt* statement, int first, std::string_view key) const;
 
     mutable std::mutex mutex;
