@@ -133,7 +133,7 @@ bool ModeTable::StartFresh(Mode mode, int level) {
     case Mode::Campaign:
         return PlayCampaignLevel(level);
     case Mode::DailyChallenege:
-        return PlayDailyChallenge(level);
+        return PlayDailyChallenge();
     case Mode::ChallenegeNormal:
         return PlayChallengeNormal(level);
     case Mode::ChallenegeHard:

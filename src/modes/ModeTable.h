@@ -33,6 +33,7 @@ public:
 
     // The daily record PlayDailyChallenge reads its level from.
     void SetDailyChallengeData(DailyChallengeData* data) { daily = data; }
+    DailyChallengeData* dailyChallengeData() const { return daily; }
 
     bool SelectMode(Mode mode);
     // The current mode, selecting the campaign when none was chosen yet.
@@ -64,7 +65,8 @@ public:
     // board up in place of a fresh set-up. No level start is logged: the level was started
     // before. False when the mode is unknown or `build` refused.
     bool ResumeLevel(Mode mode, int level, const std::function<bool()>& build);
-    // The start a player would make of that level (logged), for a resume that was refused.
+    // The start a player would make of that level (logged), for a resume that was refused
+    // (a daily level: the day being played, set before).
     bool StartFresh(Mode mode, int level);
 
 private:

@@ -30,14 +30,19 @@ json revealedUnits(const core::Board& board, bool special) {
 }
 
 // The fields a move changes (the clock ticks on its own and is left out).
-json movedState(const play::GamePlayManager& manager, const GameMode& mode) {
+json movedState(const play::GamePlayManager& manager, const GameMode& mode,
+               const DailyChallengeData* daily) {
     const play::GamePlayManager::Progress progress = manager.progress();
     json moves = json::array();
     for (const play::PourRecord& m : progress.moves) moves.push_back({m.from, m.to, m.count});
     json state;
     state["mode"] = std::string(core::nameOf(mode.GetMode()));
     state["level"] = mode.GetLevel();
-    state["day"] = mode.GetMode() == Mode::DailyChallenege ? mode.GetLevel() : 0;
+    // The calendar day a daily level is played for.
+    if (mode.GetMode() == Mode::DailyChallenege && daily && daily->IsPlayingDailyMode())
+        state["day"] = {daily->day, daily->month, daily->year};
+    else
+        state["day"] = nullptr;
     state["levelText"] = manager.levelText();
     state["capacity"] = static_cast<int>(manager.board().capacity);
     state["board"] = boardText(manager.board());
@@ -129,7 +134,7 @@ void ResumeStore::EndMove() {
     std::string state;
     json saved;
     if (keep) {
-        saved = movedState(manager, mode);
+        saved = movedState(manager, mode, table.dailyChallengeData());
         state = platform::dumpJson(saved);
     }
     const bool changed = state != lastState;
@@ -178,6 +183,21 @@ bool ResumeStore::Resume(bool* startedFresh) {
     const auto modeName = platform::jsonField<std::string>(*saved, "mode");
     const std::optional<Mode> mode = modeName ? core::fromName<Mode>(*modeName) : std::nullopt;
     const auto level = platform::jsonField<int>(*saved, "level");
+    // A daily level is played for a calendar day: that day is in play again.
+    if (mode == Mode::DailyChallenege) {
+        const auto day = saved->find("day");
+        DailyChallengeData* daily = table.dailyChallengeData();
+        if (day == saved->end() || !day->is_array() || day->size() != 3 || !daily) {
+            drop("the day of its daily level is missing");
+            return false;
+        }
+        for (const json& part : *day)
+            if (!part.is_number_integer()) {
+                drop("the day of its daily level is missing");
+                return false;
+            }
+        daily->SetDayPlay((*day)[0].get<int>(), (*day)[1].get<int>(), (*day)[2].get<int>());
+    }
     // Dropped, but the player still gets the level they were on, from its start.
     auto dropAndStartFresh = [&](const std::string& why) {
         drop(why);
@@ -209,7 +229,8 @@ bool ResumeStore::Resume(bool* startedFresh) {
     restoring = false;
     if (!resumed) return dropAndStartFresh(why.empty() ? "its mode cannot be played" : why);
     saveNumber = platform::jsonField<std::int64_t>(*saved, "save").value_or(0);
-    lastState = platform::dumpJson(movedState(manager, table.GetCurrentMode()));
+    lastState = platform::dumpJson(
+        movedState(manager, table.GetCurrentMode(), table.dailyChallengeData()));
     pendingDrain = platform::jsonField<bool>(*saved, "drainArmed").value_or(false);
     if (const auto clock = platform::jsonField<int>(*saved, "clock"); clock && *clock >= 0)
         pendingClock = *clock;
