@@ -86,7 +86,7 @@ struct GameRun {
     MapLevelTexts texts;
     LevelUnlock unlock{store};
     play::GamePlayManager manager{store, delays, scene};
-    LevelCompleteStandIn standIn{delays, [](const std::string&) {}};
+    VictoryFlowRelay standIn;
     ModeTable table{manager, unlock, events};
     ResumeStore resume{store, manager, table};
     std::vector<bool> playLast;
