@@ -94,7 +94,8 @@ TEST_F(Resume, AQuitLevelComesBackAsItWasWithoutASecondStart) {
     // Nothing moved, nothing written again.
     EXPECT_EQ(saved(), before);
 
-    // The resumed level plays on and is won; what is kept then is the next level.
+    // The resumed level plays on and is won; a won level is not kept (the victory screen waits
+    // for Next, which starts and keeps the next one).
     std::ostringstream hints;
     for (int i = 0; i < 12; ++i) hints << 0.3 + 1.8 * i << " key H\n";
     hints << "24 quit\n";
@@ -102,7 +103,7 @@ TEST_F(Resume, AQuitLevelComesBackAsItWasWithoutASecondStart) {
     ASSERT_EQ(third.exitCode, 0) << third.out;
     EXPECT_EQ(events("Lv_Win"), 1);
     EXPECT_EQ(getInt("LEVEL_UNLOCK"), 10);
-    EXPECT_EQ(saved()["level"], 10);
+    EXPECT_FALSE(has(kSaved));
 }
 
 TEST_F(Resume, ASaveThatNoLongerFitsIsDroppedAndTheLevelStartsFresh) {
