@@ -12,6 +12,9 @@ class DailyChallengeData;
 namespace tt::economy {
 class SpinDataManager;
 }
+namespace tt::platform {
+class Resources;
+}
 
 namespace tt::ui {
 
@@ -20,6 +23,7 @@ class UIManager;
 struct DailyChallengeServices {
     modes::DailyChallengeData* data = nullptr;
     economy::SpinDataManager* spin = nullptr;
+    const platform::Resources* resources = nullptr;  // the cups' art
     // PlayDailyChallenge of the mode table: the level dayDailyChallenge for the day being
     // played (set first). False when the level could not be set up.
     std::function<bool()> playDailyChallenge;

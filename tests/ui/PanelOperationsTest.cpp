@@ -10,6 +10,7 @@
 #include "ui/NotificationPanel.h"
 #include "ui/PlaceholderPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
+#include "ui/SpinPanel.h"
 #include "ui/TransitionPanel.h"
 #include "ui/WinEffectPanel.h"
 
@@ -75,7 +76,8 @@ TEST_F(PanelOperationsTest, EveryPanelOpensThroughItsOperationAndClosesInHolderO
          clickIn("GetItemPanel", "ButtonX"), pop},
         {"OutOfTimePanel", [](UIManager& u) { u.ActiveOutOfTimePanel(true); },
          [](UIManager& u) { u.ActiveOutOfTimePanel(false); }, 0.0f},
-        {"SpinPanel", [](UIManager& u) { u.ActiveSpinPanel(); }, {}, pop},
+        {"SpinPanel", [](UIManager& u) { u.ActiveSpinPanel(); },
+         [](UIManager& u) { u.SpinPanelUI()->PressBack(); }, pop},
         {"SettingsPanel", [](UIManager& u) { u.ActiveSettingPanel(true); },
          clickIn("SettingsPanel", "ButtonX"), pop},
         {"LanguagePanel", [](UIManager& u) { u.ActiveLanguagePanel(true); },

@@ -43,6 +43,7 @@ void WireDailySpin(GameWiring& w) {
     auto& services = w.Keep<ui::DailyChallengeServices>();
     services.data = &daily;
     services.spin = &spin;
+    services.resources = &w.resources;
     services.playDailyChallenge = [&table] { return table.PlayDailyChallenge(); };
     w.services.Provide(&services);
     w.onScreens.push_back([&screens](ui::UIManager& ui) { screens = &ui; });

@@ -1,0 +1,78 @@
+#include "DailySpinFixture.h"
+#include "localisation/LocalizeManager.h"
+#include "platform/engine/render/RenderTarget.h"
+#include "support/Golden.h"
+
+namespace tt::ui::test {
+namespace {
+
+class DailySpinGolden : public DailySpinFixture,
+                        public ::testing::WithParamInterface<localisation::Language> {
+protected:
+    DailySpinGolden() {
+        width = 720;
+        height = 1280;
+    }
+    void expectPicture(const std::string& what) {
+        platform::SurfacePtr frame = app->target().readPixels();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(tt::test::matchesGolden(
+            frame.get(), what + "_" + std::string(localisation::languageName(GetParam()))));
+    }
+};
+
+TEST_P(DailySpinGolden, TheCalendarWithWonDaysMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    finishTutorial();
+    daily->setTimeFirstOpen(platform::ToLocal(atLocal(2024, 3, 2, 9)));
+    for (int d : {2, 3, 7, 10, 11}) daily->CompleteDay(d, 5, 2024);
+    openCalendar();
+    seconds(0.5f);
+    expectPicture("daily_calendar");
+}
+
+TEST_P(DailySpinGolden, TheCollectionWithCupsMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    daily->setTimeFirstOpen(platform::ToLocal(atLocal(2023, 11, 20, 9)));
+    for (int d = 1; d <= 29; ++d) daily->CompleteDay(d, 2, 2024);
+    for (int d : {4, 5, 6}) daily->CompleteDay(d, 1, 2024);
+    ui->ActiveDailyChallengeCollectionPanel(true);
+    seconds(0.5f);
+    expectPicture("daily_collection");
+}
+
+TEST_P(DailySpinGolden, TheWheelAtRestMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    ui->ActiveSpinPanel();
+    seconds(0.8f);
+    expectPicture("spin_rest");
+}
+
+TEST_P(DailySpinGolden, TheWheelMidSpinMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    ui->ActiveSpinPanel();
+    seconds(0.8f);
+    ASSERT_TRUE(click(spinPanel().node(), "ButtonFreeSpin"));
+    seconds(1.0f);
+    ASSERT_TRUE(spinPanel().wheel->spinning());
+    expectPicture("spin_mid");
+}
+
+TEST_P(DailySpinGolden, TheTutorialMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    openCalendar();
+    seconds(0.5f);
+    ASSERT_TRUE(click(ui->TutorialDailyChallengePanelUI()->node(), "ButtonNext"));
+    seconds(0.7f);
+    expectPicture("daily_tutorial");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailySpinGolden,
+                         ::testing::Values(localisation::Language::English,
+                                           localisation::Language::Japanese),
+                         [](const auto& info) {
+                             return std::string(localisation::languageName(info.param));
+                         });
+
+}  // namespace
+}  // namespace tt::ui::test
