@@ -39,6 +39,8 @@ public:
     static constexpr std::string_view kPeriodKey = "TIME_FREE_SPIN";
     static constexpr int MAX_SPIN_IN_DAY = 4;
     static constexpr int kPeriodDefault = 24;
+    // Slots on the shipped wheel.
+    static constexpr int kWheelSlots = 8;
     // Slots 0 and 4 are addressed by the wheel's order.
     static constexpr int kMinRows = 5;
 

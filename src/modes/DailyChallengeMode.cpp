@@ -21,17 +21,10 @@ std::string DailyChallengeMode::GetLevelText(int n) {
 }
 
 void DailyChallengeMode::ShowVictory(std::function<void()> callback) {
-    auto close = [show = hooks.showFullBannerWin, callback = std::move(callback)] {
-        if (show) {
-            show(callback);
-        } else if (callback) {
-            callback();
-        }
-    };
     if (hooks.activeVictory) {
-        hooks.activeVictory(std::move(close));
-    } else {
-        close();
+        hooks.activeVictory(std::move(callback));
+    } else if (callback) {
+        callback();
     }
     data.CompleteDayPlaying();
 }

@@ -12,12 +12,10 @@
 
 namespace tt::modes {
 
-// What a daily win opens outside the mode (the app wires them to the screens and the ads).
+// What a daily win opens outside the mode (the app wires it to the screens).
 struct DailyHooks {
-    // Opens the daily victory flow; close runs when the player leaves it.
+    // Opens the daily victory flow (which asks for the win interstitial); close runs after.
     std::function<void(std::function<void()> close)> activeVictory;
-    // The win interstitial; runs next when done (or at once without one).
-    std::function<void(std::function<void()> next)> showFullBannerWin;
 };
 
 class DailyChallengeMode : public GameMode {

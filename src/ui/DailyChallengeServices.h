@@ -29,8 +29,10 @@ struct DailyChallengeServices {
     std::function<bool()> playDailyChallenge;
 };
 
-// The daily win as the panel manager shows it: the daily victory screen, whose claim opens the
-// calendar with the star flight; close runs once it is shown.
+// False while the daily victory screen is a placeholder.
+bool DailyVictoryScreenBuilt(UIManager& ui);
+// The daily win without its victory screen: the win effect, then the calendar with the star
+// flight; close runs once the calendar shows.
 void OpenDailyVictory(UIManager& ui, std::function<void()> close);
 
 }  // namespace tt::ui

@@ -4,10 +4,12 @@
 #include "ui/DailyChallengePanel.h"
 #include "ui/DailyChallengeServices.h"
 #include "ui/GameplayPanel.h"
+#include "ui/PlaceholderPanel.h"
 #include "ui/FeatureScreens.h"
 #include "ui/SpinPanel.h"
 #include "ui/TutorialDailyChallengePanel.h"
 #include "ui/UIManager.h"
+#include "ui/WinEffectPanel.h"
 
 namespace tt::ui {
 
@@ -29,13 +31,24 @@ void RegisterDailySpinPanels(UIManager& ui) {
                      });
 }
 
+bool DailyVictoryScreenBuilt(UIManager& ui) {
+    return dynamic_cast<PlaceholderPanel*>(ui.GetPanel("VictoryDailyChallengePanel")) == nullptr;
+}
+
 void OpenDailyVictory(UIManager& ui, std::function<void()> close) {
-    // The daily victory screen's claim leads to the calendar; until that screen is in the
-    // game, the win goes to the calendar straight away.
+    // The daily victory screen's claim leads to the calendar; while that screen is still a
+    // placeholder, the win effect leads there straight away.
     if (GameplayPanel* gameplay = ui.GameplayPanelUI()) gameplay->UnActiveUIToWin();
-    ui.ActiveGameplayPanel(false);
-    ui.ActiveDailyChallengePanel(true);
-    if (close) close();
+    auto open = [&ui, close = std::move(close)] {
+        ui.ActiveGameplayPanel(false);
+        ui.ActiveDailyChallengePanel(true);
+        if (close) close();
+    };
+    if (WinEffectPanel* effect = ui.WinEffectPanelUI()) {
+        effect->Active(std::move(open));
+    } else {
+        open();
+    }
 }
 
 }  // namespace tt::ui

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/SpinDataManager.h"
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
@@ -14,8 +15,7 @@
 
 namespace tt::economy {
 class DataCoinManager;
-class SpinDataManager;
-}  // namespace tt::economy
+}
 
 namespace tt::ui {
 
@@ -28,7 +28,7 @@ public:
 
 class WheelOfLuck : public platform::Component {
 public:
-    int numberGift = 8;
+    int numberGift = economy::SpinDataManager::kWheelSlots;
     float timeRotate = 4.0f;  // seconds
     int numberRotateCircle = 5;
     // Elapsed share of the spin to travelled share: fast at first, easing to a stop.

@@ -6,6 +6,7 @@
 #include "modes/DailyChallengeMode.h"
 #include "modes/LevelTextSource.h"
 #include "modes/ModeTable.h"
+#include "modes/VictoryFlow.h"
 #include "play/PlayAnalytics.h"
 #include "ui/DailyChallengeServices.h"
 
@@ -19,22 +20,25 @@ void WireDailySpin(GameWiring& w) {
     modes::ModeTable& table = w.table;
     play::PlayAnalytics& analytics = w.analytics;
     const modes::LevelTextSource& texts = w.texts;
+    modes::VictoryFlowRelay* victory = w.victory;
     ui::ScreenServices* shared = &w.services;  // read when a win shows: later wiring may set ads
-    table.Register(modes::Mode::DailyChallenege, [&analytics, &texts, &daily, &screens, shared] {
+    table.Register(modes::Mode::DailyChallenege, [&analytics, &texts, &daily, &screens, victory,
+                                                  shared] {
         modes::DailyHooks hooks;
-        hooks.activeVictory = [&screens](std::function<void()> close) {
-            if (screens) {
-                ui::OpenDailyVictory(*screens, std::move(close));
+        hooks.activeVictory = [&screens, victory, shared](std::function<void()> close) {
+            if (screens && !ui::DailyVictoryScreenBuilt(*screens)) {
+                ads::InterstitialAds* interstitial = shared->interstitial;
+                ui::OpenDailyVictory(*screens, [interstitial, close = std::move(close)] {
+                    if (interstitial) {
+                        interstitial->ShowInterstitial("victory", close);
+                    } else if (close) {
+                        close();
+                    }
+                });
+            } else if (victory) {
+                victory->ActiveVictoryDailyChallengePanel(std::move(close));
             } else if (close) {
                 close();
-            }
-        };
-        hooks.showFullBannerWin = [shared](std::function<void()> next) {
-            ads::InterstitialAds* interstitial = shared->interstitial;
-            if (interstitial) {
-                interstitial->ShowInterstitial("daily_win", std::move(next));
-            } else if (next) {
-                next();
             }
         };
         return std::make_unique<modes::DailyChallengeMode>(analytics, daily, texts,

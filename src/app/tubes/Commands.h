@@ -19,6 +19,7 @@ void addStoreCommands(CLI::App& app);  // store get/set/list
 void addSoundCommands(CLI::App& app);
 void addAuthoringCommands(CLI::App& app);  // picture-to-level, pick-colour, compact-codes, split-rows
 void addReminderCommands(CLI::App& app);   // reminders
+void addDailySpinCommands(CLI::App& app);  // daily, spin
 
 // Thrown by a subcommand to end with a one-line error and kExitBadInput.
 struct BadInput {

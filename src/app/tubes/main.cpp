@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     tt::tubes::addSoundCommands(app);
     tt::tubes::addAuthoringCommands(app);
     tt::tubes::addReminderCommands(app);
+    tt::tubes::addDailySpinCommands(app);
     // The subcommands run inside the parse; their errors end the tool with one line, like a
     // usage error, under the code of the README's table.
     try {
