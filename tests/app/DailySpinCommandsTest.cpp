@@ -60,7 +60,9 @@ TEST_F(DailySpinCommands, ASlotOfWeightZeroNeverWinsAndBadTablesAreRefused) {
         resourcesWithTable("Number,Rate\n10,5\n20,0\n50,5\n100,0\n500,5\n30,0\n40,5\n60,5");
     const auto out = json(tubes({"spin", "--draws", "20000", "--seed", "7"}, env));
     for (const auto& slot : out["slots"])
-        if (slot["rate"] == 0) EXPECT_EQ(slot["wins"], 0) << slot.dump();
+        if (slot["rate"] == 0) {
+            EXPECT_EQ(slot["wins"], 0) << slot.dump();
+        }
 
     struct Case {
         const char* what;
