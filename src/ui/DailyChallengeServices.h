@@ -29,6 +29,11 @@ struct DailyChallengeServices {
     std::function<bool()> playDailyChallenge;
 };
 
+// What the home screen's daily button does: below LEVEL_UNLOCK_DAILY_CHALLENGE the notice
+// "unlock_level_x"; before the daily tutorial is done, or with today already won, the calendar
+// (no day in play); otherwise today's level straight away. False when nothing opened.
+bool PressDailyButton(UIManager& ui);
+
 // False while the daily victory screen is a placeholder.
 bool DailyVictoryScreenBuilt(UIManager& ui);
 // The daily win without its victory screen: the win effect, then the calendar with the star

@@ -2,7 +2,10 @@
 #include "platform/engine/scene/Node.h"
 #include "ui/DailyChallengeCollectionPanel.h"
 #include "ui/DailyChallengePanel.h"
+#include "economy/DataManager.h"
+#include "modes/DailyChallengeData.h"
 #include "ui/DailyChallengeServices.h"
+#include "ui/ScreenServices.h"
 #include "ui/GameplayPanel.h"
 #include "ui/PlaceholderPanel.h"
 #include "ui/FeatureScreens.h"
@@ -29,6 +32,35 @@ void RegisterDailySpinPanels(UIManager& ui) {
                      [](UIManager& u, platform::Node& n) -> platform::Component* {
                          return &DailyChallengeCollectionPanel::Build(u, n);
                      });
+}
+
+bool PressDailyButton(UIManager& ui) {
+    ScreenServices& s = ui.services();
+    DailyChallengeServices* daily = s.Find<DailyChallengeServices>();
+    if (!daily || !daily->data) return false;
+    const int needed = s.data ? s.data->LEVEL_UNLOCK_DAILY_CHALLENGE() : 0;
+    const int reached = s.levelUnlock ? s.levelUnlock() : 1;
+    if (reached < needed) {
+        ui.ShowNoti("unlock_level_x", std::to_string(needed));
+        return false;
+    }
+    modes::DailyChallengeData& data = *daily->data;
+    if (!data.IsFinishTutDailyChallenege() || data.CheckDayNowComplete()) {
+        data.SetDayPlay(-1, -1, -1);
+        ui.ActiveHomePanel(false);
+        ui.ActiveDailyChallengePanel(true);
+        return true;
+    }
+    data.SetDayNowPlay();
+    if (s.data) s.data->numberRestartCache = 0;
+    if (!daily->playDailyChallenge || !daily->playDailyChallenge()) {
+        data.SetDayPlay(-1, -1, -1);
+        ui.ShowNoti("level_unavailable");
+        return false;
+    }
+    ui.ActiveGameplayPanel(true);
+    ui.ActiveHomePanel(false);
+    return true;
 }
 
 bool DailyVictoryScreenBuilt(UIManager& ui) {

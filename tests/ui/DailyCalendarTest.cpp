@@ -285,3 +285,50 @@ TEST_F(DailyCalendar, TheCollectionShowsACupPerMonthSinceTheFirstOpening) {
 
 }  // namespace
 }  // namespace tt::ui::test
+
+namespace tt::ui::test {
+namespace {
+
+using DailyButton = DailySpinFixture;
+
+TEST_F(DailyButton, OpensTheCalendarOrTodayAsTheProgressSays) {
+    struct Case {
+        const char* what;
+        int levelUnlock;
+        bool tutorialDone, todayWon;
+        bool calendar, started;
+    };
+    const Case cases[] = {
+        {"below the unlock level", 11, true, false, false, false},
+        {"the tutorial still to see", 12, false, false, true, false},
+        {"today already won", 12, true, true, true, false},
+        {"today to play", 12, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.remove(modes::DailyChallengeData::kFinishTutKey);
+        if (c.tutorialDone) finishTutorial();
+        daily->challengeDataComplete = {};
+        if (c.todayWon) daily->CompleteDay(15, 5, 2024);
+        levelUnlock = c.levelUnlock;
+        startedDays.clear();
+        daily->SetDayPlay(3, 5, 2024);
+        ui->ActiveHomePanel(true);
+        PressDailyButton(*ui);
+        frames(1);
+        EXPECT_EQ(ui->IsShown("DailyChallengePanel"), c.calendar);
+        EXPECT_EQ(!startedDays.empty(), c.started);
+        if (c.started) {
+            EXPECT_EQ(startedDays[0], ItemDay::Date(15, 5, 2024));
+        }
+        if (c.calendar) {
+            EXPECT_FALSE(ui->IsShown("HomePanel"));
+        }
+        ui->ActiveDailyChallengePanel(false);
+        ui->ActiveTutorialDailyChallengePanel(false);
+        ui->ActiveGameplayPanel(false);
+    }
+}
+
+}  // namespace
+}  // namespace tt::ui::test

@@ -95,6 +95,25 @@ SoundClip victory() {
     return finish("victory", "Sound", track, 0.7, 0.5);
 }
 
+// The lucky wheel: its pegs knocking past the wooden pointer, fast at first and slowing the
+// way the wheel does over its four seconds, then a bright chime as it stops.
+SoundClip spin() {
+    constexpr double kTurn = 4.0;
+    Track track(kRate, kTurn + 0.9);
+    SynthRandom random(45u);
+    // The wheel's travel eases out as 1 - (1 - t)^3; a knock at every eighth of a turn.
+    constexpr double kTravel = 5.0 * 8.0;
+    for (int peg = 1; peg < static_cast<int>(kTravel); ++peg) {
+        const double share = 1.0 - std::cbrt(1.0 - peg / kTravel);
+        const double at = share * kTurn;
+        track.addMarimba(at, 1250.0 * random.uniform(0.95, 1.05), 0.5, 0.02);
+        track.addNoise(at, 0.012, 0.12, 3000.0, 0.002, 0.008, random);
+    }
+    track.addGlass(kTurn, noteHz(88), 0.4, 0.5);  // E6
+    track.addGlass(kTurn + 0.06, noteHz(95), 0.3, 0.6);  // B6
+    return finish("spin", "Sound", track, 0.5, 0.3);
+}
+
 // Eight bars at 80 beats a minute (24 s): plucked bass, marimba broken chords, a sparse glass
 // melody over a quiet pad. The tails of the last bar ring on into the first when it loops.
 SoundClip music() {
@@ -155,6 +174,7 @@ std::vector<SoundClip> makeSoundBank(int maxPour) {
     clips.push_back(click());
     clips.push_back(coin());
     clips.push_back(victory());
+    clips.push_back(spin());
     clips.push_back(music());
     return clips;
 }
@@ -162,7 +182,7 @@ std::vector<SoundClip> makeSoundBank(int maxPour) {
 std::vector<std::string> soundClipNames(int maxPour) {
     std::vector<std::string> names;
     for (int units = 1; units <= maxPour; ++units) names.push_back("pour_" + std::to_string(units));
-    for (const char* name : {"select", "extra_tube", "undo", "click", "coin", "victory", "music"})
+    for (const char* name : {"select", "extra_tube", "undo", "click", "coin", "victory", "spin", "music"})
         names.emplace_back(name);
     return names;
 }
@@ -187,6 +207,7 @@ std::string soundManifest(int maxPour) {
            "  \"click\": \"Sound/click\",\n"
            "  \"coin\": \"Sound/coin\",\n"
            "  \"victory\": \"Sound/victory\",\n"
+           "  \"spin\": \"Sound/spin\",\n"
            "  \"musicMain\": \"Sound/music\",\n"
            "  \"musicGamePlay\": \"Sound/music\",\n"
            "  \"groups\": {\"Music\": [\"Sound/music\"], \"Sound\": " +
