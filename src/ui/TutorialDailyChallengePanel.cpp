@@ -48,8 +48,8 @@ TutorialDailyChallengePanel& TutorialDailyChallengePanel::Build(UIManager& ui, N
         Node& picture = kit.node(page, "Picture", {0.5f, 1.0f}, {450, 300}, {0, -160});
         kit.picture(picture, "ui-daily-tut-" + std::to_string(i), art::tutorialPage(i, 450, 300),
                     450, 300);
-        Node& textNode = kit.node(page, "Text", {0.5f, 0.0f}, {500, 180}, {0, 100});
-        Text& text = kit.text(textNode, 36.0f, colours::kCream, false);
+        Node& textNode = kit.node(page, "Text", {0.5f, 0.0f}, {520, 170}, {0, 116});
+        Text& text = kit.text(textNode, 33.0f, colours::kCream, false);
         text.wrap = true;
         switch (i) {
         case 0:
