@@ -13,6 +13,7 @@
 #include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "platform/engine/ui/Button.h"
 
