@@ -93,6 +93,18 @@ TEST_F(CheatTools, LevelsTheGameDoesNotHaveAreRefused) {
     EXPECT_NE(std::string::npos, run.err.find("Cheat level refused: \"100000\""));
 }
 
+// Quit ends the game as closing its window does: what the script would do later never happens,
+// and the quit's reminders are scheduled.
+TEST_F(CheatTools, QuitEndsTheGame) {
+    listDevices(kDeviceId);
+    ProcessResult run = game(std::string(kOpenTools) +
+                             "1.0 tap 360 862\n"  // Quit
+                             "2.0 tap 350 400\n2.1 text 30\n2.2 key Return\n");
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ("12\n", stored("LEVEL_UNLOCK"));
+    EXPECT_NE(std::string::npos, run.err.find("ScheduleNotification"));
+}
+
 // A list that merely contains the id, or part of it, lists nobody; so does an empty one.
 TEST_F(CheatTools, AnyOtherDeviceCannotOpenThem) {
     const std::string id(kDeviceId);
