@@ -30,6 +30,12 @@ const char* kGoldStar =
     "<stop offset='0' stop-color='#fff0a0'/><stop offset='0.5' stop-color='#f6c440'/>"
     "<stop offset='1' stop-color='#d08a1a'/></linearGradient></defs>";
 
+// A round button face over its darker lip.
+void roundFace(std::ostringstream& s, const char* fill, const char* edge) {
+    s << "<circle cx='50' cy='52' r='44' fill='#55300f'/><circle cx='50' cy='48' r='44' fill='"
+      << fill << "' stroke='" << edge << "' stroke-width='5'/>";
+}
+
 }  // namespace
 
 std::string dayTile(int size) {
@@ -68,9 +74,8 @@ std::string star(int size) {
 
 std::string arrow(int size, bool left) {
     auto s = open(size, size);
-    s << "<circle cx='50' cy='52' r='44' fill='#55300f'/>"
-         "<circle cx='50' cy='48' r='44' fill='#c98b4f' stroke='#55300f' stroke-width='5'/>"
-      << (left ? "<path d='M60 26 L36 48 L60 70' " : "<path d='M40 26 L64 48 L40 70' ")
+    roundFace(s, "#c98b4f", "#55300f");
+    s << (left ? "<path d='M60 26 L36 48 L60 70' " : "<path d='M40 26 L64 48 L40 70' ")
       << "fill='none' stroke='#fff4de' stroke-width='12' stroke-linecap='round' "
          "stroke-linejoin='round'/></svg>";
     return s.str();
@@ -78,9 +83,8 @@ std::string arrow(int size, bool left) {
 
 std::string help(int size) {
     auto s = open(size, size);
-    s << "<circle cx='50' cy='52' r='44' fill='#55300f'/>"
-         "<circle cx='50' cy='48' r='44' fill='#3f8ee0' stroke='#1e4f86' stroke-width='5'/>"
-         "<path d='M36 36 A14 14 0 1 1 56 50 Q50 54 50 62' fill='none' stroke='#fff' "
+    roundFace(s, "#3f8ee0", "#1e4f86");
+    s << "<path d='M36 36 A14 14 0 1 1 56 50 Q50 54 50 62' fill='none' stroke='#fff' "
          "stroke-width='10' stroke-linecap='round'/><circle cx='50' cy='77' r='6' "
          "fill='#fff'/></svg>";
     return s.str();
@@ -88,9 +92,8 @@ std::string help(int size) {
 
 std::string cupButton(int size) {
     auto s = open(size, size);
-    s << "<circle cx='50' cy='52' r='44' fill='#55300f'/>"
-         "<circle cx='50' cy='48' r='44' fill='#c98b4f' stroke='#55300f' stroke-width='5'/>"
-         "<path d='M32 26 C18 26 18 46 36 50 M68 26 C82 26 82 46 64 50' fill='none' "
+    roundFace(s, "#c98b4f", "#55300f");
+    s << "<path d='M32 26 C18 26 18 46 36 50 M68 26 C82 26 82 46 64 50' fill='none' "
          "stroke='#f2cf6b' stroke-width='5'/>"
          "<path d='M30 22 H70 L66 42 C62 56 56 60 50 60 C44 60 38 56 34 42 Z' fill='#f2cf6b' "
          "stroke='#6e4610' stroke-width='3'/><rect x='45' y='60' width='10' height='8' "
