@@ -65,7 +65,8 @@ std::unique_ptr<GameScreens> AttachGameScreens(Scene& scene, TextureCache* textu
         return LocalizeFormat("video_reward_in", seconds);
     };
     screens->video->applyFont = [](Text& text) { ApplyFont(text); };
-    services.video = screens->video;
+    // The game's ads bring their own rewarded videos; the stand-in serves screens without them.
+    if (services.video == nullptr) services.video = screens->video;
     if (!services.restartLevel && play) services.restartLevel = [play] { play->Restart(); };
 
     screens->ui = std::make_unique<UIManager>(scene, textures, std::move(services));

@@ -1,5 +1,6 @@
 #include "ui/GameplayPanel.h"
 
+#include "ads/AdHooks.h"
 #include "ads/RewardedVideoStandIn.h"
 #include "economy/DataManager.h"
 #include "platform/engine/scene/Node.h"
@@ -243,6 +244,8 @@ void GameplayPanel::onEnable() {
     ActiveIgnorUI(false);
     if (s.pause) s.pause->Apply();
     if (s.play) s.play->boardScene().SetInsetSource(this, [this] { return CoveredInsets(); });
+    // The bottom banner, when the player is far enough for one (it keeps its own strip clear).
+    if (s.banner) s.banner->ShowBanner();
 
     // Level label: the campaign only.
     if (Node* plaque = levelPlaque.get()) plaque->setActive(s.mode() == core::Mode::Campaign);
@@ -582,6 +585,8 @@ void GameplayPanel::PressSkip() {
 void GameplayPanel::PressRestart() {
     ScreenServices& s = ui.services();
     if (Node* blocker = ignorButton.get(); blocker && blocker->activeSelf()) return;
+    // The restart goes on at once; an interstitial, when one is due, covers it.
+    if (s.interstitial) s.interstitial->ShowInterstitial("Restart", {});
     if (s.restartLevel) {
         s.restartLevel();
     } else if (s.play) {

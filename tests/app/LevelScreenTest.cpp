@@ -78,9 +78,14 @@ TEST(LevelScreen, SkipComesAfterThreeRealRestartsAndPlaysItsVideo) {
          {Case{"no restart", 0, 12}, Case{"two restarts", 2, 12}, Case{"three restarts", 3, 13}}) {
         SCOPED_TRACE(c.name);
         tt::test::TempDir saves, scratch;
+        // The player answered the privacy question before: the rewarded videos come.
+        ASSERT_EQ(0, run(TT_TUBES_BINARY, scratch,
+                         {"store", "set", "GDPR_Consent", "1", "--type", "int", "--data-dir",
+                          saves.path().string()})
+                         .exitCode);
         std::string script;
         for (int r = 0; r < c.restarts; ++r) script += std::to_string(1.0 + 0.5 * r) + " key R\n";
-        // The stand-in video runs five seconds; the victory comes one second after it.
+        // The video runs five seconds; the victory comes one second after it.
         script += "3.0 key S\n";
         ASSERT_EQ(0, play(saves, scratch, 12, script, 60 * 11));
         EXPECT_EQ(c.unlockAfter, stored(saves, scratch, "LEVEL_UNLOCK"));

@@ -80,10 +80,13 @@ TEST_F(Purchase, AWatchedVideoPaysHintsAndKeepsTheCoins) {
     set("COIN_IN_GAME", 500);
     set("numberHint", 0);
     set("LEVEL_UNLOCK", 6);
+    // The privacy question was answered; no banner moves the power-up bar from under the taps.
+    set("GDPR_Consent", 1);
+    set("MIN_LEVEL_NOT_BANNER", 100);
     std::ostringstream script;
     script << "0.5 tap " << kPlay << "\n"
            << "2.5 tap " << kHint << "\n"
-           << "3.4 tap " << kUpperOffer << "\n"  // the video stand-in counts down 5 s
+           << "3.4 tap " << kUpperOffer << "\n"  // the video counts down 5 s
            << "9.5 quit\n";
     ProcessRun game = play(script.str());
     ASSERT_EQ(game.exitCode, 0) << game.out;

@@ -159,6 +159,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     GameWiring wiring{app,  store,  resources, session,  analytics, unlock, texts, table,
                       data, wallet, audio,     localize, services,  {},     {},    {}};
     wiring.victory = &victory;
+    wiring.studio = studio.get();
     WireHome(wiring);
     WireVictory(wiring);
     WireRewardsSkins(wiring);
@@ -166,6 +167,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     WireChallenges(wiring);
     WireDevice(wiring);
     WireBeyond(wiring);
+    WireAds(wiring);
     std::unique_ptr<ui::GameScreens> screens;
     if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);

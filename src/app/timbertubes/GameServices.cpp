@@ -129,6 +129,9 @@ public:
         };
     }
 
+    analytics::AnalyticsManager& analyticsManager() override { return events; }
+    analytics::TesselTracking& tesselTracking() override { return tracking; }
+
     void quit() override {
         if (!runtime) return;
         runtime->onQuit();

@@ -17,6 +17,10 @@
 namespace tt::economy {
 class DataManager;
 }
+namespace tt::analytics {
+class AnalyticsManager;
+class TesselTracking;
+}  // namespace tt::analytics
 
 namespace tt::app {
 
@@ -36,6 +40,9 @@ public:
     virtual void setDataManager(economy::DataManager& data) = 0;
     // The "LogResource" event (and warehouse resource record) for the wallet and inventory.
     virtual economy::ResourceLog resourceLog() = 0;
+    // The analytics and warehouse facades, for features that log through their operations.
+    virtual analytics::AnalyticsManager& analyticsManager() = 0;
+    virtual analytics::TesselTracking& tesselTracking() = 0;
     // Ends the SDK run (stop listeners, store flush, sends cancelled). Also done on destruction.
     virtual void quit() = 0;
 };

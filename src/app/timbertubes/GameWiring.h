@@ -40,6 +40,9 @@ class LocalizeManager;
 namespace tt::ui {
 class UIManager;
 }
+namespace tt::app {
+class GameServices;
+}
 
 namespace tt::app {
 
@@ -76,6 +79,9 @@ struct GameWiring {
 
     // The victory entries the modes call (pointed at the screens by WireVictory).
     modes::VictoryFlowRelay* victory = nullptr;
+
+    // The studio services (analytics, tracking); set before the Wire calls.
+    GameServices* studio = nullptr;
 };
 
 void WireHome(GameWiring& wiring);          // WireHome.cpp
@@ -85,5 +91,6 @@ void WireDailySpin(GameWiring& wiring);     // WireDailySpin.cpp
 void WireChallenges(GameWiring& wiring);    // WireChallenges.cpp
 void WireDevice(GameWiring& wiring);        // WireDevice.cpp
 void WireBeyond(GameWiring& wiring);        // WireBeyond.cpp
+void WireAds(GameWiring& wiring);           // WireAds.cpp
 
 }  // namespace tt::app

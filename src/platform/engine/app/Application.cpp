@@ -155,6 +155,16 @@ void Application::setBackground(bool background) {
         scenePtr->resume();
 }
 
+void Application::setBottomReserve(int pixels) {
+    pixels = std::max(0, pixels);
+    if (pixels == reservedBottom) return;
+    reservedBottom = pixels;
+    if (scenePtr) {
+        refreshScreen();
+        sceneRenderer.invalidate();
+    }
+}
+
 void Application::refreshScreen() {
     ScreenInfo info;
     info.width = std::max(1, renderTarget->pixelWidth());
@@ -172,7 +182,7 @@ void Application::refreshScreen() {
     const SafeAreaInsets& in = opts.safeArea;
     const int left = std::min(in.left, info.width - 1);
     const int right = std::min(in.right, info.width - 1 - left);
-    const int bottom = std::min(in.bottom, info.height - 1);
+    const int bottom = std::min(in.bottom + reservedBottom, info.height - 1);
     const int top = std::min(in.top, info.height - 1 - bottom);
     info.safeArea = {static_cast<float>(left), static_cast<float>(bottom),
                      static_cast<float>(info.width - left - right),

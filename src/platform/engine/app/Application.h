@@ -59,6 +59,10 @@ public:
     // The loop does not idle while busy() says there is work for coming frames (e.g. actions
     // queued for the main thread, which run one per frame). Main thread; empty clears it.
     void keepAwakeWhile(std::function<bool()> busy) { busyCheck = std::move(busy); }
+    // Window pixels along the bottom that an overlay of the app takes (a banner ad): the safe
+    // area leaves them out, so the screens and the board keep above it. Main thread.
+    void setBottomReserve(int pixels);
+    int bottomReserve() const { return reservedBottom; }
     // Whether the last step() drew (and the frame is to be presented).
     bool lastFrameDrawn() const { return drewLast; }
 
@@ -102,6 +106,7 @@ private:
     bool drewLast = false;
     int unchangedFrames = 0;
     std::function<bool()> busyCheck;
+    int reservedBottom = 0;
     std::uint64_t frames = 0;
     std::uint64_t lastCounter = 0;
     double scriptClock = 0.0;
