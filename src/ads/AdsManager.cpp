@@ -179,27 +179,20 @@ bool AdsManager::IsInterstitialReady() const {
 }
 
 bool AdsManager::ShowInterstitial(std::string_view where, std::function<void()> onClosed) {
-    const bool onNext = SHOW_INTER_CLICK_NEXT() != 0;
-    if (where == placement::kVictory || where == placement::kNext) {
-        // The campaign tries once per win: at the victory or at Next, never both.
-        if (onNext != (where == placement::kNext)) {
-            if (onClosed) onClosed();
-            return false;
-        }
+    if (where == placement::kVictory || where == placement::kVictoryNext ||
+        where == placement::kWin)
         return ShowFullBannerWin(std::move(onClosed));
-    }
-    if (where == placement::kWin) return ShowFullBannerWin(std::move(onClosed));
     if (where == placement::kRestart) return ShowInterRestartGame(std::move(onClosed));
     return ShowFullBannerLimitTime(static_cast<float>(TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL()),
                                    std::string(where), std::move(onClosed));
 }
 
 bool AdsManager::IsBannerShowing() const {
-    return bannerShowing && bannerShowing();
+    return mediation.IsBannerShowing();
 }
 
 float AdsManager::BannerHeight() const {
-    return IsBannerShowing() && bannerUnits ? bannerUnits() : 0.0f;
+    return IsBannerShowing() ? platform::LocalAdService::kBannerUnits : 0.0f;
 }
 
 bool AdsManager::ShowRewarded(std::string_view purpose, std::function<void()> onReward,

@@ -27,13 +27,12 @@ namespace tt::ads {
 
 class MediationAds;
 
-// The placements the screens name when they ask the interstitial hook.
+// The placements the screens name when they ask the interstitial hook. The victory screens
+// decide themselves whether a campaign win tries at the victory or at Next
+// (SHOW_INTER_CLICK_NEXT); every victory placement waits the per-level gap.
 namespace placement {
-// A campaign victory as it is shown, and the victory screen's Next: one of the two tries,
-// as SHOW_INTER_CLICK_NEXT says.
-inline constexpr std::string_view kVictory = "Victory";
-inline constexpr std::string_view kNext = "Next";
-// The victory of the daily challenge and the challenge modes: always tries.
+inline constexpr std::string_view kVictory = "victory";
+inline constexpr std::string_view kVictoryNext = "victory_next";
 inline constexpr std::string_view kWin = "Win";
 inline constexpr std::string_view kRestart = "Restart";
 }  // namespace placement
@@ -95,10 +94,6 @@ public:
     using RewardedVideo::ShowRewarded;
     bool ShowRewarded(std::string_view purpose, std::function<void()> onReward,
                       std::function<void()> onClosed = {}) override;
-
-    // The banner's state as the service shows it (for BannerHeight).
-    std::function<bool()> bannerShowing;
-    std::function<float()> bannerUnits;
 
     Hooks hooks;
 

@@ -55,6 +55,7 @@ public:
     bool ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onClosed = {});
     void ShowBannerAd(std::function<void()> onShow, std::function<void()> onClose);
     void HideBannerAd();
+    bool IsBannerShowing() const { return service.BannerShowing(); }
     bool IsInterstitialReady() const;
     // A full-screen ad is on screen.
     bool FullScreenShowing() const { return service.Showing(); }

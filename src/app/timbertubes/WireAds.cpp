@@ -73,7 +73,7 @@ public:
     void ReportAdRevenue(const platform::AdImpression& impression) override {
         // The attribution service's revenue report has no stand-in yet: the log shows it.
         platform::log().info(
-            "Attribution ad revenue: network {}, mediation TimberHouseAds, {} USD, country {}, "
+            "Attribution ad revenue: network {}, mediation TimberHouseAds, {:.6f} USD, country {}, "
             "ad_unit {}, ad_type {}, placement {}",
             impression.adNetwork, impression.revenue, impression.country, impression.adUnit,
             impression.instanceName, impression.placement);
@@ -117,8 +117,6 @@ void WireAds(GameWiring& w) {
                                [&unlock] { return unlock.get(); },
                                [&data] { return data.levelPlay(); },
                                {}});
-    policy.bannerShowing = [&service] { return service.BannerShowing(); };
-    policy.bannerUnits = [] { return platform::LocalAdService::kBannerUnits; };
     auto& appOpen = w.Keep<ads::AppOpenAdManager>(
         service, w.store, reporting,
         ads::AppOpenAdManager::Hooks{[] { return platform::WallClock::Now(); },

@@ -336,7 +336,11 @@ bool LocalAdService::Show(AdFormat format, std::string_view where) {
         rewardedWasAvailable = false;
         if (events.rewardedAvailability) events.rewardedAvailability(false);
     }
-    if (Node* n = (current == Screen::Rewarded ? videoNode : cardNode).get()) n->setActive(true);
+    // Over the banner too: a full-screen ad covers the whole screen.
+    if (Node* n = (current == Screen::Rewarded ? videoNode : cardNode).get()) {
+        n->setActive(true);
+        n->setAsLastSibling();
+    }
     if (Text* t = cardTitle.get())
         t->setText(current == Screen::AppOpen ? "Welcome back!" : "Timber Tubes");
     node().setAsLastSibling();
@@ -344,6 +348,7 @@ bool LocalAdService::Show(AdFormat format, std::string_view where) {
     // The pause notification goes out on the next frame, not from inside the caller (which may
     // itself be handling a resume).
     pendingPause = true;
+    log().info("Ad service: {} shown ({})", nameOf(format), placement);
     Events& e = eventsFor(format);
     if (e.opened) e.opened(format);
     if (e.paidImpression) {
@@ -401,6 +406,7 @@ void LocalAdService::Click(AdFormat format) {
 
 void LocalAdService::end() {
     const AdFormat format = ShowingFormat();
+    log().info("Ad service: {} closed after {:.1f} s", nameOf(format), elapsed);
     current = Screen::None;
     pendingPause = false;
     for (NodeHandle* h : {&cardNode, &videoNode, &closeNode})

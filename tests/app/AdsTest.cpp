@@ -1,0 +1,144 @@
+// The ads where the player meets them, through the game binary: an interstitial card over the
+// level when its gap has passed, nothing but a logged failure when no ad fills, the banner
+// under a three-row board that still shows whole, and rewarded videos that pay only when paid.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "support/Golden.h"
+#include "support/ProcessRun.h"
+#include "support/StoredValue.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using tt::test::ProcessResult;
+
+class Ads : public testing::Test {
+protected:
+    void set(const std::string& key, const std::string& value, const char* type = "int") {
+        ProcessResult r = tt::test::runProgram(
+            TT_TUBES_BINARY, {"store", "set", key, value, "--type", type, "--data-dir", dir()},
+            scratch.path());
+        ASSERT_EQ(0, r.exitCode) << r.err;
+    }
+    int stored(const std::string& key) {
+        ProcessResult r = tt::test::runProgram(TT_TUBES_BINARY,
+                                               {"store", "get", key, "--data-dir", dir()},
+                                               scratch.path());
+        EXPECT_EQ(0, r.exitCode) << r.err;
+        return tt::test::storedIntFrom(r.out);
+    }
+    // Plays `script` on campaign level `level` for `seconds`; a screenshot of the last frame.
+    ProcessResult play(int level, const std::string& script, double seconds,
+                       const std::string& size = "360x640") {
+        const std::string file = (scratch.path() / "input.txt").string();
+        std::ofstream(file) << script;
+        const int frames = static_cast<int>(seconds * 60.0);
+        ProcessResult game = tt::test::runProgram(
+            TT_GAME_BINARY,
+            {"--headless", "--fixed-step", "--level", std::to_string(level), "--size", size,
+             "--frames", std::to_string(frames), "--data-dir", dir(), "--script", file,
+             "--screenshot", shot()},
+            scratch.path(), {"SDL_AUDIODRIVER=dummy", ""});
+        EXPECT_EQ(0, game.exitCode) << game.err;
+        return game;
+    }
+    // The analytics events of the run, by name, in order.
+    std::vector<std::string> events() {
+        std::vector<std::string> names;
+        std::ifstream in(saves.path() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto at = line.find("\"name\":\"");
+            if (at == std::string::npos) continue;
+            const auto from = at + 8;
+            names.push_back(line.substr(from, line.find('"', from) - from));
+        }
+        return names;
+    }
+    int countOf(const std::string& name) {
+        int n = 0;
+        for (const auto& e : events()) n += e == name ? 1 : 0;
+        return n;
+    }
+    ::testing::AssertionResult looksLike(const char* golden) {
+        SDL_Surface* picture = IMG_Load(shot().c_str());
+        if (picture == nullptr) return ::testing::AssertionFailure() << "no screenshot";
+        auto result = tt::test::matchesGolden(picture, golden);
+        SDL_FreeSurface(picture);
+        return result;
+    }
+    std::string dir() const { return saves.path().string(); }
+    std::string shot() const { return (scratch.path() / "shot.png").string(); }
+
+    void SetUp() override {
+        set("GDPR_Consent", "1");  // the privacy question was answered on an earlier start
+        set("LEVEL_UNLOCK", "10");
+        // Restarts may show one 5 s after the last (and after the start's 15 s).
+        set("TIME_NOT_SHOWINTERTITIAL_RESTARTGAME", "5");
+    }
+
+    tt::test::TempDir saves, scratch;
+};
+
+// The restart's interstitial: the house-ad card over the level with its countdown, and a close
+// button only once the countdown has run out (a tap before does nothing).
+TEST_F(Ads, AnInterstitialCoversTheLevelUntilItsCountdownEnds) {
+    ProcessResult game = play(10, "16.0 key R\n", 18.0);
+    EXPECT_TRUE(looksLike("ads_interstitial_360x640"));
+    EXPECT_EQ(1, countOf("Ads_Inter_Success"));
+    EXPECT_EQ(1, countOf("ad_impression"));
+
+    // Taps on the close button's place at 3 s (nothing there yet) and at 5.5 s.
+    game = play(10, "16.0 key R\n19.0 tap 325 40\n21.5 tap 325 40\n", 23.0);
+    const auto closed = game.err.find("Interstitial closed after ");
+    ASSERT_NE(std::string::npos, closed) << game.err;
+    const double after = std::stod(game.err.substr(closed + 26));
+    EXPECT_GE(after, 5.0) << "closed before its countdown ended";
+    EXPECT_LT(after, 6.0);
+}
+
+TEST_F(Ads, WithoutFillNoAdShowsAndPlayGoesOn) {
+    set("ADS_STANDIN_FILL_RATE", "0", "float");
+    ProcessResult game = play(10, "16.0 key R\n17.0 key R\n", 18.0);
+    EXPECT_EQ(0, countOf("Ads_Inter_Success"));
+    // No clock moved, so the next restart tries again.
+    EXPECT_EQ(2, countOf("Ads_Inter_Fail"));
+    EXPECT_EQ(std::string::npos, game.err.find("Interstitial shown")) << game.err;
+}
+
+// A three-row level over the banner: every tube and the power-up bar sit above the strip.
+TEST_F(Ads, TheBannerKeepsItsStripClearOfTheBoardAndTheBar) {
+    set("LEVEL_UNLOCK", "150");
+    play(150, "", 2.0, "720x1280");
+    EXPECT_TRUE(looksLike("board_level150_banner_720x1280"));
+}
+
+// Skip plays a rewarded video; it skips the level only when the video paid out.
+TEST_F(Ads, ARewardedVideoPaysOnlyWhenPaid) {
+    struct Case {
+        const char* name;
+        const char* pays;
+        const char* closeTap;
+        int unlockAfter;
+    };
+    for (Case c : {Case{"closed early", "1", "5.0 tap 325 40\n", 10},
+                   Case{"not paid", "0", "", 10}, Case{"paid", "1", "", 11}}) {
+        SCOPED_TRACE(c.name);
+        set("LEVEL_UNLOCK", "10");
+        set("ADS_STANDIN_PAYS", c.pays);
+        set("numberRestartCache", "0");
+        // Three restarts bring the Skip button; S presses it.
+        play(10, std::string("1.0 key R\n1.5 key R\n2.0 key R\n3.0 key S\n") + c.closeTap, 11.0);
+        EXPECT_EQ(c.unlockAfter, stored("LEVEL_UNLOCK"));
+        EXPECT_EQ(c.unlockAfter > 10 ? 1 : 0, countOf("Ads_Reward_Earn"));
+        std::filesystem::remove(saves.path() / "analytics.jsonl");
+    }
+}
+
+}  // namespace
