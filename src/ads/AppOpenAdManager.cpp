@@ -81,7 +81,7 @@ void AppOpenAdManager::LoadAd(std::function<void()> onLoaded) {
     if (service.IsReady(AdFormat::AppOpen) || loadingAd) return;
     pendingOnLoaded = std::move(onLoaded);
     loadingAd = true;
-    service.Load(AdFormat::AppOpen);
+    service.Load(AdFormat::AppOpen, store.getText(kAdUnitKey, kDefaultAdUnit));
     if (!service.IsLoading(AdFormat::AppOpen) && !service.IsReady(AdFormat::AppOpen) &&
         loadingAd) {
         loadingAd = false;

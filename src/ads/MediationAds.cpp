@@ -42,6 +42,15 @@ void MediationAds::CheckConsent() {
     hooks.askConsent([answer] { answer(true); }, [answer] { answer(false); });
 }
 
+void MediationAds::SetConsent(bool consent) {
+    store.setInt(kConsentKey, consent ? 1 : 0);
+    if (mediationStarted) {
+        service.SetConsent(consent);
+    } else {
+        InitMediation(consent);
+    }
+}
+
 void MediationAds::InitMediation(bool consent) {
     if (mediationStarted) return;
     log().info("MediationAds: validating the integration (consent {})", consent);
@@ -92,17 +101,8 @@ void MediationAds::subscribe() {
     e.showFailed = [this](AdFormat format, int code, const std::string& description) {
         log().info("MediationAds: {} show failed {} {}", platform::nameOf(format), code,
                    description);
-        if (format == AdFormat::Interstitial) {
-            auto closed = std::move(interstitialClosed);
-            interstitialClosed = {};
-            LoadInterstitial();
-            if (closed) closed();
-        } else if (format == AdFormat::Rewarded) {
-            rewardedCallback = {};
-            auto closed = std::move(rewardedClosed);
-            rewardedClosed = {};
-            if (closed) closed();
-        }
+        if (format == AdFormat::Interstitial) interstitialGone();
+        if (format == AdFormat::Rewarded) rewardedGone();
     };
     e.rewarded = [this](const std::string& name, int amount) {
         log().info("MediationAds: reward paid {} {}", amount, name);
@@ -112,18 +112,8 @@ void MediationAds::subscribe() {
         if (pay) pay();
     };
     e.closed = [this](AdFormat format) {
-        if (format == AdFormat::Interstitial) {
-            auto closed = std::move(interstitialClosed);
-            interstitialClosed = {};
-            LoadInterstitial();
-            if (closed) closed();
-        } else if (format == AdFormat::Rewarded) {
-            // A video closed before its payout pays nothing, now or later.
-            rewardedCallback = {};
-            auto closed = std::move(rewardedClosed);
-            rewardedClosed = {};
-            if (closed) closed();
-        }
+        if (format == AdFormat::Interstitial) interstitialGone();
+        if (format == AdFormat::Rewarded) rewardedGone();
     };
     e.clicked = [this](AdFormat format) {
         if (format == AdFormat::Banner) markPause();
@@ -133,6 +123,21 @@ void MediationAds::subscribe() {
         reporting.LogAdImpression(*impression);
         reporting.ReportAdRevenue(*impression);
     };
+}
+
+void MediationAds::interstitialGone() {
+    auto closed = std::move(interstitialClosed);
+    interstitialClosed = {};
+    LoadInterstitial();
+    if (closed) closed();
+}
+
+void MediationAds::rewardedGone() {
+    // A video gone before its payout pays nothing, now or later.
+    rewardedCallback = {};
+    auto closed = std::move(rewardedClosed);
+    rewardedClosed = {};
+    if (closed) closed();
 }
 
 void MediationAds::LoadInterstitial() {

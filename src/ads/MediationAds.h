@@ -42,6 +42,8 @@ public:
     // At start: the stored answer, else the privacy prompt first.
     void CheckConsent();
     void InitMediation(bool consent);
+    // A choice made later (the settings' privacy entry): stored and passed on.
+    void SetConsent(bool consent);
     void LoadInterstitial();
     void LoadBanner();
 
@@ -79,6 +81,8 @@ public:
 
 private:
     void subscribe();
+    void interstitialGone();
+    void rewardedGone();
     void markPause();
     int levelPlay() const { return hooks.levelPlay ? hooks.levelPlay() : 0; }
 

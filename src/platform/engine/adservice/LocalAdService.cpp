@@ -255,8 +255,9 @@ const std::string& LocalAdService::metaData(std::string_view key) const {
     return none;
 }
 
-void LocalAdService::Load(AdFormat format) {
+void LocalAdService::Load(AdFormat format, std::string_view adUnit) {
     const int i = index(format);
+    if (!adUnit.empty()) units[i] = std::string(adUnit);
     const bool on = format == AdFormat::AppOpen ? appOpenStarted : started;
     if (!on || loading[i] || ready[i]) return;
     loading[i] = true;
@@ -352,7 +353,8 @@ bool LocalAdService::Show(AdFormat format, std::string_view where) {
     Events& e = eventsFor(format);
     if (e.opened) e.opened(format);
     if (e.paidImpression) {
-        const AdImpression impression{kNetworkName, std::string(nameOf(format)),
+        const AdImpression impression{kNetworkName,
+                                      units[i].empty() ? std::string(nameOf(format)) : units[i],
                                       std::string(nameOf(format)) + "_house", placement, "ZZ",
                                       s.revenue};
         e.paidImpression(&impression);

@@ -106,11 +106,13 @@ public:
     // The app-open network starts on its own; true once it is ready.
     bool InitAppOpen();
     bool consent() const { return consentGiven; }
+    void SetConsent(bool consent) { consentGiven = consent; }
     void SetMetaData(std::string key, std::string value);
     const std::string& metaData(std::string_view key) const;
 
-    // Starts a load unless one is running or an ad of that format is ready.
-    void Load(AdFormat format);
+    // Starts a load unless one is running or an ad of that format is ready. adUnit: the
+    // network's unit id, when the format has one (it names the impression's unit).
+    void Load(AdFormat format, std::string_view adUnit = {});
     bool IsReady(AdFormat format) const;
     // Drops a ready ad (an expired one) so the next load fetches a new one.
     void Discard(AdFormat format);
@@ -169,6 +171,7 @@ private:
     float loadLeft[4] = {0, 0, 0, 0};
     int requests[4] = {0, 0, 0, 0};
     int shows[4] = {0, 0, 0, 0};
+    std::string units[4];
     bool bannerWanted = false;
     bool bannerUp = false;
     bool appPaused = false;
