@@ -35,6 +35,7 @@ protected:
         return tt::test::storedIntFrom(r.out);
     }
     // Plays `script` on campaign level `level` for `seconds`; a screenshot of the last frame.
+    // The wall clock starts at midnight UTC and steps with the frames, so event times repeat.
     ProcessResult play(int level, const std::string& script, double seconds,
                        const std::string& size = "360x640") {
         const std::string file = (scratch.path() / "input.txt").string();
@@ -42,24 +43,34 @@ protected:
         const int frames = static_cast<int>(seconds * 60.0);
         ProcessResult game = tt::test::runProgram(
             TT_GAME_BINARY,
-            {"--headless", "--fixed-step", "--level", std::to_string(level), "--size", size,
-             "--frames", std::to_string(frames), "--data-dir", dir(), "--script", file,
-             "--screenshot", shot()},
-            scratch.path(), {"SDL_AUDIODRIVER=dummy", ""});
+            {"--now", "2026-06-01T00:00", "--headless", "--fixed-step", "--level",
+             std::to_string(level), "--size", size, "--frames", std::to_string(frames),
+             "--data-dir", dir(), "--script", file, "--screenshot", shot()},
+            scratch.path(), {"SDL_AUDIODRIVER=dummy TZ=UTC", ""});
         EXPECT_EQ(0, game.exitCode) << game.err;
         return game;
     }
     // The analytics events of the run, by name, in order.
     std::vector<std::string> events() {
         std::vector<std::string> names;
+        for (const auto& [name, time] : timedEvents()) names.push_back(name);
+        return names;
+    }
+    // With the time of each ("HH:MM:SS" after the run's start at midnight).
+    std::vector<std::pair<std::string, std::string>> timedEvents() {
+        std::vector<std::pair<std::string, std::string>> out;
         std::ifstream in(saves.path() / "analytics.jsonl");
         for (std::string line; std::getline(in, line);) {
-            const auto at = line.find("\"name\":\"");
-            if (at == std::string::npos) continue;
-            const auto from = at + 8;
-            names.push_back(line.substr(from, line.find('"', from) - from));
+            const auto value = [&line](const std::string& field) {
+                const auto at = line.find("\"" + field + "\":\"");
+                if (at == std::string::npos) return std::string();
+                const auto from = at + field.size() + 4;
+                return line.substr(from, line.find('"', from) - from);
+            };
+            const std::string time = value("time");
+            out.emplace_back(value("name"), time.size() >= 8 ? time.substr(time.size() - 8) : "");
         }
-        return names;
+        return out;
     }
     int countOf(const std::string& name) {
         int n = 0;

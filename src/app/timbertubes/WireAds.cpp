@@ -10,6 +10,7 @@
 #include "analytics/TesselTracking.h"
 #include "app/timbertubes/GameServices.h"
 #include "app/timbertubes/GameWiring.h"
+#include "economy/AppOpenPauseFlag.h"
 #include "economy/DataManager.h"
 #include "modes/LevelUnlock.h"
 #include "platform/engine/adservice/LocalAdService.h"
@@ -90,6 +91,12 @@ private:
     analytics::TesselTracking* tracking;
 };
 
+// The store link's way to tell the app-open ads that the coming return is the game's own.
+class StoreLinkPause final : public economy::AppOpenPauseFlag {
+public:
+    void MarkPauseByMediation() override { ads::AppOpenAdManager::MarkPauseByMediation(); }
+};
+
 // The consent question through the privacy panel; null while the panel cannot answer (then
 // nothing is asked and the ads wait for a stored answer under "GDPR_Consent").
 std::function<void(std::function<void()>, std::function<void()>)> privacyPrompt(ui::UIManager&) {
@@ -129,6 +136,7 @@ void WireAds(GameWiring& w) {
     w.services.video = &policy;
     w.services.Provide<ads::AdsManager>(&policy);
     w.services.Provide<ads::AppOpenAdManager>(&appOpen);
+    w.services.Provide<economy::AppOpenPauseFlag>(&w.Keep<StoreLinkPause>());
 
     auto& host = service.node().addComponent<ads::AdsHost>(service, mediation, policy, &appOpen);
     host.bannerPixels = [&app](int pixels) { app.setBottomReserve(pixels); };
