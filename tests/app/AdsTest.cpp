@@ -2,6 +2,7 @@
 // level when its gap has passed, nothing but a logged failure when no ad fills, the banner
 // under a three-row board that still shows whole, and rewarded videos that pay only when paid.
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -96,6 +97,27 @@ protected:
 
     tt::test::TempDir saves, scratch;
 };
+
+// The first start asks for consent before any ad loads; the answer is stored and the next start
+// asks nothing (and loads its ads at once).
+TEST_F(Ads, TheFirstStartAsksForConsentOnce) {
+    std::filesystem::remove_all(saves.path());
+    std::filesystem::create_directories(saves.path());
+    ProcessResult first = play(1, "", 1.5, "720x1280");
+    EXPECT_TRUE(looksLike("ads_consent_first_start_720x1280"));
+    EXPECT_EQ(std::string::npos, first.err.find("Ad service started")) << first.err;
+
+    // Accept, on the panel's right-hand button.
+    ProcessResult answered = play(1, "1.0 tap 496 875\n", 2.0, "720x1280");
+    EXPECT_NE(std::string::npos, answered.err.find("Ad service started (consent given)"))
+        << answered.err;
+    EXPECT_EQ(1, stored("GDPR_Consent"));
+    EXPECT_EQ(1, countOf("TrackGDPR"));
+
+    ProcessResult again = play(1, "", 1.0, "720x1280");
+    EXPECT_NE(std::string::npos, again.err.find("Ad service started (consent given)"));
+    EXPECT_EQ(1, countOf("TrackGDPR")) << "asked only once";
+}
 
 // The restart's interstitial: the house-ad card over the level with its countdown, and a close
 // button only once the countdown has run out (a tap before does nothing).

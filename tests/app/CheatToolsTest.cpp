@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -51,6 +52,8 @@ protected:
         std::vector<std::string> args{"--headless", "--fixed-step", "--level",  "12",
                                       "--script",   file.string(),  "--data-dir", saves.path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         return tt::test::runProgram(TT_GAME_BINARY, args, scratch.path(),
                                     {"SDL_AUDIODRIVER=dummy", ""});
     }

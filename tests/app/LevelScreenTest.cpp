@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/StoredValue.h"
 #include "support/TempDir.h"
@@ -41,6 +42,13 @@ int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int l
     if (!screenshot.empty()) {
         args.push_back("--screenshot");
         args.push_back(screenshot);
+    }
+    // Unless the test answered the privacy question itself, an earlier start did and no ad
+    // fills: no prompt, no ads.
+    if (run(TT_TUBES_BINARY, scratch, {"store", "get", "GDPR_Consent", "--data-dir",
+                                        saves.path().string()})
+            .exitCode != 0) {
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
     }
     ProcessResult game = run(TT_GAME_BINARY, scratch, args);
     EXPECT_EQ(0, game.exitCode) << game.err;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ProcessRun.h"
+#include "support/NoAds.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,6 +26,8 @@ TEST(PictureToLevel, ScreenshotsOfTheGameReadBackAsTheirLevels) {
     tt::test::TempDir dir;
     for (int level : {4, 19, 22, 26, 29, 33, 37, 41, 44, 47}) {
         const fs::path shot = dir / ("Lv" + std::to_string(level) + ".png");
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        ASSERT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, dir / "data", dir.path()));
         const auto drawn = tt::test::runProgram(
             TT_GAME_BINARY,
             {"--level", std::to_string(level), "--headless", "--fixed-step", "--frames", "90",
@@ -53,6 +56,8 @@ TEST(PictureToLevel, ScreenshotsOfTheGameReadBackAsTheirLevels) {
 TEST(PictureToLevel, WritesTheLevelFileIntoTheOutputFolder) {
     tt::test::TempDir dir;
     const fs::path shot = dir / "Lv19.png";
+    // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+    ASSERT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, dir / "data", dir.path()));
     const auto drawn = tt::test::runProgram(
         TT_GAME_BINARY,
         {"--level", "19", "--headless", "--fixed-step", "--frames", "90", "--screenshot",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -49,6 +50,13 @@ protected:
     ProcessRun play(const std::string& script) {
         const auto file = scratch / "taps.txt";
         std::ofstream(file) << script;
+        // Unless the test answered the privacy question itself, an earlier start did and no ad
+        // fills: no prompt, no ads.
+        if (run(TT_TUBES_BINARY, {"store", "get", "GDPR_Consent", "--data-dir", dir()},
+                scratch.path())
+                .exitCode != 0) {
+            EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
+        }
         return run(TT_GAME_BINARY,
                    {"--headless", "--fixed-step", "--size", "360x640", "--data-dir", dir(),
                     "--script", file.string(), "--screenshot", (scratch / "last.png").string()},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -34,6 +35,8 @@ TEST(SafeArea, TheScreensAndABoardOfThreeRowsKeepOutOfTheInsets) {
         SCOPED_TRACE(c.insets);
         tt::test::TempDir saves, scratch;
         const std::string shot = (scratch.path() / "board.png").string();
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        ASSERT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         ProcessResult game =
             runGame(scratch, {"--headless", "--fixed-step", "--level", "150", "--size", c.size,
                               "--frames", "60", "--safe-area", c.insets, "--data-dir",

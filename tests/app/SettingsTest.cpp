@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -44,6 +45,8 @@ protected:
         std::ofstream(file) << script;
         tt::test::ProcessOptions options;
         options.env = "LC_ALL=C LANG=C SDL_AUDIODRIVER=dummy";
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         return tt::test::runProgram(TT_GAME_BINARY,
                                     {"--headless", "--fixed-step", "--size", "360x640",
                                      "--data-dir", dir(), "--script", file.string(), "--screenshot",

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -41,6 +42,8 @@ protected:
         }
         tt::test::ProcessOptions options;
         options.env = "LC_ALL=C LANG=C SDL_AUDIODRIVER=dummy";
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         return tt::test::runProgram(TT_GAME_BINARY, args, scratch.path(), options);
     }
     bool shotMatches(const std::string& golden) {

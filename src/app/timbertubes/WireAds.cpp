@@ -20,6 +20,7 @@
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/time/WallClock.h"
 #include "ui/PauseOwners.h"
+#include "ui/PrivacyPanel.h"
 #include "ui/UIManager.h"
 
 namespace tt::app {
@@ -97,12 +98,6 @@ public:
     void MarkPauseByMediation() override { ads::AppOpenAdManager::MarkPauseByMediation(); }
 };
 
-// The consent question through the privacy panel; null while the panel cannot answer (then
-// nothing is asked and the ads wait for a stored answer under "GDPR_Consent").
-std::function<void(std::function<void()>, std::function<void()>)> privacyPrompt(ui::UIManager&) {
-    return {};
-}
-
 }  // namespace
 
 void WireAds(GameWiring& w) {
@@ -137,25 +132,21 @@ void WireAds(GameWiring& w) {
     w.services.Provide<ads::AdsManager>(&policy);
     w.services.Provide<ads::AppOpenAdManager>(&appOpen);
     w.services.Provide<economy::AppOpenPauseFlag>(&w.Keep<StoreLinkPause>());
+    // The privacy panel's answers: the consent event, and a choice made later in the settings.
+    auto& consent = w.Keep<ui::ConsentHooks>();
+    consent.LogTrackGDPR = [&reporting](bool agreed) { reporting.LogTrackGDPR(agreed); };
+    consent.SetConsent = [&mediation](bool agreed) { mediation.SetConsent(agreed); };
+    w.services.Provide<ui::ConsentHooks>(&consent);
 
     auto& host = service.node().addComponent<ads::AdsHost>(service, mediation, policy, &appOpen);
     host.bannerPixels = [&app](int pixels) { app.setBottomReserve(pixels); };
     // Ads run only with the screens: the autoplay has none to show them over.
     w.onScreens.push_back([&](ui::UIManager& ui) {
-        if (auto prompt = privacyPrompt(ui)) {
-            mediation.hooks.askConsent = [prompt, &reporting](std::function<void()> agree,
-                                                              std::function<void()> decline) {
-                prompt(
-                    [&reporting, agree = std::move(agree)] {
-                        reporting.LogTrackGDPR(true);
-                        agree();
-                    },
-                    [&reporting, decline = std::move(decline)] {
-                        reporting.LogTrackGDPR(false);
-                        decline();
-                    });
-            };
-        }
+        // The privacy panel asks; it logs the answer through the consent hooks below.
+        mediation.hooks.askConsent = [&ui](std::function<void()> agree,
+                                           std::function<void()> decline) {
+            ui.ActivePrivacyPanel(std::move(agree), std::move(decline));
+        };
         policy.hooks.showNoti = [&ui](std::string_view key) { ui.ShowNoti(key); };
         if (ui::PauseOwners* pause = ui.services().pause) {
             host.holdPause = [pause, owner = &host](bool held) {
