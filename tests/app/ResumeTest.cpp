@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/StoredValue.h"
 #include "support/TempDir.h"
@@ -57,6 +58,8 @@ protected:
                                       "--data-dir", saves.path().string(), "--script", file.string(),
                                       "--screenshot", (scratch / "last.png").string()};
         args.insert(args.end(), extra.begin(), extra.end());
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         const auto r = tt::test::runProgram(TT_GAME_BINARY, args, scratch.path());
         return {r.exitCode, r.out + r.err};
     }

@@ -33,6 +33,9 @@ saves="$work/saves"
 mkdir -p "$saves"
 level=9
 "$tubes" store set LEVEL_UNLOCK $level --type int --data-dir "$saves" >/dev/null
+# The privacy question was answered on an earlier start, and no ad fills.
+"$tubes" store set GDPR_Consent 0 --type int --data-dir "$saves" >/dev/null
+"$tubes" store set ADS_STANDIN_FILL_RATE 0 --type float --data-dir "$saves" >/dev/null
 for key in numberHint numberUndo numberDrain numberAddTube; do
   "$tubes" store set $key 100000 --type int --data-dir "$saves" >/dev/null
 done
