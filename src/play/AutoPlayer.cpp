@@ -11,7 +11,9 @@ bool AutoPlayer::Step() {
         return false;
     if (!manager.AllTubesIdle()) return false;
     if (manager.selected() >= 0) manager.Deselect();
-    auto result = core::HintSolver::Search(manager.board());
+    // The hint's budget ends some searches part way with a path that only looks better; on hard
+    // levels following those pours back and forth for ever. A deeper search finds the whole way.
+    auto result = core::HintSolver::Search(manager.board(), kSearchBudget);
     if (!result.success || result.path.empty()) {
         stuck = true;
         return false;

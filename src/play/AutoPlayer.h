@@ -3,12 +3,15 @@
 // Plays the board by itself through the real tap path, with the solver's moves: the demo
 // and soak run (--autoplay). Call Step once per frame.
 
+#include "core/HintSolver.h"
 #include "play/GamePlayManager.h"
 
 namespace tt::play {
 
 class AutoPlayer {
 public:
+    static constexpr int kSearchBudget = 20 * core::HintSolver::kDefaultBudget;
+
     explicit AutoPlayer(GamePlayManager& manager) : manager(manager) {}
 
     // Taps the next move's two tubes when every tube is at rest. False when it waited or

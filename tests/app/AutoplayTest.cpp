@@ -58,13 +58,18 @@ TEST(Autoplay, StartsAtTheLevelAskedForAndUnlocksIt) {
 }
 
 // A late level takes sixty pours and more: its time comes from the level, not a flat minute.
+// On 392 the hint's own budget ends part way, and following those pours went round in circles.
 TEST(Autoplay, WinsALateLevelInTheTimeItsPoursNeed) {
-    tt::test::TempDir saves, scratch;
-    GameRun game = run(TT_GAME_BINARY, scratch,
-                       {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
-                        saves.path().string(), "--level", "400", "--autoplay", "1"});
-    ASSERT_EQ(0, game.exitCode) << game.out << game.err;
-    EXPECT_EQ(401, storedLevelUnlock(saves, scratch));
+    for (int level : {400, 392}) {
+        SCOPED_TRACE(level);
+        tt::test::TempDir saves, scratch;
+        GameRun game =
+            run(TT_GAME_BINARY, scratch,
+                {"--headless", "--fixed-step", "--size", "180x320", "--data-dir",
+                 saves.path().string(), "--level", std::to_string(level), "--autoplay", "1"});
+        ASSERT_EQ(0, game.exitCode) << game.out << game.err;
+        EXPECT_EQ(level + 1, storedLevelUnlock(saves, scratch));
+    }
 }
 
 // A store holding a level past the last number (the largest int, whose next level overflowed)
