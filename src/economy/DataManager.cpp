@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/ChallengeTexts.h"
 #include "economy/IntList.h"
 #include "platform/foundation/log/Log.h"
 #include "sdk/game/GameSignals.h"
@@ -139,10 +140,9 @@ void DataManager::GetListLevelShowRatePanel() {
 }
 
 int DataManager::GetLevelChallengeCsv(int level, int start, int end) {
-    int last = std::min(end, MAX_CSV_LEVEL_CHALLENGE);
-    int n = level + start;
-    if (n <= last) return n;
-    return last - LOOP_CSV_LEVEL_CHALLENGE + (n - last) % LOOP_CSV_LEVEL_CHALLENGE;
+    static_assert(MAX_CSV_LEVEL_CHALLENGE == core::kMaxChallengeText &&
+                  LOOP_CSV_LEVEL_CHALLENGE == core::kChallengeTextLoop);
+    return core::ChallengeTextNumber(level, start, end);
 }
 
 int DataManager::levelPlay() const {

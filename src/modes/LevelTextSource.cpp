@@ -5,10 +5,10 @@
 
 namespace tt::modes {
 
-std::optional<std::string> PlayableCampaignText(const LevelTextSource& texts, int n,
-                                                std::string* why) {
-    const std::string name = "Level/" + std::to_string(n);
-    std::optional<std::string> text = texts.CampaignText(n);
+namespace {
+
+std::optional<std::string> playable(const std::string& name, std::optional<std::string> text,
+                                    std::string* why) {
     if (!text) {
         *why = name + ": no such file";
         return std::nullopt;
@@ -26,8 +26,24 @@ std::optional<std::string> PlayableCampaignText(const LevelTextSource& texts, in
     return text;
 }
 
+}  // namespace
+
+std::optional<std::string> PlayableCampaignText(const LevelTextSource& texts, int n,
+                                                std::string* why) {
+    return playable("Level/" + std::to_string(n), texts.CampaignText(n), why);
+}
+
+std::optional<std::string> PlayableChallengeText(const LevelTextSource& texts, int n,
+                                                 std::string* why) {
+    return playable("Challenge/" + std::to_string(n), texts.ChallengeText(n), why);
+}
+
 std::optional<std::string> ResourceLevelTexts::CampaignText(int n) const {
     return resources.text(platform::ResourcePath("Level") / n);
+}
+
+std::optional<std::string> ResourceLevelTexts::ChallengeText(int n) const {
+    return resources.text(platform::ResourcePath("Challenge") / n);
 }
 
 }  // namespace tt::modes

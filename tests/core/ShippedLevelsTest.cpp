@@ -15,6 +15,8 @@ namespace tt::core {
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Level";
+const std::filesystem::path kChallenges =
+    std::filesystem::path(TT_SOURCE_DIR) / "resources" / "Challenge";
 constexpr int kShipped = 499;
 
 struct ParRow {
@@ -23,9 +25,9 @@ struct ParRow {
 };
 
 // par.csv: level,par,colours,capacity,empties,rows,solution ("0>1 0>2", in play order).
-std::map<int, ParRow> readPar() {
+std::map<int, ParRow> readPar(const std::filesystem::path& folder = kLevels) {
     std::map<int, ParRow> rows;
-    std::ifstream in(kLevels / "par.csv");
+    std::ifstream in(folder / "par.csv");
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
@@ -51,36 +53,53 @@ std::map<int, ParRow> readPar() {
     return rows;
 }
 
-// Every shipped campaign level: the game loads it, it fits three rows, every colour fills
-// exactly one tube, and the recorded shortest solution really solves it in `par` pours.
+// A shipped level: the game loads it, it fits three rows, every colour fills exactly one tube,
+// and the recorded shortest solution really solves it in `par` pours.
+void expectShippedLevel(const std::filesystem::path& folder, const std::string& name, int number,
+                        const ParRow& row) {
+    SCOPED_TRACE(name);
+    const auto loaded = LoadLevelFile(name, folder / (std::to_string(number) + ".txt"));
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_LE(loaded.level->rows.size(), 3u);
+    Board board = loaded.level->board;
+    std::map<char, int> colours;
+    for (const auto& tube : board.tubes) {
+        for (char unit : tube.units()) {
+            ++colours[unit];
+        }
+    }
+    for (const auto& [code, count] : colours) {
+        EXPECT_EQ(count, board.capacity) << "colour " << code;
+    }
+    EXPECT_FALSE(AllDone(board));
+    EXPECT_EQ(static_cast<int>(row.solution.size()), row.par);
+    for (const auto& move : row.solution) {
+        ASSERT_TRUE(move.from >= 0 && move.from < board.size() && move.to >= 0 &&
+                    move.to < board.size());
+        ASSERT_GT(board[move.from].Pour(board[move.to]), 0);
+    }
+    EXPECT_TRUE(AllDone(board));
+}
+
 TEST(ShippedLevels, EveryLevelLoadsAndIsSolvable) {
     const auto par = readPar();
     ASSERT_EQ(par.size(), static_cast<std::size_t>(kShipped));
     for (int number = 1; number <= kShipped; ++number) {
-        SCOPED_TRACE("Level/" + std::to_string(number));
-        const auto loaded = LoadLevelFile("Level/" + std::to_string(number),
-                                          kLevels / (std::to_string(number) + ".txt"));
-        ASSERT_TRUE(loaded) << loaded.error;
-        EXPECT_LE(loaded.level->rows.size(), 3u);
-        Board board = loaded.level->board;
-        std::map<char, int> colours;
-        for (const auto& tube : board.tubes) {
-            for (char unit : tube.units()) {
-                ++colours[unit];
-            }
-        }
-        for (const auto& [code, count] : colours) {
-            EXPECT_EQ(count, board.capacity) << "colour " << code;
-        }
-        EXPECT_FALSE(AllDone(board));
-        const ParRow& row = par.at(number);
-        EXPECT_EQ(static_cast<int>(row.solution.size()), row.par);
-        for (const auto& move : row.solution) {
-            ASSERT_TRUE(move.from >= 0 && move.from < board.size() && move.to >= 0 &&
-                        move.to < board.size());
-            ASSERT_GT(board[move.from].Pour(board[move.to]), 0);
-        }
-        EXPECT_TRUE(AllDone(board));
+        expectShippedLevel(kLevels, "Level/" + std::to_string(number), number, par.at(number));
+    }
+}
+
+// The challenge texts 100..400, with the same checks; the hints must work on every one too.
+TEST(ShippedLevels, EveryChallengeTextLoadsAndIsSolvable) {
+    const auto par = readPar(kChallenges);
+    ASSERT_EQ(par.size(), 301u);
+    for (int number = 100; number <= 400; ++number) {
+        const std::string name = "Challenge/" + std::to_string(number);
+        ASSERT_EQ(par.count(number), 1u) << name;
+        expectShippedLevel(kChallenges, name, number, par.at(number));
+        const auto loaded = LoadLevelFile(name, kChallenges / (std::to_string(number) + ".txt"));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(PlayableReason(*loaded.level), "") << name;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/HintSolver.h"
 #include "core/LevelLoader.h"
 #include "core/LevelNumber.h"
+#include "tools/level/ChallengeLevels.h"
 #include "tools/level/LevelGenerator.h"
 
 namespace tt::tubes {
@@ -238,7 +239,43 @@ struct GenerateArgs {
     std::string out = "resources/Level";
     int first = 1;
     int last = 499;
+    bool challenge = false;
+    std::string campaign = "resources/Level";
 };
+
+// OUT/par.csv, opened with its header.
+std::ofstream openParFile(const std::string& out) {
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) {
+        throw Failure{"cannot create " + out + ": " + error.message()};
+    }
+    const std::filesystem::path file = std::filesystem::path(out) / "par.csv";
+    std::ofstream par(file, std::ios::binary);
+    if (!par) {
+        throw Failure{"cannot write " + file.string()};
+    }
+    par << "level,par,colours,capacity,empties,rows,solution\n";
+    return par;
+}
+
+void writeGenerated(const std::string& out, std::ofstream& par, const tools::GeneratedLevel& level) {
+    const int number = level.number;
+    std::ofstream file(std::filesystem::path(out) / (std::to_string(number) + ".txt"),
+                       std::ios::binary);
+    file << level.text << '\n';
+    if (!file) {
+        throw Failure{"cannot write level " + std::to_string(number) + " in " + out};
+    }
+    par << number << ',' << level.solution.size() << ',' << level.shape.colours << ','
+        << level.shape.capacity << ',' << level.shape.empties << ',' << level.shape.rows << ','
+        << tools::formatSolution(level.solution) << '\n';
+    Json line;
+    line["level"] = number;
+    line["text"] = level.text;
+    line["par"] = level.solution.size();
+    print(line);
+}
 
 // Writes OUT/N.txt for every level of the range and OUT/par.csv with each level's shortest
 // solution (its length is the par), one JSON line per level on stdout.
@@ -247,36 +284,68 @@ void generateLevels(const GenerateArgs& args) {
         throw BadInput{"bad level range " + std::to_string(args.first) + ".." +
                        std::to_string(args.last)};
     }
-    std::error_code error;
-    std::filesystem::create_directories(args.out, error);
-    if (error) {
-        throw Failure{"cannot create " + args.out + ": " + error.message()};
-    }
-    const std::filesystem::path folder(args.out);
-    std::ofstream par(folder / "par.csv", std::ios::binary);
-    if (!par) {
-        throw Failure{"cannot write " + (folder / "par.csv").string()};
-    }
-    par << "level,par,colours,capacity,empties,rows,solution\n";
+    std::ofstream par = openParFile(args.out);
     for (int number = args.first; number <= args.last; ++number) {
         const auto level = tools::generateCampaignLevel(number);
         if (!level) {
             throw Failure{"level " + std::to_string(number) + ": no solvable draw found"};
         }
-        std::ofstream file(folder / (std::to_string(number) + ".txt"), std::ios::binary);
-        file << level->text << '\n';
-        if (!file) {
-            throw Failure{"cannot write level " + std::to_string(number) + " in " + args.out};
-        }
-        par << number << ',' << level->solution.size() << ',' << level->shape.colours << ','
-            << level->shape.capacity << ',' << level->shape.empties << ',' << level->shape.rows
-            << ',' << tools::formatSolution(level->solution) << '\n';
-        Json out;
-        out["level"] = number;
-        out["text"] = level->text;
-        out["par"] = level->solution.size();
-        print(out);
+        writeGenerated(args.out, par, *level);
     }
+}
+
+// The par column of a par.csv, by level number.
+std::map<int, int> readPars(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw BadInput{"cannot read " + file.string()};
+    }
+    std::map<int, int> pars;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const auto comma = line.find(',');
+        const auto next = line.find(',', comma + 1);
+        int level = 0, value = 0;
+        const char* begin = line.data();
+        if (comma == std::string::npos || next == std::string::npos ||
+            std::from_chars(begin, begin + comma, level).ec != std::errc() ||
+            std::from_chars(begin + comma + 1, begin + next, value).ec != std::errc()) {
+            throw BadInput{"bad line in " + file.string() + ": " + line};
+        }
+        pars[level] = value;
+    }
+    return pars;
+}
+
+// Writes the challenge texts 100..400 into OUT, each at least as long to solve as the campaign
+// level (from CAMPAIGN/par.csv) that makes it buyable.
+void generateChallengeLevels(const GenerateArgs& args) {
+    const std::map<int, int> campaign =
+        readPars(std::filesystem::path(args.campaign) / "par.csv");
+    const auto campaignPar = [&](int file) {
+        const auto found = campaign.find(file);
+        if (found == campaign.end()) {
+            throw BadInput{"no par for campaign level " + std::to_string(file) + " in " +
+                           args.campaign};
+        }
+        return found->second;
+    };
+    std::ofstream par = openParFile(args.out);
+    std::map<int, int> made;
+    const auto generate = [&](const std::map<int, tools::ChallengeTarget>& targets) {
+        for (const auto& [text, target] : targets) {
+            const auto level = tools::generateChallengeLevel(text, target);
+            if (!level) {
+                throw Failure{"challenge text " + std::to_string(text) + ": no draw reaches par " +
+                              std::to_string(target.minPar)};
+            }
+            writeGenerated(args.out, par, *level);
+            made[text] = static_cast<int>(level->solution.size());
+        }
+    };
+    generate(tools::normalChallengeTargets(campaignPar));
+    generate(tools::hardChallengeTargets(campaignPar, [&](int text) { return made.at(text); }));
 }
 
 }  // namespace
@@ -355,14 +424,33 @@ void addLevelCommands(CLI::App& app) {
     static GenerateArgs generateArgsValue;
     GenerateArgs* generateArgs = &generateArgsValue;
     auto* generate = app.add_subcommand(
-        "generate", "write the campaign levels and their par file (deterministic)");
-    generate->add_option("--out", generateArgs->out,
-                         "folder for N.txt and par.csv (default resources/Level)");
-    generate->add_option("--first", generateArgs->first, "first level (default 1)")
-        ->check(app::wholeNumberIn(1, core::kMaxLevelNumber));
-    generate->add_option("--last", generateArgs->last, "last level (default 499)")
-        ->check(app::wholeNumberIn(1, core::kMaxLevelNumber));
-    generate->callback([=] { generateLevels(*generateArgs); });
+        "generate",
+        "write the campaign levels (or with --challenge the challenge texts 100..400) and their "
+        "par file (deterministic)");
+    auto* out = generate->add_option(
+        "--out", generateArgs->out,
+        "folder for N.txt and par.csv (default resources/Level, with --challenge "
+        "resources/Challenge)");
+    auto* first = generate->add_option("--first", generateArgs->first, "first level (default 1)")
+                      ->check(app::wholeNumberIn(1, core::kMaxLevelNumber));
+    auto* last = generate->add_option("--last", generateArgs->last, "last level (default 499)")
+                     ->check(app::wholeNumberIn(1, core::kMaxLevelNumber));
+    auto* challenge = generate->add_flag(
+        "--challenge", generateArgs->challenge,
+        "the challenge texts, each at least as long to solve as the campaign level that opens it");
+    challenge->excludes(first)->excludes(last);
+    generate->add_option("--campaign", generateArgs->campaign,
+                         "with --challenge: the campaign folder whose par.csv sets the targets "
+                         "(default resources/Level)")
+        ->needs(challenge);
+    generate->callback([=] {
+        if (generateArgs->challenge) {
+            if (out->count() == 0) generateArgs->out = "resources/Challenge";
+            generateChallengeLevels(*generateArgs);
+        } else {
+            generateLevels(*generateArgs);
+        }
+    });
 
     check->callback([=] {
         checkBudget(checkArgs->budget);

@@ -28,7 +28,9 @@ constexpr Band kBands[] = {
     {321, 499, 6, 11, 14},
 };
 
-std::uint64_t seedFor(int level, int attempt) {
+}  // namespace
+
+std::uint64_t levelSeed(int level, int attempt) {
     std::uint64_t z = static_cast<std::uint64_t>(level) * 0x9E3779B97F4A7C15ull +
                       static_cast<std::uint64_t>(attempt) + 1;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -68,7 +70,7 @@ std::string drawLevel(const LevelShape& shape, std::uint64_t seed) {
 }
 
 // A level worth playing: no tube starts finished and it takes a few pours.
-bool playable(const core::Board& board, std::size_t par) {
+bool worthPlaying(const core::Board& board, std::size_t par) {
     for (const auto& tube : board.tubes) {
         if (!tube.isEmpty() && tube.isDone()) {
             return false;
@@ -76,8 +78,6 @@ bool playable(const core::Board& board, std::size_t par) {
     }
     return par >= 3;
 }
-
-}  // namespace
 
 LevelShape campaignShape(int level) {
     LevelShape shape;
@@ -120,12 +120,12 @@ std::optional<GeneratedLevel> generateCampaignLevel(int level) {
     }
     out.shape = campaignShape(level);
     for (int attempt = 0; attempt < 200; ++attempt) {
-        out.seed = seedFor(level, attempt);
+        out.seed = levelSeed(level, attempt);
         out.text = drawLevel(out.shape, out.seed);
         const core::Board board = core::ParseLevel(out.text);
         const auto shortest = findShortestSolution(board);
         if (shortest.verdict == ShortestSolution::Verdict::Solved &&
-            playable(board, shortest.moves.size())) {
+            worthPlaying(board, shortest.moves.size())) {
             out.solution = shortest.moves;
             return out;
         }

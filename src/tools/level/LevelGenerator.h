@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Board.h"
 #include "core/PourMove.h"
 
 namespace tt::tools {
@@ -38,6 +39,13 @@ std::optional<GeneratedLevel> generateCampaignLevel(int level);
 
 // Level 1's board: only tube 0 is lifted, its top pair goes onto tube 1, then the rest onto tube 2.
 inline constexpr const char* kTutorialLevel = "2211;11--;22--";
+
+// The draw behind every generated level: a fixed mix of a number and an attempt.
+std::uint64_t levelSeed(int number, int attempt);
+// Units of `shape` shuffled by `seed` into its tubes and rows; empty tubes last.
+std::string drawLevel(const LevelShape& shape, std::uint64_t seed);
+// No tube starts finished and it takes at least three pours.
+bool worthPlaying(const core::Board& board, std::size_t par);
 
 // "0>1 0>2": a solution as the par file keeps it.
 std::string formatSolution(const std::vector<core::PourMove>& moves);

@@ -1,0 +1,62 @@
+#include "modes/ChallengeModes.h"
+
+#include <vector>
+
+#include "economy/DataManager.h"
+#include "sdk/game/GameLog.h"
+
+namespace tt::modes {
+
+std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettings& settings,
+                                   ModeChallenge mode, int n) {
+    const ChallengeRange remote = settings.Range(mode);
+    const ChallengeRange builtIn = ChallengeSettings::DefaultRange(mode);
+    std::vector<int> tries;
+    for (const ChallengeRange& range : {remote, builtIn}) {
+        for (int file : {economy::DataManager::GetLevelChallengeCsv(n, range.start, range.end),
+                         range.start}) {
+            bool tried = false;
+            for (int seen : tries) tried = tried || seen == file;
+            if (!tried) tries.push_back(file);
+        }
+    }
+    std::string reasons;
+    for (int file : tries) {
+        std::string why;
+        if (auto text = PlayableChallengeText(texts, file, &why)) {
+            if (!reasons.empty())
+                sdk::GameLog::Warning(reasons + "; playing Challenge/" + std::to_string(file) +
+                                      " instead");
+            return *text;
+        }
+        reasons += (reasons.empty() ? "" : "; ") + why;
+    }
+    sdk::GameLog::Error("No playable text for " + std::string(core::nameOf(mode)) +
+                        " challenge level " + std::to_string(n) + ": " + reasons);
+    return {};
+}
+
+ChallengeMode::ChallengeMode(play::PlayAnalytics& analytics, const LevelTextSource& texts,
+                             ChallengeData& challenges, ChallengeVictoryFlow& victory,
+                             std::function<void()> afterWinEffect)
+    : GameMode(analytics),
+      texts(texts),
+      challenges(challenges),
+      victory(victory),
+      afterWinEffect(std::move(afterWinEffect)) {}
+
+std::string ChallengeMode::GetLevelText(int n) {
+    return LoadChallengeLevelText(texts, challenges.settings(), GetModeChallenge(), n);
+}
+
+void ChallengeMode::ShowVictory(std::function<void()> callback) {
+    // Stored before the screen opens: leaving the victory screen any way keeps the win.
+    progress().MarkComplete(level);
+    victory.ActiveVictoryModeChallengePanel(
+        [after = afterWinEffect, callback = std::move(callback)] {
+            if (after) after();
+            if (callback) callback();
+        });
+}
+
+}  // namespace tt::modes
