@@ -1,4 +1,6 @@
-// The challenge mode screen and the pop-up that announces the modes.
+// The challenge mode screen and the pop-up that announces the modes. The home screen's
+// challenge button and the out-of-time pop-up open the screen through
+// ScreenServices::openChallengeModeScreen (wired with the modes).
 #include "platform/engine/scene/Node.h"
 #include "ui/ChallengeModePanel.h"
 #include "ui/FeatureScreens.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Board.h"
+#include "core/HintSolver.h"
 #include "core/LevelLoader.h"
 #include "core/PourMove.h"
 
@@ -89,7 +90,8 @@ TEST(ShippedLevels, EveryLevelLoadsAndIsSolvable) {
     }
 }
 
-// The challenge texts 100..400, with the same checks; the hints must work on every one too.
+// The challenge texts 100..400, with the same checks; the hints solve every one within their
+// budget (so the game's hint never gives a best guess on a timed level).
 TEST(ShippedLevels, EveryChallengeTextLoadsAndIsSolvable) {
     const auto par = readPar(kChallenges);
     ASSERT_EQ(par.size(), 301u);
@@ -100,6 +102,7 @@ TEST(ShippedLevels, EveryChallengeTextLoadsAndIsSolvable) {
         const auto loaded = LoadLevelFile(name, kChallenges / (std::to_string(number) + ".txt"));
         ASSERT_TRUE(loaded);
         EXPECT_EQ(PlayableReason(*loaded.level), "") << name;
+        EXPECT_TRUE(HintSolver::Search(loaded.level->board).solved) << name;
     }
 }
 

@@ -89,8 +89,9 @@ std::optional<GeneratedLevel> generateChallengeLevel(int text, const ChallengeTa
         if (shortest.verdict != ShortestSolution::Verdict::Solved) continue;
         if (!worthPlaying(board, shortest.moves.size())) continue;
         if (static_cast<int>(shortest.moves.size()) < target.minPar) continue;
-        // The game's hints must work on it too.
-        if (!core::HintSolver::Search(board, core::HintSolver::kDefaultBudget).success) continue;
+        // The game's hints must solve it too, all the way, within their budget.
+        const core::SolveResult hint = core::HintSolver::Search(board, core::HintSolver::kDefaultBudget);
+        if (!hint.success || !hint.solved) continue;
         out.solution = shortest.moves;
         return out;
     }

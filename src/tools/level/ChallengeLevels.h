@@ -32,8 +32,8 @@ std::map<int, ChallengeTarget> normalChallengeTargets(const std::function<int(in
 std::map<int, ChallengeTarget> hardChallengeTargets(const std::function<int(int file)>& campaignPar,
                                                     const std::function<int(int text)>& normalPar);
 
-// One challenge text, drawn from a fixed seed of its number: solvable by the hint solver
-// within its budget, proven solvable without the extra tube, and with a shortest solution of
+// One challenge text, drawn from a fixed seed of its number: solved by the hint solver within
+// its budget, proven solvable without the extra tube, and with a shortest solution of
 // at least target.minPar pours (colours are added when the draws keep falling short).
 std::optional<GeneratedLevel> generateChallengeLevel(int text, const ChallengeTarget& target);
 
