@@ -38,12 +38,12 @@ std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettin
 
 ChallengeMode::ChallengeMode(play::PlayAnalytics& analytics, const LevelTextSource& texts,
                              ChallengeData& challenges, ChallengeVictoryFlow& victory,
-                             std::function<void()> afterWinEffect)
+                             Interstitial winInterstitial)
     : GameMode(analytics),
       texts(texts),
       challenges(challenges),
       victory(victory),
-      afterWinEffect(std::move(afterWinEffect)) {}
+      winInterstitial(std::move(winInterstitial)) {}
 
 std::string ChallengeMode::GetLevelText(int n) {
     return LoadChallengeLevelText(texts, challenges.settings(), GetModeChallenge(), n);
@@ -53,9 +53,12 @@ void ChallengeMode::ShowVictory(std::function<void()> callback) {
     // Stored before the screen opens: leaving the victory screen any way keeps the win.
     progress().MarkComplete(level);
     victory.ActiveVictoryModeChallengePanel(
-        [after = afterWinEffect, callback = std::move(callback)] {
-            if (after) after();
-            if (callback) callback();
+        [ad = winInterstitial, callback = std::move(callback)]() mutable {
+            if (ad) {
+                ad(std::move(callback));
+            } else if (callback) {
+                callback();
+            }
         });
 }
 

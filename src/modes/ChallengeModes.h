@@ -29,9 +29,11 @@ std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettin
 
 class ChallengeMode : public GameMode {
 public:
+    // winInterstitial shows the win's interstitial and then runs its argument.
+    using Interstitial = std::function<void(std::function<void()> then)>;
     ChallengeMode(play::PlayAnalytics& analytics, const LevelTextSource& texts,
                   ChallengeData& challenges, ChallengeVictoryFlow& victory,
-                  std::function<void()> afterWinEffect = {});
+                  Interstitial winInterstitial = {});
 
     virtual ModeChallenge GetModeChallenge() const = 0;
     ChallengeProgress& progress() { return challenges.Progress(GetModeChallenge()); }
@@ -45,7 +47,7 @@ private:
     const LevelTextSource& texts;
     ChallengeData& challenges;
     ChallengeVictoryFlow& victory;
-    std::function<void()> afterWinEffect;
+    Interstitial winInterstitial;
 };
 
 class NormalChallengeMode : public ChallengeMode {

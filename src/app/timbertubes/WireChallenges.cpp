@@ -4,6 +4,7 @@
 
 #include "app/timbertubes/GameWiring.h"
 #include "economy/DataCoinManager.h"
+#include "ads/AdHooks.h"
 #include "economy/DataManager.h"
 #include "modes/ChallengeData.h"
 #include "modes/ChallengeModes.h"
@@ -53,14 +54,25 @@ void WireChallenges(GameWiring& wiring) {
 
     play::PlayAnalytics& analytics = wiring.analytics;
     const modes::LevelTextSource& texts = wiring.texts;
+    ui::ScreenServices& services = wiring.services;
+    // The challenge win always asks for the "Win" interstitial (shown only when one is due).
+    const modes::ChallengeMode::Interstitial interstitial = [&services](std::function<void()> then) {
+        if (services.interstitial) {
+            services.interstitial->ShowInterstitial("Win", std::move(then));
+        } else if (then) {
+            then();
+        }
+    };
     wiring.table.Register(modes::Mode::ChallenegeNormal,
-                          [&]() -> std::unique_ptr<modes::GameMode> {
+                          [&, interstitial]() -> std::unique_ptr<modes::GameMode> {
                               return std::make_unique<modes::NormalChallengeMode>(
-                                  analytics, texts, challenges, victory);
+                                  analytics, texts, challenges, victory, interstitial);
                           });
-    wiring.table.Register(modes::Mode::ChallenegeHard, [&]() -> std::unique_ptr<modes::GameMode> {
-        return std::make_unique<modes::HardChallengeMode>(analytics, texts, challenges, victory);
-    });
+    wiring.table.Register(modes::Mode::ChallenegeHard,
+                          [&, interstitial]() -> std::unique_ptr<modes::GameMode> {
+                              return std::make_unique<modes::HardChallengeMode>(
+                                  analytics, texts, challenges, victory, interstitial);
+                          });
 
     wiring.onScreens.push_back([&victory](ui::UIManager& ui) {
         victory.ui = &ui;
