@@ -37,13 +37,11 @@ std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettin
 }
 
 ChallengeMode::ChallengeMode(play::PlayAnalytics& analytics, const LevelTextSource& texts,
-                             ChallengeData& challenges, ChallengeVictoryFlow& victory,
-                             Interstitial winInterstitial)
+                             ChallengeData& challenges, VictoryFlow& victory)
     : GameMode(analytics),
       texts(texts),
       challenges(challenges),
-      victory(victory),
-      winInterstitial(std::move(winInterstitial)) {}
+      victory(victory) {}
 
 std::string ChallengeMode::GetLevelText(int n) {
     return LoadChallengeLevelText(texts, challenges.settings(), GetModeChallenge(), n);
@@ -52,14 +50,7 @@ std::string ChallengeMode::GetLevelText(int n) {
 void ChallengeMode::ShowVictory(std::function<void()> callback) {
     // Stored before the screen opens: leaving the victory screen any way keeps the win.
     progress().MarkComplete(level);
-    victory.ActiveVictoryModeChallengePanel(
-        [ad = winInterstitial, callback = std::move(callback)]() mutable {
-            if (ad) {
-                ad(std::move(callback));
-            } else if (callback) {
-                callback();
-            }
-        });
+    victory.ActiveVictoryModeChallengePanel(std::move(callback));
 }
 
 }  // namespace tt::modes

@@ -10,16 +10,9 @@
 #include "modes/ChallengeData.h"
 #include "modes/GameMode.h"
 #include "modes/LevelTextSource.h"
+#include "modes/VictoryFlow.h"
 
 namespace tt::modes {
-
-// The challenge victory as the panel manager shows it: the win effect, the challenge victory
-// screen (which pays the reward and returns to the challenge screen), then `close`.
-class ChallengeVictoryFlow {
-public:
-    virtual ~ChallengeVictoryFlow() = default;
-    virtual void ActiveVictoryModeChallengePanel(std::function<void()> close) = 0;
-};
 
 // The text of challenge level n: "Challenge/{GetLevelChallengeCsv(n, START, END)}", else
 // "Challenge/{START}", else the same two over the built-in range (a remote range may name
@@ -29,25 +22,21 @@ std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettin
 
 class ChallengeMode : public GameMode {
 public:
-    // winInterstitial shows the win's interstitial and then runs its argument.
-    using Interstitial = std::function<void(std::function<void()> then)>;
     ChallengeMode(play::PlayAnalytics& analytics, const LevelTextSource& texts,
-                  ChallengeData& challenges, ChallengeVictoryFlow& victory,
-                  Interstitial winInterstitial = {});
+                  ChallengeData& challenges, VictoryFlow& victory);
 
     virtual ModeChallenge GetModeChallenge() const = 0;
     ChallengeProgress& progress() { return challenges.Progress(GetModeChallenge()); }
 
     std::string GetLevelText(int n) override;
     bool IsSpecialLevel() const override { return true; }
-    // Marks the level complete at once, then the victory; the win interstitial after it.
+    // Marks the level complete at once, then the challenge victory (its screen pays the reward).
     void ShowVictory(std::function<void()> callback) override;
 
 private:
     const LevelTextSource& texts;
     ChallengeData& challenges;
-    ChallengeVictoryFlow& victory;
-    Interstitial winInterstitial;
+    VictoryFlow& victory;
 };
 
 class NormalChallengeMode : public ChallengeMode {

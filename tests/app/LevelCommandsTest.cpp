@@ -146,3 +146,20 @@ TEST_F(LevelCommands, GenerateWritesLevelsAndPar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The challenge texts are made all together (the hard ones depend on the normal ones), from the
+// campaign's par file: a range or a folder without one is refused before anything is written.
+TEST_F(LevelCommands, GenerateChallengeRefusesARangeOrAMissingCampaign) {
+    const auto out = scratch / "Challenge";
+    const ToolResult ranged = tubes({"generate", "--challenge", "--first", "3", "--out", out.string()});
+    EXPECT_EQ(ranged.exitCode, 2) << ranged.err;
+    const ToolResult missing = tubes({"generate", "--challenge", "--campaign",
+                                      (scratch / "nowhere").string(), "--out", out.string()});
+    EXPECT_EQ(missing.exitCode, 2) << missing.err;
+    EXPECT_NE(missing.err.find("par.csv"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(out / "par.csv"));
+}
+
+}  // namespace

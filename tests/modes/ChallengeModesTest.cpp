@@ -21,7 +21,9 @@ struct ChallengeTexts : MapLevelTexts {
     mutable std::map<int, int> askedChallenge;
 };
 
-struct RecordingVictory : ChallengeVictoryFlow {
+struct RecordingVictory : VictoryFlow {
+    void ActiveVictoryPanel(int, std::function<void()>) override { ADD_FAILURE(); }
+    void ActiveVictoryDailyChallengePanel(std::function<void()>) override { ADD_FAILURE(); }
     void ActiveVictoryModeChallengePanel(std::function<void()> close) override {
         ++opened;
         pending = std::move(close);
@@ -36,16 +38,17 @@ protected:
         challenges.SetModeTable(&table);
         table.Register(Mode::ChallenegeNormal, [this] {
             return std::make_unique<NormalChallengeMode>(events, challengeTexts, challenges,
-                                                         victory);
+                                                         challengeWins);
         });
         table.Register(Mode::ChallenegeHard, [this] {
-            return std::make_unique<HardChallengeMode>(events, challengeTexts, challenges, victory);
+            return std::make_unique<HardChallengeMode>(events, challengeTexts, challenges,
+                                                       challengeWins);
         });
     }
     economy::DataManager data{store};
     ChallengeData challenges{store, data};
     ChallengeTexts challengeTexts;
-    RecordingVictory victory;
+    RecordingVictory challengeWins;
 };
 
 TEST_F(ChallengeModesTest, LevelsMapToTheirTextsAndFallBack) {
@@ -91,7 +94,7 @@ TEST_F(ChallengeModesTest, AWinMarksTheLevelCompleteBeforeTheVictoryScreen) {
     EXPECT_EQ(table.GetCurrentLevel(), 3);
     ASSERT_TRUE(table.SkipLevel());
     frames(1.5f);
-    EXPECT_EQ(victory.opened, 1);
+    EXPECT_EQ(challengeWins.opened, 1);
     EXPECT_TRUE(challenges.Normal().IsComplete(3));
     EXPECT_FALSE(challenges.Normal().IsComplete(2));
     EXPECT_EQ(store.getText("CHALLENGE_COMPLETE_NORMAL"), "3,0");

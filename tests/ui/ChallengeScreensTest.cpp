@@ -29,14 +29,6 @@ struct AnyChallengeText : modes::LevelTextSource {
     std::set<int> missing;
 };
 
-struct NoVictory : modes::ChallengeVictoryFlow {
-    void ActiveVictoryModeChallengePanel(std::function<void()> close) override {
-        ++wins;
-        if (close) close();
-    }
-    int wins = 0;
-};
-
 class ChallengeScreens : public UiFixture {
 protected:
     void SetUp() override {
@@ -75,7 +67,7 @@ protected:
 
     modes::LevelUnlock unlock{store};
     AnyChallengeText texts;
-    NoVictory victory;
+    modes::VictoryFlowRelay victory;  // no screens: a win closes the board at once
     std::unique_ptr<modes::ChallengeData> challenges;
     std::unique_ptr<modes::ModeTable> table;
 };
