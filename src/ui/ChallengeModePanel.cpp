@@ -13,6 +13,7 @@
 #include "ui/ChallengeArt.h"
 #include "ui/ItemLevelChallenge.h"
 #include "ui/ScreenServices.h"
+#include "ui/ShowClaimCoinPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiKit.h"
 #include "ui/UiText.h"
@@ -164,6 +165,14 @@ void ChallengeModePanel::onEnable() {
     } else {
         ShowNormal();
     }
+    // Levels are bought here: the balance shows while the screen is up.
+    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(true);
+}
+
+void ChallengeModePanel::onDisable() {
+    StopRoutines();
+    if (!ui.IsShown("ShowClaimCoinPanel")) return;
+    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(false);
 }
 
 void ChallengeModePanel::ShowNormal() {

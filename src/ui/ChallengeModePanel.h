@@ -62,6 +62,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 
 private:
     modes::ChallengeData* challenges() const;

@@ -125,10 +125,11 @@ ItemLevelChallenge& ItemLevelChallenge::Build(UIManager& ui, Node& parent, int i
     Node& reach = kit.node(locked, "TextReachLevel", {0.5f, 0.5f}, {180, 80}, {0, -58});
     Text& reachText = kit.text(reach, 28.0f, colours::kCream);
     reachText.wrap = true;
+    // Asked afresh each time: the label also refreshes on a language change, before any set-up.
     kit.localize(reachText, "reach_level_x", [&item] {
+        modes::ChallengeData* data = item.challenges();
         const int required =
-            item.dataLevelChallenge ? item.dataLevelChallenge->RequiredCampaignLevel(item.level)
-                                    : 0;
+            data ? data->Progress(item.modeChallenge).RequiredCampaignLevel(item.level) : 0;
         return LocalizeFormat("reach_level_x", required);
     });
 
