@@ -31,7 +31,7 @@ constexpr float kContentPad = 12.0f;
 // A tab: wood when not chosen, amber (its "on" look) when chosen.
 Node& tab(const UiKit& kit, Node& root, std::string name, float x, std::string_view key,
           NodeHandle& selected, std::function<void()> press) {
-    Node& button = kit.node(root, std::move(name), {0.5f, 1.0f}, {290, 92}, {x, -232});
+    Node& button = kit.node(root, std::move(name), {0.5f, 1.0f}, {290, 92}, {x, -298});
     kit.picture(button, "ui-pill-wood-290x92", art::pill(290, 92, art::ButtonTone::Wood), 290, 92,
                 true);
     Node& on = kit.fill(button, "On");
@@ -77,12 +77,13 @@ ChallengeModePanel& ChallengeModePanel::Build(UIManager& ui, Node& root) {
     Node& backdrop = kit.fill(root, "Background");
     kit.picture(backdrop, "ui-home-bg", play::art::woodBackground(720, 1280), 720, 1280, true);
 
-    Node& sign = kit.node(root, "Sign", {0.5f, 1.0f}, {460, 120}, {0, -104});
+    // Below the balance, which the claim overlay shows in the top right corner.
+    Node& sign = kit.node(root, "Sign", {0.5f, 1.0f}, {460, 120}, {0, -170});
     kit.picture(sign, "ui-board-460x120", art::board(460, 120), 460, 120);
     Text& title = kit.shadowedText(sign, "Title", {420, 80}, {0, 6}, 54.0f);
     kit.localize(title, "challenge");
 
-    Node& close = kit.node(root, "ButtonClose", {1.0f, 1.0f}, {92, 92}, {-64, -104});
+    Node& close = kit.node(root, "ButtonClose", {0.0f, 1.0f}, {92, 92}, {62, -170});
     kit.picture(close, "ui-round-close-92", art::icon(art::Icon::Close, 92), 92, 92, true);
     kit.button(close, [&panel] { panel.PressClose(); });
     panel.buttonClose = close.handle();
@@ -97,7 +98,7 @@ ChallengeModePanel& ChallengeModePanel::Build(UIManager& ui, Node& root) {
         }).handle();
 
     // The page header: what completing the page asks, and how far it is.
-    Node& header = kit.node(root, "Header", {0.5f, 1.0f}, {660, 140}, {0, -370});
+    Node& header = kit.node(root, "Header", {0.5f, 1.0f}, {660, 140}, {0, -428});
     kit.picture(header, "ui-board-660x140", art::board(660, 140), 660, 140);
     Node& titleMode = kit.node(header, "TextTitleMode", {0.5f, 0.5f}, {600, 50}, {0, 30});
     Text& titleText = kit.text(titleMode, 34.0f, colours::kCream);
@@ -111,7 +112,7 @@ ChallengeModePanel& ChallengeModePanel::Build(UIManager& ui, Node& root) {
     panel.textProcessMode = pageBar.text;
 
     // The tiles, rows of three, in a view that scrolls up and down.
-    Node& view = kit.node(root, "Scroll", {0.5f, 1.0f}, {680, 790}, {0, -855});
+    Node& view = kit.node(root, "Scroll", {0.5f, 1.0f}, {680, 750}, {0, -893});
     auto& scrollView = view.addComponent<ScrollView>();
     scrollView.horizontal = false;
     view.addComponent<RectClip>();
@@ -133,7 +134,7 @@ ChallengeModePanel& ChallengeModePanel::Build(UIManager& ui, Node& root) {
     }
 
     // Shown instead of the tiles while the hard mode is locked.
-    Node& lock = kit.node(root, "LockMode", {0.5f, 1.0f}, {600, 500}, {0, -760});
+    Node& lock = kit.node(root, "LockMode", {0.5f, 1.0f}, {600, 500}, {0, -800});
     kit.picture(lock, "ui-board-600x500", art::board(600, 500), 600, 500);
     Node& padlock = kit.node(lock, "IconLock", {0.5f, 0.5f}, {170, 170}, {0, 112});
     kit.picture(padlock, "ui-challenge-padlock-170", art::padlock(170), 170, 170);

@@ -25,8 +25,8 @@ using tt::test::ProcessResult;
 // Taps in window pixels (y down) of a 360 x 640 window, half the reference layout.
 constexpr const char* kHomePlay = "180 475";
 constexpr const char* kAnnouncedChallenge = "180 383";  // the announcement's Challenge button
-constexpr const char* kFirstTileBuy = "70 333";         // tile of level 1: its price button
-constexpr const char* kFirstTilePlay = "70 335";        // and, once bought, its Play button
+constexpr const char* kFirstTileBuy = "70 363";         // tile of level 1: its price button
+constexpr const char* kFirstTilePlay = "70 365";        // and, once bought, its Play button
 constexpr const char* kOutOfTimeAdd = "180 385";        // the out-of-time pop-up's video button
 constexpr const char* kOutOfTimeNoThanks = "180 440";
 
