@@ -77,7 +77,7 @@ ChallengeModePanel& ChallengeModePanel::Build(UIManager& ui, Node& root) {
     Node& backdrop = kit.fill(root, "Background");
     kit.picture(backdrop, "ui-home-bg", play::art::woodBackground(720, 1280), 720, 1280, true);
 
-    // Below the balance, which the claim overlay shows in the top right corner.
+    // Clear of the top right corner, where the claim overlay shows the balance.
     Node& sign = kit.node(root, "Sign", {0.5f, 1.0f}, {460, 120}, {0, -170});
     kit.picture(sign, "ui-board-460x120", art::board(460, 120), 460, 120);
     Text& title = kit.shadowedText(sign, "Title", {420, 80}, {0, 6}, 54.0f);
@@ -166,12 +166,11 @@ void ChallengeModePanel::onEnable() {
     } else {
         ShowNormal();
     }
-    // Levels are bought here: the balance shows while the screen is up.
-    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(true);
 }
 
 void ChallengeModePanel::onDisable() {
     StopRoutines();
+    // A balance left up by a claim goes with the screen.
     if (!ui.IsShown("ShowClaimCoinPanel")) return;
     if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(false);
 }
