@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/StoredValue.h"
 #include "support/TempDir.h"
@@ -69,6 +70,8 @@ protected:
         return 49.5;
     }
     void SetUp() override {
+        // The privacy question was answered at an earlier start, and no ad fills.
+        ASSERT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         set("LEVEL_UNLOCK", 20);
         set("COIN_IN_GAME", 50);
         set("numberHint", 100);
