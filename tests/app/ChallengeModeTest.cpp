@@ -102,23 +102,23 @@ TEST_F(ChallengeMode, ALevelBoughtAndWonAgainstTheClockStaysWonAfterARestart) {
     EXPECT_EQ(number("COIN_IN_GAME"), 100);
 }
 
-TEST_F(ChallengeMode, OutOfTimeGoesBackOrBuysMinutesForAVideo) {
+// With no video to fill, the out-of-time pop-up's way out is No thanks: back to the challenge
+// screen, where the bought level waits to be played again.
+TEST_F(ChallengeMode, OutOfTimeGoesBackToTheChallengeScreen) {
     set("TIME_MODE_CHALLENGE", 3);
     std::ostringstream script;
     const double at = reachChallengeScreen(script);
     script << at << " tap " << kFirstTileBuy << "\n" << at + 1.0 << " tap " << kFirstTilePlay << "\n";
-    // Three seconds later the time is up: No thanks leaves the level for the challenge screen,
-    // where the bought level is played again.
-    script << at + 5.5 << " tap " << kOutOfTimeNoThanks << "\n"
-           << at + 7.0 << " tap " << kFirstTilePlay << "\n"
-           // Up again: the video adds the bonus minutes and the clock runs on from there.
-           << at + 11.5 << " tap " << kOutOfTimeAdd << "\n";
-    play(script.str(), at + 19.0, "bonus.png");
+    // Three seconds later the time is up; a tap on the video button finds none to show.
+    script << at + 5.5 << " tap " << kOutOfTimeAdd << "\n"
+           << at + 6.5 << " tap " << kOutOfTimeNoThanks << "\n";
+    play(script.str(), at + 10.0, "declined.png");
     EXPECT_EQ(text("CHALLENGE_COMPLETE_NORMAL").find("\"1\""), std::string::npos);
+    EXPECT_EQ(text("CHALLENGE_UNLOCK_NORMAL"), "\"1\"\n");
     EXPECT_EQ(number("COIN_IN_GAME"), 0);
-    SDL_Surface* picture = IMG_Load((scratch / "bonus.png").string().c_str());
+    SDL_Surface* picture = IMG_Load((scratch / "declined.png").string().c_str());
     ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(tt::test::matchesGolden(picture, "challenge_bonus_minutes_360x640"));
+    EXPECT_TRUE(tt::test::matchesGolden(picture, "challenge_time_up_declined_360x640"));
     SDL_FreeSurface(picture);
 }
 
