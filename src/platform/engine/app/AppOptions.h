@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/render/WindowFit.h"
+
 namespace tt::platform {
 
 // Pixels along each edge of the window that a phone's notch, rounded corners or home bar
@@ -30,6 +32,15 @@ struct AppOptions {
     bool onDemand = true;
     std::string title = "Timber Tubes";
     SafeAreaInsets safeArea;  // the screen's safe area is what these leave of the window
+    // A portrait game in a wider window or picture is drawn in a centred 9:16 column.
+    bool letterbox = false;
+    // Windowed: open at a size that fits the display (OpeningSize) instead of width x height,
+    // or at `placement` when that still fits on a display.
+    bool fitToDisplay = false;
+    std::optional<WindowRect> placement;
+    // When not empty: one line per drawn frame, "FRAME SHARE", the share of the picture whose
+    // luminance swung since the frame before (FlashMeter), for the flashing checks.
+    std::string flashLog;
 };
 
 // Parses "WxH" (e.g. "720x1280"); nullopt for anything else or sides outside 16..8192.

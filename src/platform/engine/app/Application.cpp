@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 #include <iostream>
 
 #include <SDL_image.h>
@@ -46,6 +47,7 @@ std::uint32_t modifiersFrom(Uint16 mod) {
 Application::Application(AppOptions options) : opts(std::move(options)) {}
 
 Application::~Application() {
+    if (flashFile != nullptr) std::fclose(flashFile);
     if (scenePtr) {
         scenePtr->quit();
         scenePtr.reset();
@@ -92,6 +94,7 @@ bool Application::start() {
     if (opts.headless) {
         log().info("video: headless software renderer, audio: silent");
         renderTarget = RenderTarget::createHeadless(opts.width, opts.height);
+        if (renderTarget) renderTarget->setLetterbox(opts.letterbox);
     } else {
         // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see
         // is no window. Asked for by name (SDL_VIDEODRIVER), they are the caller's choice.
@@ -105,14 +108,40 @@ bool Application::start() {
         log().info("video driver {}", video);
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        sdlWindow = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, opts.width, opts.height,
+        int x = SDL_WINDOWPOS_CENTERED;
+        int y = SDL_WINDOWPOS_CENTERED;
+        int width = opts.width;
+        int height = opts.height;
+        if (opts.fitToDisplay) {
+            std::vector<WindowRect> usable;
+            for (int d = 0, n = SDL_GetNumVideoDisplays(); d < n; ++d) {
+                SDL_Rect bounds;
+                if (SDL_GetDisplayUsableBounds(d, &bounds) == 0)
+                    usable.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+            }
+            if (opts.placement && FitsOnADisplay(*opts.placement, usable)) {
+                x = opts.placement->x;
+                y = opts.placement->y;
+                width = opts.placement->w;
+                height = opts.placement->h;
+                log().info("window: reopened at {}", FormatWindowRect(*opts.placement));
+            } else if (!usable.empty()) {
+                const WindowRect size = OpeningSize(usable[0].w, usable[0].h);
+                width = size.w;
+                height = size.h;
+                log().info("window: {}x{} on a display of {}x{} usable", width, height,
+                           usable[0].w, usable[0].h);
+            }
+        }
+        sdlWindow = SDL_CreateWindow(opts.title.c_str(), x, y, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (sdlWindow == nullptr) {
             lastError = noDisplayMessage(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
         renderTarget = RenderTarget::createForWindow(sdlWindow, opts.vsync);
+        if (renderTarget) renderTarget->setLetterbox(opts.letterbox);
+        windowedRect = windowedPlacement();
         SDL_StartTextInput();
     }
     if (!renderTarget) {
@@ -175,7 +204,8 @@ void Application::refreshScreen() {
         int h = 0;
         SDL_GetWindowSize(sdlWindow, &w, &h);
         if (w > 0) {
-            info.dpiScale = static_cast<float>(info.width) / static_cast<float>(w);
+            info.dpiScale =
+                static_cast<float>(renderTarget->outputWidth()) / static_cast<float>(w);
         }
     }
     // The simulated insets are window pixels; what they leave is the safe area (never empty).
@@ -196,7 +226,38 @@ void Application::refreshScreen() {
 
 Vec2 Application::toScreen(float windowX, float windowY) const {
     const ScreenInfo& s = scenePtr->screen();
-    return {windowX * s.dpiScale, static_cast<float>(s.height) - windowY * s.dpiScale};
+    // Output pixels, then into the drawing area (the letterbox column), y up.
+    const SDL_Rect area = renderTarget->drawArea();
+    return {windowX * s.dpiScale - static_cast<float>(area.x),
+            static_cast<float>(area.y + area.h) - windowY * s.dpiScale};
+}
+
+std::optional<WindowRect> Application::windowedPlacement() const {
+    if (sdlWindow == nullptr) return std::nullopt;
+    if (isFullscreen) return windowedRect;
+    WindowRect r;
+    SDL_GetWindowPosition(sdlWindow, &r.x, &r.y);
+    SDL_GetWindowSize(sdlWindow, &r.w, &r.h);
+    return r;
+}
+
+void Application::toggleFullscreen() {
+    if (sdlWindow == nullptr) return;
+    if (!isFullscreen) windowedRect = windowedPlacement();
+    const Uint32 flag = isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(sdlWindow, flag) != 0) {
+        log().warn("window: full screen not switched: {}", SDL_GetError());
+        return;
+    }
+    isFullscreen = !isFullscreen;
+    // Back where it was: not every window manager restores the size by itself.
+    if (!isFullscreen && windowedRect) {
+        SDL_SetWindowSize(sdlWindow, windowedRect->w, windowedRect->h);
+        SDL_SetWindowPosition(sdlWindow, windowedRect->x, windowedRect->y);
+    }
+    log().info("window: {}", isFullscreen ? "full screen" : "windowed");
+    refreshScreen();
+    sceneRenderer.invalidate();
 }
 
 int Application::touchIdFor(SDL_FingerID finger) {
@@ -305,9 +366,11 @@ void Application::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const ScreenInfo& s = scenePtr->screen();
-        const Vec2 p{e.tfinger.x * static_cast<float>(s.width),
-                     (1.0f - e.tfinger.y) * static_cast<float>(s.height)};
+        const SDL_Rect area = renderTarget->drawArea();
+        const Vec2 p{e.tfinger.x * static_cast<float>(renderTarget->outputWidth()) -
+                         static_cast<float>(area.x),
+                     static_cast<float>(area.y + area.h) -
+                         e.tfinger.y * static_cast<float>(renderTarget->outputHeight())};
         const int id = touchIdFor(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) {
             input.touchDown(id, p);
@@ -320,10 +383,16 @@ void Application::handle(const SDL_Event& e) {
         break;
     }
     case SDL_KEYDOWN:
+        // The window's own key: the game never sees it.
+        if (e.key.keysym.sym == SDLK_F11) {
+            if (e.key.repeat == 0) toggleFullscreen();
+            break;
+        }
         input.keyDown(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod),
                       e.key.repeat != 0);
         break;
     case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_F11) break;
         input.keyUp(static_cast<Key>(e.key.keysym.sym), modifiersFrom(e.key.keysym.mod));
         break;
     case SDL_TEXTINPUT:
@@ -334,6 +403,10 @@ void Application::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             refreshScreen();
             sceneRenderer.invalidate();
+            if (!isFullscreen) windowedRect = windowedPlacement();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (!isFullscreen) windowedRect = windowedPlacement();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             sceneRenderer.invalidate();  // the window system may have lost the picture
@@ -456,6 +529,12 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
                           scriptPlayedOut();
         if (last) {
             shoot();
+        }
+        if (drewLast && !opts.flashLog.empty()) {
+            if (flashFile == nullptr) flashFile = std::fopen(opts.flashLog.c_str(), "w");
+            if (SurfacePtr pixels = renderTarget->readPixels(); pixels && flashFile)
+                std::fprintf(flashFile, "%llu %.5f\n", static_cast<unsigned long long>(frames),
+                             flashMeter.Next(*pixels));
         }
         if (drewLast) {
             renderTarget->present();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/engine/app/AppOptions.h"
 #include "platform/engine/app/InputScript.h"
 #include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/render/FlashMeter.h"
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 
@@ -74,6 +76,12 @@ public:
     const std::string& error() const { return lastError; }
     std::uint64_t framesRun() const { return frames; }
     SDL_Window* window() const { return sdlWindow; }
+    // The window's place and size while not full screen (what the next start reopens);
+    // nullopt headless.
+    std::optional<WindowRect> windowedPlacement() const;
+    bool fullscreen() const { return isFullscreen; }
+    // F11: full screen on the window's display and back.
+    void toggleFullscreen();
     // Saves what the last frame drew as PNG.
     bool saveScreenshot(const std::string& path);
 
@@ -111,6 +119,10 @@ private:
     std::uint64_t lastCounter = 0;
     double scriptClock = 0.0;
     SurfacePtr lastFrame;
+    bool isFullscreen = false;
+    FlashMeter flashMeter;
+    std::FILE* flashFile = nullptr;
+    std::optional<WindowRect> windowedRect;
 };
 
 }  // namespace tt::platform

@@ -83,8 +83,7 @@ void FrameRecord::copy(const Texture* texture, const SDL_Rect& source, const SDL
 
 void FrameRecord::replay(RenderTarget& target) const {
     SDL_Renderer* renderer = target.sdl();
-    SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer);
+    target.beginArea(clear_);
     for (const Command& c : commands_) {
         SDL_Texture* t = c.texture != nullptr ? c.texture->sdl() : nullptr;
         if (c.kind == Kind::Triangles) {

@@ -1,5 +1,7 @@
 #include "platform/engine/render/RenderTarget.h"
 
+#include "platform/engine/render/WindowFit.h"
+
 namespace tt::platform {
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
@@ -56,18 +58,51 @@ std::unique_ptr<RenderTarget> RenderTarget::createForWindow(SDL_Window* window, 
     return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, nullptr, window));
 }
 
-int RenderTarget::pixelWidth() const {
+int RenderTarget::outputWidth() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return w;
 }
 
-int RenderTarget::pixelHeight() const {
+int RenderTarget::outputHeight() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return h;
+}
+
+SDL_Rect RenderTarget::drawArea() const {
+    const int w = outputWidth();
+    const int h = outputHeight();
+    if (!letterbox) return {0, 0, w, h};
+    const WindowRect column = PortraitColumn(w, h);
+    return {column.x, column.y, column.w, column.h};
+}
+
+int RenderTarget::pixelWidth() const {
+    return drawArea().w;
+}
+
+int RenderTarget::pixelHeight() const {
+    return drawArea().h;
+}
+
+void RenderTarget::beginArea(SDL_Color clear) {
+    const SDL_Rect area = drawArea();
+    const bool whole = area.x == 0 && area.y == 0 && area.w == outputWidth() &&
+                       area.h == outputHeight();
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &area);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer, nullptr);
 }
 
 bool RenderTarget::resizeHeadless(int width, int height) {
@@ -120,8 +155,17 @@ void RenderTarget::drawTriangles(const Texture* texture, const TriangleBatch& ba
 }
 
 SurfacePtr RenderTarget::readPixels() const {
-    const int w = pixelWidth();
-    const int h = pixelHeight();
+    // The whole output, bars included: a null rectangle reads the viewport.
+    const int w = outputWidth();
+    const int h = outputHeight();
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderSetViewport(renderer, nullptr);
+    struct Restore {
+        SDL_Renderer* renderer;
+        SDL_Rect viewport;
+        ~Restore() { SDL_RenderSetViewport(renderer, &viewport); }
+    } restore{renderer, viewport};
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) {
         return nullptr;

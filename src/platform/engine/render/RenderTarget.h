@@ -29,9 +29,20 @@ public:
 
     SDL_Renderer* sdl() const { return renderer; }
     bool headless() const { return surface != nullptr; }
-    // Output size in pixels (the drawable size of a high-DPI window).
+    // The drawing area in pixels: the whole output (the drawable size of a high-DPI window), or
+    // with the letterbox on and an output wider than portrait, the portrait column in its middle.
     int pixelWidth() const;
     int pixelHeight() const;
+    // The whole output in pixels, bars included.
+    int outputWidth() const;
+    int outputHeight() const;
+    // Letterbox: the game is drawn in a centred 9:16 column; the bars beside it get barColour.
+    void setLetterbox(bool on) { letterbox = on; }
+    // Where the drawing area lies in the output, in output pixels (x right, y down).
+    SDL_Rect drawArea() const;
+    // Before a frame is drawn: fills the bars and confines drawing to the area.
+    void beginArea(SDL_Color clear);
+    static constexpr SDL_Color kBarColour{46, 28, 18, 255};
     // Rebuilds the offscreen surface at a new size (headless only; windows follow by themselves).
     bool resizeHeadless(int width, int height);
 
@@ -51,6 +62,7 @@ private:
     SDL_Renderer* renderer;
     SDL_Surface* surface;  // headless target, owned
     SDL_Window* window;    // not owned
+    bool letterbox = false;
     std::unique_ptr<TextureCache> textureCache;
     std::unique_ptr<TextRenderer> textRenderer;
 };
