@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/ColourCodes.h"
+#include "platform/engine/render/ColourSymbols.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Node.h"
@@ -102,6 +103,9 @@ int runEditor(platform::Application& app, const EditorRunOptions& options) {
     tools::LevelEditorOptions editorOptions;
     editorOptions.levelsDir = options.levelsDir;
     editorOptions.gameColours = colours;
+    if (options.colourSymbols)
+        for (int i = 0; i < platform::kSymbolCount; ++i)
+            editorOptions.symbols.push_back(platform::SymbolTexture(app.target().sdl(), i));
     tools::LevelEditor* editorPtr = nullptr;
     editorOptions.testPlay = [&](const std::string& text) {
         if (!session) {

@@ -13,6 +13,7 @@ namespace tt::app {
 
 struct EditorRunOptions {
     std::filesystem::path levelsDir;
+    bool colourSymbols = false;  // the player's colour-blind symbols switch
 };
 
 // --levels-dir, else the source tree's resources/Level when this binary runs from a

@@ -460,6 +460,7 @@ void BeakerController::RefreshCap() {
     bool done = model().isDone() && model().isFull() && !model().isEmpty();
     capNode->setActive(done);
     if (done) capNode->setLocalPosition({0.0f, services.skin->capY, 0.0f});
+    if (cap) cap->setColour(cap->colour().withAlpha(1.0f));  // a fade cut short ends here
 }
 
 void BeakerController::ApplyShowTops() {
@@ -497,7 +498,7 @@ void BeakerController::Lift() {
                     .scene()
                     ->tweens()
                     .value(from, Vec3{0.0f, services.skin->liftHeight, 0.0f},
-                           services.skin->liftTime, [b](Vec3 p) { b->setLocalPosition(p); })
+                           paced(services.skin->liftTime), [b](Vec3 p) { b->setLocalPosition(p); })
                     .target(node());
 }
 
@@ -510,7 +511,7 @@ void BeakerController::PutDown() {
     liftTween = node()
                     .scene()
                     ->tweens()
-                    .value(b->localPosition(), Vec3{}, services.skin->liftTime,
+                    .value(b->localPosition(), Vec3{}, paced(services.skin->liftTime),
                            [b](Vec3 p) { b->setLocalPosition(p); })
                     .target(node())
                     .onComplete([this, gen] {
@@ -535,7 +536,7 @@ void BeakerController::SlideIn() {
     platform::Node* b = body;
     unsigned gen = generation;
     track(node().scene()->tweens().value(services.skin->slideInFromX, 0.0f,
-                                         services.skin->slideInTime,
+                                         paced(services.skin->slideInTime),
                                          [b](float x) {
                                              b->setLocalPosition({x, 0.0f, 0.0f});
                                          }))
@@ -610,7 +611,7 @@ void BeakerController::PourTo(TubeView& targetView, int count) {
     motionToTilt = static_cast<float>(side) * config().Level(before).pourStartAngle;
     motionFrom = lipWorld();
     motionTo = aim;
-    float duration = MoveDuration(distance(motionFrom, motionTo));
+    float duration = paced(MoveDuration(distance(motionFrom, motionTo)));
     ShowQuestionMarks(false, false);
     unsigned gen = generation;
     track(node().scene()->tweens().value(0.0f, 1.0f, duration,
@@ -643,7 +644,7 @@ void BeakerController::beginPour() {
     motionToTilt = to;
     motionTo = lipWorld();
     unsigned gen = generation;
-    float seconds = static_cast<float>(pourCount) * services.skin->pourTimePerUnit;
+    float seconds = paced(static_cast<float>(pourCount) * services.skin->pourTimePerUnit);
     track(node().scene()->tweens().value(
               static_cast<float>(pourCount), 0.0f, seconds,
               [this](float p) {
@@ -714,7 +715,7 @@ void BeakerController::beginDrain() {
     }
     updateStream(*drainStream, drainStream->node().worldPosition().xy(), pourTarget);
     unsigned gen = generation;
-    float seconds = static_cast<float>(pourCount) * services.skin->pourTimePerUnit;
+    float seconds = paced(static_cast<float>(pourCount) * services.skin->pourTimePerUnit);
     track(node().scene()->tweens().value(
               static_cast<float>(pourCount), 0.0f, seconds,
               [this](float p) {
@@ -754,7 +755,7 @@ void BeakerController::returnHome(BeakerViewState returning) {
     float startTilt = glass->localRotation();
     // As the game always did: the time runs from the body's distance to the world origin.
     Vec3 world = body->worldPosition();
-    float seconds = std::hypot(world.x, world.y) / services.skin->moveSpeed;
+    float seconds = paced(std::hypot(world.x, world.y) / services.skin->moveSpeed);
     unsigned gen = generation;
     track(node().scene()->tweens().value(0.0f, 1.0f, seconds, [this, start, startTilt](float t) {
         setTilt(lerp(startTilt, 0.0f, t));
@@ -821,10 +822,20 @@ void BeakerController::receive() {
         if (model().isDone() && model().isFull() && !model().isEmpty()) {
             ++completionCount;
             effect->clear();
-            effect->emit(28);
             if (services.vibrate) services.vibrate();
             const BeakerSkin& skin = *services.skin;
             capNode->setActive(true);
+            if (services.reduceMotion && *services.reduceMotion) {
+                // No sparks, no bounce: the cap fades in where it rests.
+                capNode->setLocalPosition({0.0f, skin.capY, 0.0f});
+                platform::Sprite* capPicture = cap;
+                const platform::Colour tint = capPicture->colour();
+                track(node().scene()->tweens().value(0.0f, 1.0f, 0.4f, [capPicture, tint](float a) {
+                    capPicture->setColour(tint.withAlpha(a));
+                }));
+                return;
+            }
+            effect->emit(28);
             platform::Node* c = capNode;
             c->setLocalPosition({0.0f, skin.capY + skin.capDropHeight, 0.0f});
             track(node().scene()->tweens().value(skin.capY + skin.capDropHeight, skin.capY,

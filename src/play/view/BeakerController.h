@@ -35,6 +35,9 @@ struct BeakerServices {
     device::SmartPool* pool = nullptr;
     const device::PoolTemplate* unitTemplate = nullptr;  // makes PooledUnit
     const bool* showTops = nullptr;                      // caps drawn at all (a player setting)
+    // Reduce motion (a player setting): moves take half as long, a completed tube's sparks
+    // and bouncing cap become a fade of the cap.
+    const bool* reduceMotion = nullptr;
     std::function<void()> vibrate;
 };
 
@@ -128,6 +131,10 @@ protected:
     void update() override;
 
 private:
+    // Half the time while the player asked for less motion.
+    float paced(float seconds) const {
+        return services.reduceMotion && *services.reduceMotion ? seconds * 0.5f : seconds;
+    }
     const BeakerConfig& config() const;
     platform::Vec2 lip() const;          // the pouring lip in body space
     float levelHeight(int level) const;  // upright surface height of a fill level (body space)

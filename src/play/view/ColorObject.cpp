@@ -4,7 +4,9 @@
 
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
+#include "core/ColourCodes.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/render/ColourSymbols.h"
 
 namespace tt::play {
 
@@ -30,12 +32,36 @@ void ColorObject::Build(platform::TexturePtr liquid, platform::TexturePtr questi
     SetMask(mask);
 }
 
+void ColorObject::SetSymbols(const SymbolTextures* textures, const bool* enabled) {
+    symbolTextures = textures;
+    symbolsOn = enabled;
+    if (!symbol && markParent) {
+        platform::Node& n = node().scene()->createNode("Symbol", markParent);
+        symbol = &n.addComponent<platform::Sprite>(nullptr);
+        symbol->setSize({symbolSide, symbolSide});
+        symbol->visible = false;
+        symbol->sortingOrder = drawOrder + 1;
+    }
+    refreshSymbol();
+}
+
+// On every unit that shows its colour, moving with it (its parent keeps the shape).
+void ColorObject::refreshSymbol() {
+    if (!symbol) return;
+    const bool on = symbolsOn && *symbolsOn && hasSymbol && colourEntry && !isHidden;
+    symbol->visible = on;
+    if (on) symbol->setColour(symbolInk);
+}
+
 void ColorObject::SetMask(platform::Mask2D* mask) {
     if (band) band->setMask(mask);
 }
 
 void ColorObject::SetUnitHeight(float height) {
     if (markParent) markParent->setLocalPosition({0.0f, -height * 0.5f, 0.0f});
+    // The symbol stays inside its unit, with a margin, on every capacity.
+    symbolSide = std::min(kMarkSize * 0.8f, height * 0.7f);
+    if (symbol) symbol->setSize({symbolSide, symbolSide});
 }
 
 Colour ColorObject::target() const {
@@ -45,6 +71,15 @@ Colour ColorObject::target() const {
 
 void ColorObject::SetEntry(const ColorEntry* entry) {
     colourEntry = entry;
+    if (symbol && symbolTextures && entry) {
+        const int index = core::colourIndex(static_cast<char>(entry->code));
+        hasSymbol = index >= 0 && (*symbolTextures)[static_cast<std::size_t>(index)];
+        if (hasSymbol) {
+            symbol->setTexture((*symbolTextures)[static_cast<std::size_t>(index)]);
+            symbol->setSize({symbolSide, symbolSide});
+        }
+        symbolInk = platform::SymbolInk(entry->liquidColor);
+    }
     Show();
 }
 
@@ -62,6 +97,7 @@ void ColorObject::Show() {
         markFade = -1.0f;
         mark->visible = false;
     }
+    refreshSymbol();
 }
 
 void ColorObject::Hide() {
@@ -69,12 +105,14 @@ void ColorObject::Hide() {
     colourFade = -1.0f;
     if (band) band->setColour(ColorConfig::kHiddenColor);
     if (mark) mark->visible = true;
+    refreshSymbol();
 }
 
 void ColorObject::SetOrder(int order) {
     drawOrder = order;
     if (band) band->sortingOrder = order;
     if (mark) mark->sortingOrder = order + 1;
+    if (symbol) symbol->sortingOrder = order + 1;
 }
 
 void ColorObject::SetFilled() {
@@ -120,12 +158,14 @@ void ColorObject::FadeQuestion(bool visible, bool animate) {
         markFade = -1.0f;
         mark->setColour(Colour::white().withAlpha(to));
     }
+    refreshSymbol();
 }
 
 void ColorObject::StopFades() {
     if (colourFade >= 0.0f && band) band->setColour(target());
     if (markFade >= 0.0f && mark) mark->setColour(Colour::white().withAlpha(markTo));
     colourFade = markFade = -1.0f;
+    refreshSymbol();
 }
 
 void ColorObject::update() {
@@ -142,6 +182,7 @@ void ColorObject::update() {
         mark->setColour(Colour::white().withAlpha(markFrom + (markTo - markFrom) * t));
         if (t >= 1.0f) markFade = -1.0f;
     }
+    refreshSymbol();
 }
 
 }  // namespace tt::play

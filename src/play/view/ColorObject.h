@@ -5,6 +5,8 @@
 // between its own surface and the one below. The glass's mask trims every band to the inside.
 // At rest the body sits at local zero; empty, 100 units below (it rises in while receiving).
 
+#include <array>
+
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Component.h"
 #include "play/view/ColorConfig.h"
@@ -18,6 +20,13 @@ public:
 
     // Builds the body and question-mark sprites under this node (done once per pooled unit).
     void Build(platform::TexturePtr liquid, platform::TexturePtr question, platform::Mask2D* mask);
+
+    // The colour-blind symbols: one texture per colour code, drawn on the unit while *enabled
+    // (both borrowed, outliving the unit). Hidden units show none.
+    using SymbolTextures = std::array<platform::TexturePtr, 15>;
+    void SetSymbols(const SymbolTextures* textures, const bool* enabled);
+    bool symbolShown() const { return symbol && symbol->visible; }
+    platform::Colour symbolColour() const { return symbol ? symbol->colour() : platform::Colour{}; }
 
     void SetEntry(const ColorEntry* entry);
     const ColorEntry* entry() const { return colourEntry; }
@@ -57,6 +66,13 @@ private:
     platform::Node* markParent = nullptr;
     platform::Sprite* band = nullptr;
     platform::Sprite* mark = nullptr;
+    platform::Sprite* symbol = nullptr;
+    const SymbolTextures* symbolTextures = nullptr;
+    const bool* symbolsOn = nullptr;
+    platform::Colour symbolInk;
+    bool hasSymbol = false;
+    float symbolSide = 0.4f;
+    void refreshSymbol();
     // Fades run here, on the scene clock, so stopping them is a plain reset.
     float colourFade = -1.0f;  // seconds done, -1 when none
     platform::Colour colourFrom;

@@ -12,6 +12,7 @@
 #include "platform/foundation/log/Log.h"
 #include "platform/foundation/resources/Resources.h"
 #include "play/view/ColorObject.h"
+#include "platform/engine/render/ColourSymbols.h"
 
 namespace tt::play {
 
@@ -61,6 +62,9 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
         shelves[r]->sortingOrder = kBackgroundOrder + 100;
         shelves[r]->visible = false;
     }
+    // White shapes on clear: each unit tints its symbol with the ink of its liquid.
+    for (int i = 0; i < platform::kSymbolCount; ++i)
+        symbolTextures[static_cast<std::size_t>(i)] = platform::SymbolTexture(target.sdl(), i);
     poolContainer = &scene.createNode("Pool");
     poolContainer->setActive(false);
     unitHome = poolContainer->handle();
@@ -85,6 +89,7 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
             Node& n = this->scene.createNode("Unit", poolContainer);
             auto& unit = n.addComponent<ColorObject>();
             unit.Build(tubeSkin->liquid, tubeSkin->question, nullptr);
+            unit.SetSymbols(&symbolTextures, &colourSymbols);
             return std::make_unique<PooledUnit>(n, unit, *poolContainer);
         });
 }
@@ -111,6 +116,7 @@ GameBoard::SkinSlot& GameBoard::slotFor(int skinId) {
             services.pool = &pools;
             services.unitTemplate = unitTemplate.get();
             services.showTops = &showTops;
+            services.reduceMotion = &reduceMotion;
             services.vibrate = [this] {
                 if (vibrate) vibrate();
             };

@@ -19,6 +19,7 @@
 #include "play/view/BeakerSkin.h"
 #include "play/view/CameraAutoScaleComponent.h"
 #include "play/view/ColorConfig.h"
+#include "play/view/ColorObject.h"
 
 namespace tt::platform {
 class RenderTarget;
@@ -79,6 +80,13 @@ public:
     const ColorConfig& colours() const { return colourTable; }
     // The tube-tops setting: caps drawn or not, on every view now and on those bound later.
     void SetShowTops(bool on);
+    // The colour-blind symbols on every unit (units follow at their next frame).
+    void SetColourSymbols(bool on) { colourSymbols = on; }
+    // Shorter moves and fades instead of sparks (views read it at each move).
+    void SetReduceMotion(bool on) { reduceMotion = on; }
+    bool reduceMotion = false;
+    bool colourSymbols = false;
+    ColorObject::SymbolTextures symbolTextures;
     bool showTops = true;
     std::function<void()> vibrate;
 

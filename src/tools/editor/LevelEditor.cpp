@@ -8,6 +8,7 @@
 #include "core/HintSolver.h"
 #include "core/LevelLoader.h"
 #include "device/screen/WindowResizeChecker.h"
+#include "platform/engine/render/ColourSymbols.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
@@ -419,6 +420,7 @@ void BeakerContainer::SnapElements() {
             Node& unit = box(glass, "BeakerContent" + std::to_string(u), 4, top + 1,
                              layout::kTubeW - 8, unitH - 2);
             flat(unit, editor->ColourOf(units[u]), true);
+            editor->AddSymbol(unit, units[u], layout::kTubeW - 8, unitH - 2);
             unit.addComponent<BeakerContent>(i, static_cast<int>(u), units[u]);
             unit.addComponent<ColorBallSpawner>(*editor, units[u]);
         }
@@ -975,6 +977,14 @@ Colour LevelEditor::ColourOf(int sample) const {
     if (!model.HasSample(sample)) return Colour::fromBytes(128, 128, 128);
     const auto& c = model.palette()[static_cast<std::size_t>(sample)];
     return {c.r, c.g, c.b, c.a};
+}
+
+void LevelEditor::AddSymbol(Node& unit, int sample, float w, float h) const {
+    if (sample < 0 || sample >= static_cast<int>(options.symbols.size())) return;
+    const float side = std::min(w, h) * 0.75f;
+    Node& mark = box(unit, "Symbol", (w - side) * 0.5f, (h - side) * 0.5f, side, side);
+    Image& image = flat(mark, platform::SymbolInk(ColourOf(sample)), false);
+    image.texture = options.symbols[static_cast<std::size_t>(sample)];
 }
 
 void LevelEditor::ShowEditing(bool on) {

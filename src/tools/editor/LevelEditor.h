@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/Texture.h"
+
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
@@ -327,6 +329,9 @@ struct LevelEditorOptions {
     std::vector<platform::Colour> gameColours;
     // Opens the board in the game's level screen; unset hides the Play button.
     std::function<void(const std::string& levelText)> testPlay;
+    // The colour-blind symbols by colour code (white shapes), drawn on the units when the
+    // player's switch is on; empty: none.
+    std::vector<platform::TexturePtr> symbols;
 };
 
 class LevelEditor {
@@ -352,6 +357,8 @@ public:
     void Refresh();
     // The palette colour of a position (grey for an unknown one).
     platform::Colour ColourOf(int sample) const;
+    // The colour-blind symbol of a colour code on a unit w x h (none when switched off).
+    void AddSymbol(platform::Node& unit, int sample, float w, float h) const;
     // The editing screen (go_initializer) and the solution screen take turns.
     void ShowEditing(bool on);
     void ShowSolution(bool on);
