@@ -1,29 +1,89 @@
-// Start-up wiring of the game's own comforts: the level kept across a quit or a crash.
+// Start-up wiring of the game's own comforts: the level kept across a quit or a crash, the
+// colour-blind symbols, reduced motion, Esc on a desktop and the par on the victory screens.
 #include "app/timbertubes/GameWiring.h"
 
 #include <optional>
 
+#include "modes/ParTable.h"
 #include "modes/ResumeStore.h"
 #include "platform/foundation/store/CheckedStore.h"
 #include "play/view/GameSession.h"
+#include "ui/Comfort.h"
+#include "ui/EscapeKey.h"
 #include "ui/GameplayPanel.h"
+#include "ui/ParLabel.h"
+#include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
 
 namespace tt::app {
 
 void WireBeyond(GameWiring& wiring) {
-    // The game saves through the checked store; only it can gather a move's writes.
-    auto* checked = dynamic_cast<platform::CheckedStore*>(&wiring.store);
-    if (checked == nullptr) return;
-    auto& resume = wiring.Keep<modes::ResumeStore>(*checked, wiring.session.manager(), wiring.table);
-    wiring.services.Provide<modes::ResumeStore>(&resume);
-    bool startedFresh = false;
-    wiring.services.resumeLevel = [&resume, startedFresh]() mutable {
-        return resume.Resume(&startedFresh) || startedFresh;
+    platform::KeyValueStore& store = wiring.store;
+    play::GameSession& session = wiring.session;
+
+    auto& comfort = wiring.Keep<ui::Comfort>();
+    comfort.colourSymbols = store.getInt(ui::kColourSymbolsKey, 0) != 0;
+    comfort.reduceMotion = store.getInt(ui::kReduceMotionKey, 0) != 0;
+    comfort.showPar = store.getInt(ui::kShowParKey, 1) != 0;
+    session.board().SetColourSymbols(comfort.colourSymbols);
+    session.board().SetReduceMotion(comfort.reduceMotion);
+    auto& pars = wiring.Keep<modes::ParTable>(wiring.resources);
+    comfort.parLine = [&comfort, &pars, &wiring]() -> std::optional<std::string> {
+        if (!comfort.showPar) return std::nullopt;
+        const std::optional<int> par = pars.ForLevel(wiring.table.GetCurrentMode());
+        if (!par) return std::nullopt;
+        const int moves = static_cast<int>(wiring.session.manager().history().size());
+        return modes::ParLine(wiring.localize.LocalizeByKey("par_line"), moves, *par);
     };
-    wiring.services.resumed = [&resume] { resume.AfterScreens(); };
-    wiring.onScreens.push_back([&resume](ui::UIManager& ui) {
-        resume.SetClock(modes::ResumeStore::Clock{
+    wiring.services.Provide<ui::Comfort>(&comfort);
+
+    // The game saves through the checked store; only it can gather a move's writes.
+    auto* checked = dynamic_cast<platform::CheckedStore*>(&store);
+    modes::ResumeStore* resume = nullptr;
+    if (checked != nullptr) {
+        resume = &wiring.Keep<modes::ResumeStore>(*checked, session.manager(), wiring.table);
+        wiring.services.Provide<modes::ResumeStore>(resume);
+        bool startedFresh = false;
+        wiring.services.resumeLevel = [resume, startedFresh]() mutable {
+            return resume->Resume(&startedFresh) || startedFresh;
+        };
+        wiring.services.resumed = [resume] { resume->AfterScreens(); };
+    }
+    wiring.onScreens.push_back([resume, &comfort, &store, &session](ui::UIManager& ui) {
+        ui::EscapeKey::Attach(ui);
+        // The four switches of the settings screen, under its own.
+        if (ui::SettingsPanel* settings = ui.SettingsPanelUI()) {
+            if (resume) {
+                settings->AddSwitchRow(
+                    "Resume", "setting_resume", [resume] { return resume->enabled(); },
+                    [resume](bool on) { resume->SetEnabled(on); });
+            }
+            settings->AddSwitchRow(
+                "ColourSymbols", "setting_symbols", [&comfort] { return comfort.colourSymbols; },
+                [&comfort, &store, &session](bool on) {
+                    store.setInt(ui::kColourSymbolsKey, on ? 1 : 0);
+                    comfort.colourSymbols = on;
+                    session.board().SetColourSymbols(on);
+                });
+            settings->AddSwitchRow(
+                "ReduceMotion", "setting_reduce_motion", [&comfort] { return comfort.reduceMotion; },
+                [&comfort, &store, &session](bool on) {
+                    store.setInt(ui::kReduceMotionKey, on ? 1 : 0);
+                    comfort.reduceMotion = on;
+                    session.board().SetReduceMotion(on);
+                });
+            settings->AddSwitchRow(
+                "Par", "setting_par", [&comfort] { return comfort.showPar; },
+                [&comfort, &store](bool on) {
+                    store.setInt(ui::kShowParKey, on ? 1 : 0);
+                    comfort.showPar = on;
+                });
+        }
+        for (const char* victory :
+             {"VictoryPanel", "VictoryDailyChallengePanel", "VictoryModeChallengePanel"})
+            ui::ParLabel::Attach(ui, victory, comfort);
+        if (resume == nullptr) return;
+        resume->SetClock(modes::ResumeStore::Clock{
             [&ui]() -> std::optional<int> {
                 ui::GameplayPanel* panel = ui.GameplayPanelUI();
                 if (!panel || !panel->timeCountDown || !panel->timeCountDown->isRunning())
@@ -35,7 +95,7 @@ void WireBeyond(GameWiring& wiring) {
                 if (panel && panel->timeCountDown && panel->timeCountDown->isRunning())
                     panel->timeCountDown->SetTime(seconds);
             }});
-        resume.SetDrainRearm([&ui] {
+        resume->SetDrainRearm([&ui] {
             if (ui::GameplayPanel* panel = ui.GameplayPanelUI())
                 panel->PressPowerUp(play::TypeBuff::Drain);
         });

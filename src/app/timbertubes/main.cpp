@@ -19,6 +19,12 @@
 #include "platform/foundation/time/WallClock.h"
 #include "play/demo/DemoScene.h"
 #include "sdk/game/GameLog.h"
+#include "ui/Comfort.h"
+
+namespace {
+// Where the window was last left: "X,Y,W,H" in screen points.
+constexpr std::string_view kWindowKey = "KEY_WINDOW_RECT";
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Timber Tubes: pour the coloured liquid until every tube holds one colour"};
@@ -62,6 +68,8 @@ int main(int argc, char** argv) {
     cli.add_option("--levels-dir", levelsDir,
                    "The editor's folder of level files (default: resources/Level of the "
                    "checkout, else Level/ in the data folder)");
+    cli.add_option("--flash-log", options.flashLog,
+                   "Write, per drawn frame, the share of the picture whose brightness swung");
     std::optional<std::string> safeArea;
     cli.add_option("--safe-area", safeArea,
                    "Pixels TOP,RIGHT,BOTTOM,LEFT of the window kept clear, as a phone's cut-outs");
@@ -142,6 +150,12 @@ int main(int argc, char** argv) {
                                  tt::platform::FormatLocal(tt::platform::WallClock::NowLocal()));
     }
 
+    // The game is laid out for a portrait phone: a wider window shows it in a portrait column.
+    // A window without --size opens where it was last left, or at a size that fits the display.
+    options.letterbox = !editor && !demo;
+    options.fitToDisplay = size.empty() && !options.headless && !demo;
+    if (options.fitToDisplay && store->has(kWindowKey))
+        options.placement = tt::platform::ParseWindowRect(store->getText(kWindowKey));
     tt::platform::Application app(options);
     if (!app.start()) {
         std::cerr << "timbertubes: " << app.error() << "\n";
@@ -159,9 +173,13 @@ int main(int argc, char** argv) {
             std::cerr << "timbertubes: no folder for level files; pass --levels-dir\n";
             return 2;
         }
-        code = tt::app::runEditor(app, {*folder});
+        code = tt::app::runEditor(app, {*folder, store->getInt(tt::ui::kColourSymbolsKey, 0) != 0});
     } else {
         code = tt::app::runCampaign(app, *store, campaign);
+    }
+    if (options.fitToDisplay) {
+        if (auto placement = app.windowedPlacement())
+            store->setText(kWindowKey, tt::platform::FormatWindowRect(*placement));
     }
     store->flush();
     tt::platform::stopLogFile();
