@@ -209,7 +209,15 @@ void Application::refreshScreen() {
         }
     }
     // The simulated insets are window pixels; what they leave is the safe area (never empty).
-    const SafeAreaInsets& in = opts.safeArea;
+    // A letterboxed column only loses what the insets reach into it.
+    const SDL_Rect area = renderTarget->drawArea();
+    const int outputWidth = renderTarget->outputWidth();
+    const int outputHeight = renderTarget->outputHeight();
+    const SafeAreaInsets in{
+        .top = std::max(0, opts.safeArea.top - area.y),
+        .right = std::max(0, area.x + area.w - (outputWidth - opts.safeArea.right)),
+        .bottom = std::max(0, area.y + area.h - (outputHeight - opts.safeArea.bottom)),
+        .left = std::max(0, opts.safeArea.left - area.x)};
     const int left = std::min(in.left, info.width - 1);
     const int right = std::min(in.right, info.width - 1 - left);
     const int bottom = std::min(in.bottom + reservedBottom, info.height - 1);
