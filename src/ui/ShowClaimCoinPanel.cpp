@@ -9,6 +9,7 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/tween/TweenManager.h"
+#include "ui/Comfort.h"
 #include "ui/UIManager.h"
 #include "ui/UiArt.h"
 #include "ui/UiKit.h"
@@ -67,6 +68,22 @@ void CoinClaim::onEnable() {
         tweens.scale(image->node(), 1.05f, 0.29f);
     }
     WeakRef<CoinClaim> me(this);
+    if (fadeOnly) {
+        self.setLocalPosition(spread);
+        if (Image* image = icon.get()) {
+            image->setColour(image->colour().withAlpha(0.0f));
+            tweens.sequence()
+                .append(tweens.fade(*image, 1.0f, 0.4f))
+                .appendInterval(0.6f)
+                .append(tweens.fade(*image, 0.0f, 0.6f))
+                .appendCallback([me] {
+                    if (CoinClaim* done = me.get()) done->node().setActive(false);
+                })
+                .unscaled()
+                .target(self);
+        }
+        return;
+    }
     tweens.localMove(self, spread, 1.0f)
         .ease(Ease::OutQuart)
         .unscaled()
@@ -248,6 +265,8 @@ void ShowClaimCoinPanel::PlayCoinClaim(int amount, economy::Position3 pos,
                               {radius * std::cos(angle), radius * std::sin(angle)});
         Node& iconNode = kit.fill(coin, "Icon");
         auto& claim = coin.addComponent<CoinClaim>();
+        const Comfort* comfort = ui.services().Find<Comfort>();
+        claim.fadeOnly = comfort && comfort->reduceMotion;
         claim.icon = &kit.picture(iconNode, "ui-icon-coin-54", art::icon(art::Icon::Coin, 54), 54,
                                   54);
         claim.target = [self] {

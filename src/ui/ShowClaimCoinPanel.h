@@ -49,6 +49,8 @@ public:
     platform::WeakRef<platform::Image> icon;
     // Where the flight ends (world), asked when the coin leaves the burst.
     std::function<platform::Vec3()> target;
+    // Reduced motion: the coin fades in at its place in the burst and out again, not flying.
+    bool fadeOnly = false;
 
 protected:
     void onEnable() override;

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "ui/Comfort.h"
 #include "ui/UIManager.h"
 #include "ui/UiKit.h"
 #include "ui/UiText.h"
@@ -159,7 +160,10 @@ void WinEffectPanel::Active(std::function<void()> callback) {
         if (!p) return;
         if (Node* e = p->effect.get()) {
             e->setActive(true);
-            if (auto* confetti = e->getComponent<Confetti>()) confetti->Burst();
+            // Reduced motion: the dimming and the title only, no burst of confetti.
+            const Comfort* comfort = p->ui.services().Find<Comfort>();
+            if (auto* confetti = e->getComponent<Confetti>(); confetti && !(comfort && comfort->reduceMotion))
+                confetti->Burst();
         }
     });
     timeline.appendInterval(timeDelayWellDone);
