@@ -95,15 +95,14 @@ std::optional<int> ParTable::ForLevel(const GameMode& mode) const {
     return std::nullopt;
 }
 
-std::string ParLine(std::string_view pattern, int moves, int par) {
-    std::string line(pattern);
-    auto put = [&line](std::string_view slot, int value) {
-        if (const std::size_t at = line.find(slot); at != std::string::npos)
-            line.replace(at, slot.size(), std::to_string(value));
+std::string ParLine(std::string_view movesText, std::string_view bestText, int moves, int par) {
+    auto filled = [](std::string_view pattern, int value) {
+        std::string text(pattern);
+        if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(value));
+        return text;
     };
-    put("{0}", moves);
-    put("{1}", par);
-    return line;
+    return filled(movesText, moves) + " · " + filled(bestText, par);
 }
 
 }  // namespace tt::modes

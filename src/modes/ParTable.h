@@ -42,7 +42,8 @@ private:
     std::function<int(Mode, int)> challengeFile;
 };
 
-// "{moves} moves · best {par}" in the player's language: `pattern` is the "par_line" text.
-std::string ParLine(std::string_view pattern, int moves, int par);
+// "{moves} moves · best {par}" in the player's language, from the "par_moves" and "par_best"
+// texts (one number each).
+std::string ParLine(std::string_view movesText, std::string_view bestText, int moves, int par);
 
 }  // namespace tt::modes

@@ -18,11 +18,12 @@ namespace {
 // Taps in window pixels (y down) of a 360 x 640 picture, half the reference layout.
 constexpr const char* kPlay = "180 475";   // home screen's Play
 constexpr const char* kPause = "38 43";    // gameplay screen's pause button
-constexpr const char* kMusic = "260 190";  // the pause screen's switches
-constexpr const char* kSound = "260 230";
-constexpr const char* kVibration = "260 270";
-constexpr const char* kLanguage = "109 365";  // its Language button
-constexpr const char* kResume = "251 465";
+// The pause screen's switches, with the game's four added rows under the built-in ones.
+constexpr const char* kMusic = "260 110";
+constexpr const char* kSound = "260 150";
+constexpr const char* kVibration = "260 190";
+constexpr const char* kLanguage = "109 444";  // its Language button
+constexpr const char* kResume = "251 544";
 constexpr const char* kJapanese = "180 148";  // second in the language list (English leads)
 constexpr const char* kLanguageOk = "180 570";
 

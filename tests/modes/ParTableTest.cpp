@@ -52,10 +52,9 @@ TEST(ParTable, RowsWithoutALevelAndAParAreSkipped) {
     EXPECT_TRUE(ParTable::Parse("level,moves\n1,5\n", "test").empty()) << "no par column";
 }
 
-TEST(ParTable, TheLineFillsBothNumbersInAnyOrderTheLanguageWants) {
-    EXPECT_EQ(ParLine("{0} moves · best {1}", 12, 9), "12 moves · best 9");
-    EXPECT_EQ(ParLine("Ходов: {0} · лучший {1}", 3, 2), "Ходов: 3 · лучший 2");
-    EXPECT_EQ(ParLine("best {1}, you {0}", 4, 3), "best 3, you 4");
+TEST(ParTable, TheLineFillsEachNumberIntoItsOwnText) {
+    EXPECT_EQ(ParLine("{0} moves", "best {0}", 12, 9), "12 moves · best 9");
+    EXPECT_EQ(ParLine("Ходов: {0}", "лучший {0}", 3, 2), "Ходов: 3 · лучший 2");
 }
 
 }  // namespace

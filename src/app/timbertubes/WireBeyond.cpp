@@ -33,7 +33,8 @@ void WireBeyond(GameWiring& wiring) {
         const std::optional<int> par = pars.ForLevel(wiring.table.GetCurrentMode());
         if (!par) return std::nullopt;
         const int moves = static_cast<int>(wiring.session.manager().history().size());
-        return modes::ParLine(wiring.localize.LocalizeByKey("par_line"), moves, *par);
+        return modes::ParLine(wiring.localize.LocalizeByKey("par_moves"),
+                              wiring.localize.LocalizeByKey("par_best"), moves, *par);
     };
     wiring.services.Provide<ui::Comfort>(&comfort);
 
