@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -30,6 +31,8 @@ struct GameRun {
 class Comfort : public testing::Test {
 protected:
     void SetUp() override {
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         set("LEVEL_UNLOCK", 9);
         set("numberHint", 40);
     }
@@ -209,6 +212,8 @@ TEST(ComfortWindow, OpensToFitF11SwitchesFullScreenAndThePlaceIsRemembered) {
     if (shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
     tt::test::TempDir dir;
     const std::string data = (dir / "data").string();
+    std::filesystem::create_directories(data);
+    EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, data, dir.path()));
     const std::string script = (dir / "keys.txt").string();
     std::ofstream(script) << "0.5 key F11\n1.5 key F11\n2.5 quit\n";
     const std::string start =
