@@ -84,6 +84,16 @@ TEST_F(CheatTools, TheyChangeTheSavesAndCopyTheId) {
               run.err.find(std::string("Copied to the clipboard: ") + kDeviceId));
 }
 
+// The challenge control marks the first eleven normal challenge levels won (a second tap
+// confirms it, as it rewrites saved progress).
+TEST_F(CheatTools, TheChallengeControlMarksElevenLevelsWon) {
+    listDevices(kDeviceId);
+    ProcessResult run = game("0.5 tap 70 172\n1.0 tap 505 770\n1.3 tap 505 770\n1.6 tap 664 144\n");
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ(std::string::npos, run.err.find("Not available in this build"));
+    EXPECT_EQ("\"11\"\n", stored("CHALLENGE_COMPLETE_NORMAL"));
+}
+
 TEST_F(CheatTools, LevelsTheGameDoesNotHaveAreRefused) {
     listDevices(kDeviceId);
     ProcessResult run = game(std::string(kOpenTools) +

@@ -10,6 +10,7 @@
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
 #include "economy/Skin_Theme_Data.h"
+#include "modes/ChallengeData.h"
 #include "modes/LevelUnlock.h"
 #include "platform/engine/app/Clipboard.h"
 #include "play/view/GameBoard.h"
@@ -129,6 +130,10 @@ void wireCheatTools(GameWiring& wiring, device::ExitManager& exit) {
             data.AddBuff(buff, 5, core::EarnSourceFrom::InShop);
     };
     cheats.quit = [&exit] { exit.OnExitClicked(); };
+    if (auto* challenges = wiring.services.Find<modes::ChallengeData>()) {
+        cheats.resetLevelPlay = [challenges] { challenges->ResetLevelPlay(); };
+        cheats.fakeLevelPlay = [challenges] { challenges->FakeLevelPlay(); };
+    }
     wiring.services.Provide<ui::CheatServices>(&cheats);
     wiring.onScreens.push_back([](ui::UIManager& ui) {
         // Always there; what it shows depends on the device list.
