@@ -240,10 +240,12 @@ Vec3 ShowClaimCoinPanel::flightTarget() const {
     Node* coin = buttonCoin.get();
     Vec3 to = coin ? coin->worldPosition() : node().worldPosition();
     if (wallet && !wallet->listButtonCoin().empty()) {
-        if (auto* last = dynamic_cast<Component*>(wallet->listButtonCoin().back()))
-            to = last->node().worldPosition();
+        if (auto* last = dynamic_cast<Component*>(wallet->listButtonCoin().back())) {
+            // Onto the display's coin when it has one.
+            Node* icon = last->node().find("Icon");
+            to = (icon ? *icon : last->node()).worldPosition();
+        }
     }
-    // A little left of the display's middle: onto its coin icon.
     to.x -= 6.2f;
     return to;
 }
@@ -263,6 +265,8 @@ void ShowClaimCoinPanel::PlayCoinClaim(int amount, economy::Position3 pos,
         Node& coin = kit.node(effectNode, "Coin" + std::to_string(i), {0.5f, 0.5f},
                               {kCoinSize, kCoinSize},
                               {radius * std::cos(angle), radius * std::sin(angle)});
+        // Inactive before its flight is added: enabling it is what starts the flight.
+        coin.setActive(false);
         Node& iconNode = kit.fill(coin, "Icon");
         auto& claim = coin.addComponent<CoinClaim>();
         const Comfort* comfort = ui.services().Find<Comfort>();
@@ -273,7 +277,6 @@ void ShowClaimCoinPanel::PlayCoinClaim(int amount, economy::Position3 pos,
             ShowClaimCoinPanel* panel = self.get();
             return panel ? panel->flightTarget() : Vec3{};
         };
-        coin.setActive(false);
         effect.coinChild[i] = coin.handle();
     }
     Node& label = kit.node(effectNode, "TextNumber", {0.5f, 0.5f}, {240, 60}, {0, 70});

@@ -55,6 +55,8 @@ void ShrinkToFit::lateUpdate() {
     if (!t || !rect || t->wrap) return;
     // Measured only at a steady scale: a pop-up scaling in draws its texts at odd sizes.
     const Vec2 scale = node().lossyScale();
+    // A text scaled to nothing (a button before its pop-in) draws at no size worth measuring.
+    if (std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f) return;
     if (std::abs(scale.x - lastScale.x) > 1e-4f || std::abs(scale.y - lastScale.y) > 1e-4f) {
         lastScale = scale;
         return;

@@ -6,7 +6,6 @@
 #include "ads/AdHooks.h"
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
-#include "localisation/LocalizeManager.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/foundation/net/Reachability.h"
@@ -19,20 +18,13 @@
 #include "ui/UiKit.h"
 #include "ui/UiText.h"
 #include "ui/VictoryArt.h"
+#include "ui/VictoryFrame.h"
 
 namespace tt::ui {
 
 using namespace platform;
 
 namespace {
-
-constexpr float kDimAlpha = 0.3f;
-
-economy::Position3 positionOf(const NodeHandle& handle) {
-    const Node* n = handle.get();
-    const Vec3 p = n ? n->worldPosition() : Vec3{};
-    return {p.x, p.y, p.z};
-}
 
 void setShown(const NodeHandle& handle, bool on) {
     if (Node* n = handle.get()) n->setActive(on);
@@ -79,30 +71,12 @@ VictoryPanel& VictoryPanel::Build(UIManager& ui, Node& root) {
     auto& panel = root.addComponent<VictoryPanel>(ui);
     WeakRef<VictoryPanel> self(&panel);
 
-    Node& dim = kit.fill(root, "BgBlack");
-    panel.bgBlack = &kit.flat(dim, colours::kDim.withAlpha(0.0f), true);
-
-    Node& board = kit.node(root, "Bg", {0.5f, 0.5f}, {640, 900}, {0, 40});
-    panel.bg = &kit.picture(board, "victory-board-640x900", art::board(640, 900), 640, 900, true);
-
-    Node& title = kit.node(board, "Title", {0.5f, 1.0f}, {600, 150}, {0, -90});
-    Node& titleText = kit.node(title, "TextAnimation", {0.5f, 0.5f}, {600, 130});
-    Text& text = kit.text(titleText, 76.0f, Colour::fromBytes(255, 214, 96));
-    kit.localize(text, "level_complete");
-    auto& glyphs = titleText.addComponent<AnimationTextGlyphs>();
-    glyphs.text = &text;
-    glyphs.autoStart = false;
-    glyphs.radius = 1200.0f;
-    auto& animation = title.addComponent<AnimationText>();
-    animation.pathAnimation = "LevelComplete_{0}";
-    animation.glyphs = &glyphs;
-    if (auto* localize = ui.services().Find<localisation::LocalizeManager>()) {
-        animation.source = [localize](const std::string& path, bool hasFallback) {
-            return localize->LocalizeAnimation(path, hasFallback);
-        };
-    }
-    panel.animationText = &animation;
-    panel.title = title.handle();
+    VictoryFrame frame = buildVictoryFrame(ui, root, 900, "level_complete");
+    panel.bgBlack = frame.bgBlack;
+    panel.bg = frame.bg;
+    panel.animationText = frame.animationText;
+    panel.title = frame.title;
+    Node& board = *frame.board;
 
     Node& coinOrigin = kit.node(board, "Pos1", {0.5f, 1.0f}, {10, 10}, {0, -190});
     panel.pos1 = coinOrigin.handle();
@@ -249,7 +223,7 @@ bool VictoryPanel::gateOpen() const {
 
 bool VictoryPanel::nextShown() const {
     const Node* next = buttonNext.get();
-    return next && next->activeInHierarchy() && next->localScale().x > 0.99f;
+    return nextReady && next && next->activeInHierarchy();
 }
 
 void VictoryPanel::after(float seconds, std::function<void()> step) {
@@ -271,6 +245,7 @@ void VictoryPanel::onEnable() {
     ++opening;
     leaving = false;
     chainReachedNext = false;
+    nextReady = false;
     const ScreenServices& s = ui.services();
     economy::DataManager* data = s.data;
     levelPlay = s.level();
@@ -295,10 +270,6 @@ void VictoryPanel::onEnable() {
     // Back waits for Next: leaving before the rewards are committed would lose them.
     setShown(buttonBackToHome, false);
     TweenManager& tweens = scene()->tweens();
-    if (Image* dim = bgBlack.get()) {
-        dim->setColour(dim->colour().withAlpha(0.0f));
-        dimTween = tweens.fade(*dim, kDimAlpha, 0.2f).unscaled();
-    }
     setShown(offLine, false);
     setShown(buttonNext, false);
     if (Node* next = buttonNext.get()) next->setLocalScale(0.0f);
@@ -307,13 +278,9 @@ void VictoryPanel::onEnable() {
     setShown(progressionSkin, false);
     setShown(progressionTheme, false);
     if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->ShowAlpha();
-    setShown(title, true);
-    if (AnimationText* animation = animationText.get()) animation->PlayAnimation();
+    openVictoryFrame(tweens, {bgBlack, bg, animationText, title, nullptr}, colorBgStart,
+                     timeColorBg);
     after(0.2f, [this] { StartRewardSequence(); });
-    if (Image* board = bg.get()) {
-        board->setColour(colorBgStart);
-        bgTween = tweens.colour(*board, Colour::white(), timeColorBg).unscaled();
-    }
     payWinCoins();
 }
 
@@ -321,7 +288,7 @@ void VictoryPanel::payWinCoins() {
     const ScreenServices& s = ui.services();
     if (!s.data || !s.wallet) return;
     if (s.data->isPlayLastLevelUnlock && s.data->COIN_VICTORY() > 0 && !isOffline)
-        s.wallet->CallCoinClaim(s.data->COIN_VICTORY(), positionOf(pos1),
+        s.wallet->CallCoinClaim(s.data->COIN_VICTORY(), worldPositionOf(pos1),
                                 economy::EarnSourceFrom::Win);
 }
 
@@ -393,6 +360,7 @@ void VictoryPanel::AfterChallengePrompt() {
                 ui.SetActiveRatePanel();
         }
         chainReachedNext = true;
+        nextReady = true;
         setShown(buttonBackToHome, true);
         if (Node* next = buttonNext.get()) {
             next->setActive(true);
@@ -424,6 +392,7 @@ void VictoryPanel::StartOnlineRecheck() {
                             p->StopOnlineRecheck();
                             setShown(p->offLine, false);
                             if (Node* next = p->buttonNext.get()) next->setLocalScale(0.0f);
+                            p->nextReady = false;
                             p->isOffline = false;  // first: the pay step and the bars test it
                             p->payWinCoins();
                             p->ChestStep();

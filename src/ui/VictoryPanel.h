@@ -91,7 +91,8 @@ private:
     float nextRestY = 0.0f;
     bool leaving = false;          // Next or Back was pressed in this opening
     bool chainReachedNext = false;  // the first chain of steps reached Show Next
-    platform::Tween bgTween, dimTween, nextTween;
+    bool nextReady = false;         // Next has begun to grow: a tap on it counts
+    platform::Tween nextTween;
     platform::Sequence rewards;
     platform::Tween onlineRecheck;
     std::uint64_t opening = 0;  // steps of an older opening do nothing

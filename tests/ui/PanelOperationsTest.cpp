@@ -31,6 +31,9 @@ struct PanelCase {
 Step showByGetter(std::string_view name) {
     return [name](UIManager& ui) { ui.GetPanel(name)->node().setActive(true); };
 }
+Step hideByGetter(std::string_view name) {
+    return [name](UIManager& ui) { ui.GetPanel(name)->node().setActive(false); };
+}
 // The pop-ups that close through their own buttons.
 Step clickIn(std::string_view panel, std::string_view button) {
     return [panel, button](UIManager& ui) {
@@ -69,8 +72,10 @@ TEST_F(PanelOperationsTest, EveryPanelOpensThroughItsOperationAndClosesInHolderO
          [](UIManager&) {}, 4.1f},
         {"VictoryPanel", showByGetter("VictoryPanel"),
          [](UIManager& u) { u.DeActiveVictoryPanel(); }, 0.0f},
-        {"VictoryDailyChallengePanel", showByGetter("VictoryDailyChallengePanel"), {}, pop},
-        {"VictoryModeChallengePanel", showByGetter("VictoryModeChallengePanel"), {}, pop},
+        {"VictoryDailyChallengePanel", showByGetter("VictoryDailyChallengePanel"),
+         hideByGetter("VictoryDailyChallengePanel"), 0.0f},
+        {"VictoryModeChallengePanel", showByGetter("VictoryModeChallengePanel"),
+         hideByGetter("VictoryModeChallengePanel"), 0.0f},
         {"SkinPanel", [](UIManager& u) { u.ActiveSkinPanel(); }, {}, pop},
         {"GetItemPanel", [](UIManager& u) { u.ActiveGetItemPanel(play::TypeBuff::Hint, {}); },
          clickIn("GetItemPanel", "ButtonX"), pop},
@@ -97,7 +102,7 @@ TEST_F(PanelOperationsTest, EveryPanelOpensThroughItsOperationAndClosesInHolderO
          [](UIManager& u) { dynamic_cast<Popup*>(u.GetPanel("NotEnoughCoinPanel"))->ClosePopup(); },
          pop},
         {"ShowClaimCoinPanel", showByGetter("ShowClaimCoinPanel"),
-         [](UIManager& u) { u.ShowClaimCoinPanelUI()->node().setActive(false); }, 0.0f},
+         hideByGetter("ShowClaimCoinPanel"), 0.0f},
         {"NotificationPanel", [](UIManager& u) { u.ShowNoti("video_unavailable"); },
          [](UIManager&) {},
          NotificationPanel::kFadeInSeconds + NotificationPanel::kShowSeconds +

@@ -8,6 +8,8 @@
 #include "ui/AnimationText.h"
 #include "ui/ProgressionWinPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
+#include "ui/VictoryDailyChallengePanel.h"
+#include "ui/VictoryModeChallengePanel.h"
 #include "ui/VictoryPanel.h"
 #include "ui/WinEffectPanel.h"
 
@@ -272,6 +274,67 @@ TEST_F(VictoryFlowTest, TitleLettersGrowInFromTheLeftAndJumpToSizeAtTheEnd) {
     frames(1);
     ASSERT_FALSE(text.letters().empty());
     EXPECT_FLOAT_EQ(text.letters().front().corners[0].y, text.letters().back().corners[0].y);
+}
+
+// The daily victory's Claim goes back to the calendar once, however often it is tapped.
+TEST_F(VictoryFlowTest, TheDailyVictoryClaimsOnceAndGoesBackToTheCalendar) {
+    mode = core::Mode::DailyChallenege;
+    store.setInt("COIN_VICTORY", 30);
+    startLevel("12;21;;", 14);
+    ui->ActiveVictoryDailyChallengePanel([this] { ++closed; });
+    seconds(4.1f);
+    ASSERT_TRUE(ui->IsShown("VictoryDailyChallengePanel"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(wallet->GetCurrentCoin(), 30);
+    VictoryDailyChallengePanel& daily = *ui->VictoryDailyChallengePanelUI();
+    EXPECT_FALSE(daily.buttonClaim->activeSelf());
+    seconds(1.4f);
+    EXPECT_TRUE(daily.star->activeSelf());
+    seconds(1.2f);
+    ASSERT_TRUE(click(daily.node(), "ButtonClaim"));
+    daily.OnClickClaim();
+    frames(1);
+    EXPECT_FALSE(ui->IsShown("VictoryDailyChallengePanel"));
+    EXPECT_TRUE(ui->IsShown("DailyChallengePanel"));
+    EXPECT_EQ(clearedLevels, 1);
+    EXPECT_EQ(wallet->GetCurrentCoin(), 30);
+}
+
+// The doubled claim pays 2 x REWARD_LEVEL_CHALLENGE (200) once, whatever else is tapped.
+TEST_F(VictoryFlowTest, TheChallengeVictoryPaysItsDoubledRewardOnce) {
+    struct Case {
+        const char* name;
+        bool video;
+        int paid;
+    } cases[] = {{"plain claim", false, 100}, {"doubled by the video", true, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mode = core::Mode::ChallenegeNormal;
+        const int before = wallet->GetCurrentCoin();
+        clearedLevels = 0;
+        challengeScreens = 0;
+        startLevel("12;21;;", 3);
+        ui->ActiveVictoryModeChallengePanel({});
+        seconds(4.1f);
+        VictoryModeChallengePanel& screen = *ui->VictoryModeChallengePanelUI();
+        seconds(2.0f);
+        EXPECT_TRUE(screen.buttonX2->activeSelf());
+        EXPECT_FALSE(screen.buttonClaim->activeSelf()) << "Claim comes 3 s after the double";
+        seconds(3.0f);
+        ASSERT_TRUE(screen.buttonClaim->activeSelf());
+        if (c.video) {
+            screen.OnClickX2();
+            screen.OnClickX2();
+            seconds(1.5f);
+        }
+        screen.OnClickClaim();
+        screen.OnClickClaim();
+        frames(1);
+        EXPECT_EQ(wallet->GetCurrentCoin() - before, c.paid);
+        EXPECT_FALSE(ui->IsShown("VictoryModeChallengePanel"));
+        EXPECT_EQ(challengeScreens, 1);
+        EXPECT_EQ(clearedLevels, 1);
+    }
 }
 
 }  // namespace

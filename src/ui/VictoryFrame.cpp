@@ -1,0 +1,72 @@
+#include "ui/VictoryFrame.h"
+
+#include "localisation/LocalizeManager.h"
+#include "platform/engine/scene/Node.h"
+#include "ui/UIManager.h"
+#include "ui/UiArt.h"
+#include "ui/UiKit.h"
+
+namespace tt::ui {
+
+using namespace platform;
+
+VictoryFrame buildVictoryFrame(UIManager& ui, Node& root, float height,
+                               const std::string& titleKey) {
+    const UiKit& kit = ui.kit();
+    VictoryFrame frame;
+    Node& dim = kit.fill(root, "BgBlack");
+    frame.bgBlack = &kit.flat(dim, colours::kDim.withAlpha(0.0f), true);
+    const int h = static_cast<int>(height);
+    Node& board = kit.node(root, "Bg", {0.5f, 0.5f}, {640, height}, {0, 40});
+    frame.bg = &kit.picture(board, "victory-board-640x" + std::to_string(h), art::board(640, h),
+                            640, h, true);
+    frame.board = &board;
+
+    Node& title = kit.node(board, "Title", {0.5f, 1.0f}, {600, 150}, {0, -90});
+    Node& titleText = kit.node(title, "TextAnimation", {0.5f, 0.5f}, {600, 130});
+    Text& text = kit.text(titleText, 76.0f, Colour::fromBytes(255, 214, 96));
+    kit.localize(text, titleKey);
+    auto& glyphs = titleText.addComponent<AnimationTextGlyphs>();
+    glyphs.text = &text;
+    glyphs.autoStart = false;
+    glyphs.radius = 1200.0f;
+    auto& animation = title.addComponent<AnimationText>();
+    animation.pathAnimation = "Title_" + titleKey + "_{0}";
+    animation.glyphs = &glyphs;
+    if (auto* localize = ui.services().Find<localisation::LocalizeManager>()) {
+        animation.source = [localize](const std::string& path, bool hasFallback) {
+            return localize->LocalizeAnimation(path, hasFallback);
+        };
+    }
+    frame.animationText = &animation;
+    frame.title = title.handle();
+    return frame;
+}
+
+void openVictoryFrame(TweenManager& tweens, const VictoryFrame& frame, Colour colorBgStart,
+                      float timeColorBg) {
+    if (Image* dim = frame.bgBlack.get()) {
+        dim->setColour(dim->colour().withAlpha(0.0f));
+        tweens.fade(*dim, 0.3f, 0.2f).unscaled();
+    }
+    if (Image* board = frame.bg.get()) {
+        board->setColour(colorBgStart);
+        tweens.colour(*board, Colour::white(), timeColorBg).unscaled();
+    }
+    if (Node* title = frame.title.get()) title->setActive(true);
+    if (AnimationText* animation = frame.animationText.get()) animation->PlayAnimation();
+}
+
+economy::Position3 worldPositionOf(const NodeHandle& handle) {
+    const Node* n = handle.get();
+    const Vec3 p = n ? n->worldPosition() : Vec3{};
+    return {p.x, p.y, p.z};
+}
+
+Tween popIn(TweenManager& tweens, Node& node) {
+    node.setLocalScale(0.0f);
+    node.setActive(true);
+    return tweens.scale(node, 1.0f, 0.8f).ease(Ease::OutBack).unscaled();
+}
+
+}  // namespace tt::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the three victory screens share: the dimming image, the wooden board whose colour
+// warms in, the title that grows in letter by letter, and the pop-in of their buttons.
+
+#include <string>
+
+#include "economy/EconomyTypes.h"
+#include "platform/engine/render/Image.h"
+#include "platform/engine/scene/Colour.h"
+#include "platform/engine/scene/NodeHandle.h"
+#include "platform/engine/tween/TweenManager.h"
+#include "ui/AnimationText.h"
+
+namespace tt::platform {
+class Node;
+}
+
+namespace tt::ui {
+
+class UIManager;
+
+struct VictoryFrame {
+    platform::WeakRef<platform::Image> bgBlack, bg;
+    platform::WeakRef<AnimationText> animationText;
+    platform::NodeHandle title;
+    platform::Node* board = nullptr;
+};
+
+// The dim over the whole screen and a board of `height` with the title `titleKey` on top.
+VictoryFrame buildVictoryFrame(UIManager& ui, platform::Node& root, float height,
+                               const std::string& titleKey);
+// The opening: dim 0 to 0.3 over 0.2 s, the board from colorBgStart to white, the title.
+void openVictoryFrame(platform::TweenManager& tweens, const VictoryFrame& frame,
+                      platform::Colour colorBgStart, float timeColorBg);
+// Where a node is, as the claim effects take it.
+economy::Position3 worldPositionOf(const platform::NodeHandle& handle);
+// Scale 0 to 1 over 0.8 s with an OutBack ease on real time.
+platform::Tween popIn(platform::TweenManager& tweens, platform::Node& node);
+
+}  // namespace tt::ui
