@@ -34,6 +34,17 @@ void AutoplayScreens::update() {
         if (gameplay->tutorialShown()) gameplay->PressPowerUp(gameplay->tutorialFor());
     }
     if (VictoryPanel* victory = ui.IsShown("VictoryPanel") ? ui.VictoryPanelUI() : nullptr) {
+        // The reward screens: the claim without a video, or the late one beside the video.
+        for (const char* screen : {"ChestRewardPanel", "CardRewardPamel"}) {
+            Node* sub = victory->node().find(screen);
+            if (!sub || !sub->activeSelf()) continue;
+            for (const char* name : {"ButtonClaim", "ButtonClaimLate"}) {
+                Node* n = sub->findInDescendants(name);
+                auto* b = n && n->activeInHierarchy() ? n->getComponent<Button>() : nullptr;
+                if (b && b->click()) return;
+            }
+            return;
+        }
         if (victory->nextShown()) {
             victory->OnClickNext();
             ++presses;

@@ -76,6 +76,17 @@ std::string cardBack(int width, int height) {
                "fill='#ffd36b' stroke='#7a4a08' stroke-width='3'/>");
 }
 
+std::string cardFace(int width, int height) {
+    return svg(width, height,
+               "<defs><radialGradient id='l' cx='0.5' cy='0.45' r='0.6'>"
+               "<stop offset='0' stop-color='#fff8e4'/><stop offset='1' stop-color='#f2cf8a'/>"
+               "</radialGradient></defs>"
+               "<rect x='4' y='4' width='92' height='92' rx='10' fill='url(#l)' stroke='#7a4a08' "
+               "stroke-width='4'/>"
+               "<rect x='12' y='12' width='76' height='76' rx='6' fill='none' stroke='#d9a162' "
+               "stroke-width='2'/>");
+}
+
 std::string cupIcon(int size) {
     return svg(size, size,
                "<path d='M26 12 H74 V34 A24 24 0 0 1 26 34 Z' fill='#ffd84a' stroke='#7a4a08' "

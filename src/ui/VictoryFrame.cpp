@@ -57,6 +57,13 @@ void openVictoryFrame(TweenManager& tweens, const VictoryFrame& frame, Colour co
     if (AnimationText* animation = frame.animationText.get()) animation->PlayAnimation();
 }
 
+void DestroyChildren(Node& node) {
+    for (std::size_t i = node.childCount(); i > 0; --i) {
+        Node* child = node.child(i - 1);
+        if (!child->destroying()) child->destroy();
+    }
+}
+
 economy::Position3 worldPositionOf(const NodeHandle& handle) {
     const Node* n = handle.get();
     const Vec3 p = n ? n->worldPosition() : Vec3{};

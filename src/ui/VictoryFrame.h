@@ -33,6 +33,8 @@ VictoryFrame buildVictoryFrame(UIManager& ui, platform::Node& root, float height
 // The opening: dim 0 to 0.3 over 0.2 s, the board from colorBgStart to white, the title.
 void openVictoryFrame(platform::TweenManager& tweens, const VictoryFrame& frame,
                       platform::Colour colorBgStart, float timeColorBg);
+// Destroys every child of node (at the end of the frame, as the scene destroys nodes).
+void DestroyChildren(platform::Node& node);
 // Where a node is, as the claim effects take it.
 economy::Position3 worldPositionOf(const platform::NodeHandle& handle);
 // Scale 0 to 1 over 0.8 s with an OutBack ease on real time.

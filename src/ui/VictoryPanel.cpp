@@ -4,6 +4,11 @@
 #include <random>
 
 #include "ads/AdHooks.h"
+#include "economy/Skin_Theme_Data.h"
+#include "platform/engine/assets/TextureCache.h"
+#include "sdk/game/GameLog.h"
+#include "ui/CardRewardPamel.h"
+#include "ui/ChestRewardPanel.h"
 #include "economy/DataCoinManager.h"
 #include "economy/DataManager.h"
 #include "platform/engine/scene/Node.h"
@@ -249,19 +254,20 @@ void VictoryPanel::onEnable() {
     const ScreenServices& s = ui.services();
     economy::DataManager* data = s.data;
     levelPlay = s.level();
-    {
-        const int threshold = data ? data->LEVEL_CHECK_INTERNET_WIN() : 1000000;
-        isOffline = threshold < levelUnlock() && !online();
-    }
+    isOffline = data && data->IsOffLineWin();
     setShown(offLine, false);
     if (ProgressionWinPanel* chest = progressionChest.get()) setShown(chest->textTitle, isCardLegacy);
+    dataSkinUnlock = {};
+    dataThemeUnlock = {};
+    if (!isCardLegacy && data) {
+        dataSkinUnlock = data->GetDataUnlockSkinByLevel(levelPlay);
+        dataThemeUnlock = data->GetDataUnlockThemeByLevel(levelPlay);
+    }
     if (Text* caption = textNextLevel.get()) {
         if (auto* label = caption->node().getComponent<LocalizedLabel>()) label->Refresh();
     }
-    if (data) {
-        maxProcessChest = 0;
-        maxProcessCard = 0;
-    }
+    maxProcessCard = data ? data->GetCurrentMaxProgressionCard() : 0;
+    maxProcessChest = data ? data->GetCurrentMaxProgressionChest() : 0;
 
     ui.ActiveGameplayPanel(false);
     setShown(title, false);
@@ -294,10 +300,45 @@ void VictoryPanel::payWinCoins() {
 
 void VictoryPanel::StartRewardSequence() {
     after(0.5f, [this] { ChestStep(); });
-    after(0.9f, [this] {
+    if (isCardLegacy) {
+        after(0.8f, [this] { CardBar(); });
+    } else {
+        after(0.8f, [this] { SkinBar(); });
+        after(1.1f, [this] { ThemeBar(); });
+    }
+    after(isCardLegacy ? 0.9f : 1.2f, [this] {
         ShowOfflineNotice();
         if (isCardLegacy && isOffline) StartOnlineRecheck();
     });
+}
+
+ChestRewardPanel* VictoryPanel::ChestPanel() {
+    if (!chestPanel) {
+        Node& holder = ui.kit().fill(node(), "ChestRewardPanel");
+        holder.setActive(false);
+        chestPanel = &ChestRewardPanel::Build(ui, holder);
+    }
+    return chestPanel.get();
+}
+
+CardRewardPamel* VictoryPanel::CardPanel() {
+    if (!cardPanel) {
+        Node& holder = ui.kit().fill(node(), "CardRewardPamel");
+        holder.setActive(false);
+        cardPanel = &CardRewardPamel::Build(ui, holder);
+    }
+    return cardPanel.get();
+}
+
+void VictoryPanel::HideForRewardScreen() {
+    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->ShowAlpha();
+    if (ads::BannerAds* banner = ui.services().banner) banner->HideBanner();
+    setShown(title, false);
+    setShown(buttonNext, false);
+    setShown(progressionChest, false);
+    setShown(progresstionCard, false);
+    setShown(progressionSkin, false);
+    setShown(progressionTheme, false);
 }
 
 void VictoryPanel::ShowOfflineNotice() {
@@ -306,11 +347,202 @@ void VictoryPanel::ShowOfflineNotice() {
 }
 
 void VictoryPanel::ChestStep() {
-    if (!gateOpen()) {
+    economy::DataManager* data = ui.services().data;
+    if (!gateOpen() || !data) {
         ShowNext();
         return;
     }
-    after(1.5f, [this] { ReturnToVictory(); });
+    const int stored = data->numberProcessChestWin();
+    if (ProgressionWinPanel* bar = progressionChest.get()) {
+        bar->node().setActive(true);
+        bar->SetData(maxProcessChest, stored + 1, stored, isOffline);
+    }
+    if (data->isPlayLastLevelUnlock && !isOffline) {
+        if (stored + 1 < maxProcessChest) {
+            data->numberProcessChestWin(stored + 1);
+        } else {
+            // The counter is reset, the target advanced and the count raised at the claim:
+            // leaving or a kill before it keeps the chest for the next counted win.
+            OpenChest();
+            return;
+        }
+    }
+    after(1.5f, [this] { AfterChest(); });
+}
+
+void VictoryPanel::AfterChest() {
+    if (isCardLegacy)
+        CardCheck();
+    else
+        SkinCheck();
+}
+
+void VictoryPanel::OpenChest() {
+    economy::DataManager* data = ui.services().data;
+    std::optional<economy::DataGiftBox> box = data->GetCurrentIndexRewardChest();
+    if (!box) {
+        // No chest table: the bar starts again and the flow goes on without a chest.
+        sdk::GameLog::Warning("The chest bar is full but there is no chest to open");
+        data->numberProcessChestWin(0);
+        data->AddIndexMaxProgressionChest();
+        after(1.5f, [this] { AfterChest(); });
+        return;
+    }
+    dataRewardChest = *box;
+    after(3.5f, [this] {
+        ChestRewardPanel* chest = ChestPanel();
+        ProgressionWinPanel* bar = progressionChest.get();
+        Node* icon = bar ? bar->node().find("Icon") : nullptr;
+        const Vec3 from = icon ? icon->worldPosition() : node().worldPosition();
+        HideForRewardScreen();
+        WeakRef<VictoryPanel> self(this);
+        const std::uint64_t mine = opening;
+        chest->ShowReward(dataRewardChest, from, 0.25f, [self, mine] {
+            VictoryPanel* p = self.get();
+            if (!p) return;
+            if (economy::DataManager* d = p->ui.services().data) {
+                d->numberProcessChestWin(0);
+                d->AddIndexMaxProgressionChest();
+                d->countOpenRewardChest(d->countOpenRewardChest() + 1);
+            }
+            if (p->opening == mine) p->after(1.0f, [p] { p->AfterChest(); });
+        });
+    });
+}
+
+void VictoryPanel::CardBar() {
+    economy::DataManager* data = ui.services().data;
+    if (!gateOpen() || !data) return;
+    if (ProgressionWinPanel* bar = progresstionCard.get()) {
+        bar->node().setActive(true);
+        const int stored = data->numberCardWin();
+        bar->SetData(maxProcessCard, stored + 1, stored, isOffline);
+    }
+}
+
+void VictoryPanel::CardCheck() {
+    economy::DataManager* data = ui.services().data;
+    if (!data) return ReturnToVictory();
+    const bool counted = data->isPlayLastLevelUnlock && !isOffline;
+    const int count = data->numberCardWin() + (counted ? 1 : 0);
+    if (count < maxProcessCard || !counted) {
+        if (counted) data->numberCardWin(count);
+        ReturnToVictory();
+        return;
+    }
+    // As with the chest, the counters move at the claim.
+    const int n = data->countOpenRewardCard() + 1;
+    economy::TypeResource type = economy::TypeResource::Coin;
+    int value = 0;
+    auto* catalogue = ui.services().Find<economy::Skin_Theme_Data>();
+    if (int theme = catalogue ? catalogue->GetIDThemeUnlock(n) : -1; theme >= 0) {
+        type = economy::TypeResource::Theme;
+        value = theme;
+    } else if (int skin = catalogue ? catalogue->GetIDSkinTubeUnlock(n) : -1; skin >= 0) {
+        type = economy::TypeResource::SkinTube;
+        value = skin;
+    } else {
+        value = GetRandomCoinReward(data->REMOVE_MIN_COIN_IN_REWARD_CARD(),
+                                    data->REMOVE_MAX_COIN_IN_REWARD_CARD(),
+                                    data->REMOVE_STEP_COIN_IN_REWARD_CARD());
+    }
+    after(1.0f, [this, type, value, n] {
+        CardRewardPamel* card = CardPanel();
+        ProgressionWinPanel* bar = progresstionCard.get();
+        Node* icon = bar ? bar->node().find("Icon") : nullptr;
+        const Vec3 from = icon ? icon->worldPosition() : node().worldPosition();
+        HideForRewardScreen();
+        WeakRef<VictoryPanel> self(this);
+        const std::uint64_t mine = opening;
+        card->ShowCardReward(type, value, from, 0.3f, [self, mine, n] {
+            VictoryPanel* p = self.get();
+            if (!p) return;
+            if (economy::DataManager* d = p->ui.services().data) {
+                d->numberCardWin(0);
+                d->countOpenRewardCard(n);
+                d->AddIndexMaxProgressionCard();
+            }
+            if (p->opening == mine) p->ReturnToVictory();
+        });
+    });
+}
+
+bool VictoryPanel::ShowUnlockBar(const WeakRef<ProgressionBar>& ref,
+                                 const economy::UnlockStep& step, bool skin) {
+    ProgressionBar* bar = ref.get();
+    if (!bar) return false;
+    if (!gateOpen() || step.z <= 0) {
+        bar->node().setActive(false);
+        return false;
+    }
+    bar->node().setActive(true);
+    bar->SetData(step.y, levelPlay, levelPlay - 1, {});
+    if (Text* t = bar->titleProcess.get()) t->setText(LocalizeFormat("reach_level_x", step.y));
+    Node* holder = (skin ? slotSkinUnlock : themeUnlock).get();
+    auto* catalogue = ui.services().Find<economy::Skin_Theme_Data>();
+    if (!holder) return true;
+    DestroyChildren(*holder);
+    Node& shown = ui.kit().fill(*holder, skin ? "TubeCurrent" : "Theme");
+    auto& image = shown.addComponent<Image>();
+    image.setRaycastTarget(false);
+    TextureCache* textures = ui.kit().textures;
+    if (catalogue && textures) {
+        auto path = skin ? catalogue->LoadSkinByID(step.z) : catalogue->LoadThemeByID(step.z);
+        if (path) {
+            image.texture = path->extension() == ".svg" ? textures->getSvg(*path, 90, 110)
+                                                         : textures->get(*path);
+        }
+    }
+    return true;
+}
+
+void VictoryPanel::SkinBar() {
+    ShowUnlockBar(progressionSkin, dataSkinUnlock, true);
+}
+
+void VictoryPanel::ThemeBar() {
+    ShowUnlockBar(progressionTheme, dataThemeUnlock, false);
+}
+
+void VictoryPanel::SkinCheck() {
+    if (dataSkinUnlock.y != levelPlay || dataSkinUnlock.z <= 0) {
+        after(1.5f, [this] { ThemeCheck(); });
+        return;
+    }
+    after(1.0f, [this] {
+        CardRewardPamel* card = CardPanel();
+        Node* marker = skinReward.get();
+        const Vec3 from = marker ? marker->worldPosition() : node().worldPosition();
+        HideForRewardScreen();
+        WeakRef<VictoryPanel> self(this);
+        const std::uint64_t mine = opening;
+        card->UnlockSkinTheme(economy::TypeResource::SkinTube, dataSkinUnlock.z, from, 0.3f,
+                              [self, mine] {
+                                  VictoryPanel* p = self.get();
+                                  if (p && p->opening == mine)
+                                      p->after(1.0f, [p] { p->ThemeCheck(); });
+                              });
+    });
+}
+
+void VictoryPanel::ThemeCheck() {
+    if (dataThemeUnlock.y != levelPlay || dataThemeUnlock.z <= 0) {
+        ReturnToVictory();
+        return;
+    }
+    after(1.0f, [this] {
+        CardRewardPamel* card = CardPanel();
+        Node* marker = themeReward.get();
+        const Vec3 from = marker ? marker->worldPosition() : node().worldPosition();
+        HideForRewardScreen();
+        WeakRef<VictoryPanel> self(this);
+        const std::uint64_t mine = opening;
+        card->UnlockSkinTheme(economy::TypeResource::Theme, dataThemeUnlock.z, from, 0.3f,
+                              [self, mine] {
+                                  VictoryPanel* p = self.get();
+                                  if (p && p->opening == mine) p->ReturnToVictory();
+                              });
+    });
 }
 
 void VictoryPanel::ReturnToVictory() {
@@ -319,7 +551,10 @@ void VictoryPanel::ReturnToVictory() {
     setShown(title, true);
     ShowOfflineNotice();
     setShown(buttonNext, true);
-    (void)counted;
+    setShown(progressionChest, counted);
+    setShown(progresstionCard, counted && isCardLegacy);
+    setShown(progressionSkin, counted && !isCardLegacy && dataSkinUnlock.z > 0);
+    setShown(progressionTheme, counted && !isCardLegacy && dataThemeUnlock.z > 0);
     if (AnimationText* animation = animationText.get()) animation->EndAnimation();
     ShowNext();
 }
@@ -355,9 +590,7 @@ void VictoryPanel::AfterChallengePrompt() {
         const ScreenServices& s = ui.services();
         if (s.mode() == core::Mode::Campaign && s.data && s.data->isPlayLastLevelUnlock && online() &&
             !recheckRunning()) {
-            const auto& levels = s.data->listLevelShowRatePanel();
-            if (std::find(levels.begin(), levels.end(), levelPlay) != levels.end())
-                ui.SetActiveRatePanel();
+            s.data->ShowRatePanel(levelPlay);
         }
         chainReachedNext = true;
         nextReady = true;
@@ -384,11 +617,9 @@ void VictoryPanel::StartOnlineRecheck() {
                             if (!p || p->opening != mine) return;
                             // Only once the first chain reached Next: else its steps and ours
                             // would both count this win.
-                            if (!p->chainReachedNext || !p->online()) return;
+                            if (!p->chainReachedNext) return;
                             const economy::DataManager* data = p->ui.services().data;
-                            const int threshold =
-                                data ? data->LEVEL_CHECK_INTERNET_WIN() : 1000000;
-                            if (threshold < p->levelUnlock() && !p->online()) return;
+                            if (data && data->IsOffLineWin()) return;
                             p->StopOnlineRecheck();
                             setShown(p->offLine, false);
                             if (Node* next = p->buttonNext.get()) next->setLocalScale(0.0f);
@@ -396,6 +627,7 @@ void VictoryPanel::StartOnlineRecheck() {
                             p->isOffline = false;  // first: the pay step and the bars test it
                             p->payWinCoins();
                             p->ChestStep();
+                            p->CardBar();
                         })
                         .loops(-1)
                         .unscaled()

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
+#include "economy/RewardTables.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "ui/AnimationText.h"
 #include "ui/ProgressionWinPanel.h"
@@ -19,6 +20,8 @@
 namespace tt::ui {
 
 class UIManager;
+class CardRewardPamel;
+class ChestRewardPanel;
 
 // The challenge-unlock pop-up as the victory screen opens it: `onDecline` continues the flow
 // (its No thanks). Provided by the challenge screens; without it the plain panel opens.
@@ -51,6 +54,11 @@ public:
     bool isCardLegacy = false;
     int maxProcessChest = 0;
     int maxProcessCard = 0;
+    economy::UnlockStep dataSkinUnlock, dataThemeUnlock;
+    economy::DataGiftBox dataRewardChest;
+    // The reward screens, made under this screen on first use.
+    ChestRewardPanel* ChestPanel();
+    CardRewardPamel* CardPanel();
     bool nextShown() const;
     bool recheckRunning() const { return onlineRecheck.active(); }
 
@@ -79,6 +87,17 @@ private:
     void payWinCoins();
     void StartRewardSequence();
     void ChestStep();
+    void OpenChest();
+    void AfterChest();
+    void CardBar();
+    void CardCheck();
+    void SkinBar();
+    void ThemeBar();
+    void SkinCheck();
+    void ThemeCheck();
+    void HideForRewardScreen();
+    bool ShowUnlockBar(const platform::WeakRef<ProgressionBar>& bar,
+                       const economy::UnlockStep& step, bool skin);
     void ShowOfflineNotice();
     void ReturnToVictory();
     void ShowNext();
@@ -95,6 +114,8 @@ private:
     platform::Tween nextTween;
     platform::Sequence rewards;
     platform::Tween onlineRecheck;
+    platform::WeakRef<ChestRewardPanel> chestPanel;
+    platform::WeakRef<CardRewardPamel> cardPanel;
     std::uint64_t opening = 0;  // steps of an older opening do nothing
 };
 

@@ -70,15 +70,16 @@ constexpr const char* kTapNext = " tap 180 450\n";
 TEST(Victory, AFirstWinPaysItsCoinsAndNextPlaysTheFollowingLevel) {
     tt::test::TempDir saves, scratch;
     set(saves, scratch, "COIN_VICTORY", "25");
-    // Level 3: won at 9 s, the victory screen at 13 s, Next grown by 16.5 s; then level 4 is
-    // won the same way (its screen at 30.5 s), which only works if Next really started it.
-    std::string script = skipAt(1.0) + "17.0" + kTapNext + skipAt(18.5);
-    ASSERT_EQ(0, play(saves, scratch, 3, script, 31.5));
+    // Level 3: won at 9 s, the victory screen at 13 s, the chest bar, then Next grown by 18 s;
+    // then level 4 is won the same way (its screen at 32 s), which only works if Next really
+    // started it.
+    std::string script = skipAt(1.0) + "18.5" + kTapNext + skipAt(20.0);
+    ASSERT_EQ(0, play(saves, scratch, 3, script, 33.0));
     EXPECT_EQ(5, stored(saves, scratch, "LEVEL_UNLOCK"));
     EXPECT_EQ(50, stored(saves, scratch, "COIN_IN_GAME")) << "two first wins of 25";
 }
 
-// The first win of level 2 (no bars yet) in the game's own window, once Next has grown.
+// The first win of level 2 (no bars yet: LevelUnlock 3 is not above 3) in the game's own window, once Next has grown.
 TEST(Victory, TheScreenAsThePlayerMeetsItMatchesItsPicture) {
     tt::test::TempDir saves, scratch;
     set(saves, scratch, "COIN_VICTORY", "25");
@@ -88,6 +89,35 @@ TEST(Victory, TheScreenAsThePlayerMeetsItMatchesItsPicture) {
     ASSERT_NE(nullptr, picture);
     EXPECT_TRUE(tt::test::matchesGolden(picture, "victory_level2_game"));
     SDL_FreeSurface(picture);
+}
+
+int storedOr(const tt::test::TempDir& saves, const tt::test::TempDir& scratch,
+             const std::string& key, int absent) {
+    ProcessResult got =
+        run(TT_TUBES_BINARY, scratch, {"store", "get", key, "--data-dir", saves.path().string()});
+    if (got.exitCode != 0) return absent;
+    return tt::test::storedIntFrom(got.out);
+}
+
+// The eighth counted win: a run that ends while the chest waits (3.5 s after the chest step)
+// loses nothing; the next counted win opens the chest, and its claim pays the first chest row
+// (Coin 100, Hint 1) once and only then starts the bar again.
+TEST(Victory, AFullChestBarOpensItsChestAndAKillBeforeTheClaimLosesNothing) {
+    tt::test::TempDir saves, scratch;
+    set(saves, scratch, "numberProcessChestWin", "7");
+    ASSERT_EQ(0, play(saves, scratch, 3, skipAt(1.0), 15.5));  // ends at the chest's wait
+    EXPECT_EQ(7, stored(saves, scratch, "numberProcessChestWin"));
+    EXPECT_EQ(0, storedOr(saves, scratch, "COIN_IN_GAME", 0));
+    EXPECT_EQ(4, stored(saves, scratch, "LEVEL_UNLOCK"));
+
+    // Level 4: the chest opens at 17.2 s, its plain claim pops at 19.8 s (LevelUnlock 5).
+    const std::string claim = "21.0 tap 180 485\n";
+    ASSERT_EQ(0, play(saves, scratch, 4, skipAt(1.0) + claim, 23.0));
+    EXPECT_EQ(100, stored(saves, scratch, "COIN_IN_GAME"));
+    EXPECT_EQ(5, stored(saves, scratch, "numberHint"));
+    EXPECT_EQ(0, stored(saves, scratch, "numberProcessChestWin"));
+    EXPECT_EQ(1, stored(saves, scratch, "countOpenRewardChest"));
+    EXPECT_EQ(1, stored(saves, scratch, "currentIndexListMaxProgressionChest"));
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // The campaign win as the player sees it: the win effect, the victory screen's steps on real
 // time, the coins, Next and Back; the claim overlay's effects; the title's letter animation.
-#include <cstdlib>
-
 #include "UiFixture.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/foundation/net/Reachability.h"
 #include "ui/AnimationText.h"
 #include "ui/ProgressionWinPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
@@ -34,6 +31,7 @@ protected:
     void win(int won, bool firstWin = true) {
         startLevel("12;21;;", won);
         levelUnlock = firstWin ? won + 1 : won + 5;
+        store.setInt("LEVEL_UNLOCK", levelUnlock);
         data->isPlayLastLevelUnlock = firstWin;
         ui->ActiveVictoryPanel([this] { ++closed; });
     }
@@ -108,12 +106,13 @@ TEST_F(VictoryFlowTest, WinCoinsComeOnlyForAFirstOnlineWinAndOnlyWhenSet) {
         {"a replay earns nothing", 25, false, false, 0},
         {"offline above LEVEL_CHECK_INTERNET_WIN", 25, true, true, 0},
     };
-    Reachability network;
-    ui->services().network = &network;
+    bool connected = true;
+    economy::ProgressionHooks hooks;
+    hooks.networkReachable = [&connected] { return connected; };
+    data->SetProgressionHooks(std::move(hooks));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setenv(std::string(Reachability::kOverrideVariable).c_str(),
-               c.offline ? "NotReachable" : "ReachableViaLocalAreaNetwork", 1);
+        connected = !c.offline;
         store.setInt("COIN_VICTORY", c.coinVictory);
         store.setInt("LEVEL_CHECK_INTERNET_WIN", 1);
         const int before = wallet->GetCurrentCoin();
@@ -130,7 +129,6 @@ TEST_F(VictoryFlowTest, WinCoinsComeOnlyForAFirstOnlineWinAndOnlyWhenSet) {
         ui->DeActiveVictoryPanel();
         frames(1);
     }
-    unsetenv(std::string(Reachability::kOverrideVariable).c_str());
 }
 
 TEST_F(VictoryFlowTest, NextStartsTheFollowingLevelOnceThroughTheFade) {
@@ -150,8 +148,9 @@ TEST_F(VictoryFlowTest, NextStartsTheFollowingLevelOnceThroughTheFade) {
         next->click();  // not grown yet: nothing
         frames(2);
         EXPECT_TRUE(played.empty());
-        // Level 7 counts for the chest: Next comes 2.7 s after opening and grows for 0.8 s.
-        seconds(3.6f);
+        // Level 7 counts for the chest, then the skin and theme checks wait 1.5 s each: Next
+        // comes 4.2 s after opening.
+        seconds(4.4f);
         ASSERT_TRUE(next->click());
         next->click();
         seconds(1.5f);
@@ -166,9 +165,9 @@ TEST_F(VictoryFlowTest, NextStartsTheFollowingLevelOnceThroughTheFade) {
 TEST_F(VictoryFlowTest, BackGoesHomeThroughTheFadeAndLeavesTheLevel) {
     win(4);
     throughWinEffect();
-    seconds(2.6f);
+    seconds(4.0f);
     EXPECT_FALSE(node("ButtonBackToHome").activeSelf());
-    seconds(1.0f);
+    seconds(0.5f);
     ASSERT_TRUE(click(victory().node(), "ButtonBackToHome"));
     click(victory().node(), "ButtonBackToHome");
     click(victory().node(), "ButtonNext");  // too late: the screen is being left

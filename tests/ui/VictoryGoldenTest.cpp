@@ -7,6 +7,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Camera.h"
 #include "play/view/WoodArt.h"
+#include "economy/Skin_Theme_Data.h"
 #include "support/Golden.h"
 #include "ui/ShowClaimCoinPanel.h"
 #include "ui/VictoryPanel.h"
@@ -22,6 +23,17 @@ protected:
         width = 720;
         height = 1280;
     }
+    void SetUp() override {
+        UiFixture::SetUp();
+        resources = std::make_unique<Resources>(std::filesystem::path(TT_SOURCE_DIR) / "resources");
+        catalogue = std::make_unique<economy::Skin_Theme_Data>(store, *data, *resources);
+        ui->services().Provide<economy::Skin_Theme_Data>(catalogue.get());
+        economy::ProgressionHooks hooks;
+        hooks.resources = resources.get();
+        data->SetProgressionHooks(std::move(hooks));
+    }
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<economy::Skin_Theme_Data> catalogue;
     // The wooden backdrop the board stands on.
     void backdrop() {
         Scene& scene = app->scene();
@@ -39,6 +51,7 @@ protected:
         backdrop();
         startLevel("12;21;;", won);
         levelUnlock = won + 1;
+        store.setInt("LEVEL_UNLOCK", won + 1);
         data->isPlayLastLevelUnlock = true;
         ui->ActiveVictoryPanel({});
     }
@@ -51,12 +64,34 @@ protected:
 class VictoryScreenGolden : public VictoryGolden,
                             public ::testing::WithParamInterface<localisation::Language> {};
 
+// The first win of level 3: the chest bar has filled to 1/8 and Next has grown.
 TEST_P(VictoryScreenGolden, TheVictoryScreenMatchesItsPicture) {
     localize->setCurrentLanguge(GetParam());
-    firstWin(2);
-    seconds(4.0f + 2.6f);
+    firstWin(3);
+    seconds(4.0f + 5.2f);
     ASSERT_TRUE(ui->IsShown("VictoryPanel"));
     EXPECT_TRUE(matches("victory_" + std::string(localisation::languageName(GetParam()))));
+}
+
+// The eighth counted win: the chest open with the first row's items and its claim.
+TEST_P(VictoryScreenGolden, TheOpenChestMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    store.setInt("numberProcessChestWin", 7);
+    firstWin(3);
+    seconds(4.0f + 0.7f + 3.5f + 3.6f);
+    EXPECT_TRUE(matches("chest_open_" + std::string(localisation::languageName(GetParam()))));
+}
+
+// Card mode, the third counted win: the card has turned to its coins (a range of one amount).
+TEST_P(VictoryScreenGolden, TheTurnedCardMatchesItsPicture) {
+    localize->setCurrentLanguge(GetParam());
+    store.setInt("USE_CARD_LEGACY", 1);
+    store.setInt("JIG_SAW", 2);
+    store.setInt("REMOVE_MIN_COIN_IN_REWARD_CARD", 105);
+    store.setInt("REMOVE_MAX_COIN_IN_REWARD_CARD", 105);
+    firstWin(9);
+    seconds(4.0f + 3.2f + 4.5f);
+    EXPECT_TRUE(matches("card_turned_" + std::string(localisation::languageName(GetParam()))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VictoryScreenGolden,
@@ -67,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, VictoryScreenGolden,
                          });
 
 TEST_F(VictoryGolden, TheWinEffectMatchesItsPicture) {
-    firstWin(2);
+    firstWin(3);
     seconds(2.2f);
     ASSERT_TRUE(ui->IsShown("WinEffectPanel"));
     EXPECT_TRUE(matches("win_effect_English"));
