@@ -194,33 +194,14 @@ void CardRewardPamel::flipIn(const NodeHandle& face) {
 void CardRewardPamel::popChosen(const NodeHandle& chosen, float delay) {
     WeakRef<CardRewardPamel> self(this);
     NodeHandle which = chosen;
-    const float lateScale = claimLateScale;
     scene()
         ->tweens()
         .sequence()
         .appendInterval(delay)
-        .appendCallback([self, which, lateScale] {
+        .appendCallback([self, which] {
             auto* p = self.get();
-            Node* b = which.get();
-            if (!p || !b) return;
-            popIn(p->scene()->tweens(), *b).onComplete([self, lateScale] {
-                auto* q = self.get();
-                if (!q) return;
-                q->scene()
-                    ->tweens()
-                    .sequence()
-                    .appendInterval(3.0f)
-                    .appendCallback([self, lateScale] {
-                        auto* r = self.get();
-                        Node* late = r ? r->buttonClaimLate.get() : nullptr;
-                        if (!late) return;
-                        late->setLocalScale(0.0f);
-                        late->setActive(true);
-                        r->scene()->tweens().scale(*late, lateScale, 0.8f).ease(Ease::OutBack);
-                    })
-                    .unscaled()
-                    .target(q->node());
-            });
+            if (Node* b = which.get(); p && b)
+                PopInThenLateClaim(*p, *b, p->buttonClaimLate, 3.0f, p->claimLateScale);
         })
         .unscaled()
         .target(node());
@@ -304,28 +285,8 @@ void CardRewardPamel::ShowButtonClaimOrClaimX2() {
     const int unlock = s.levelUnlock ? s.levelUnlock() : 1;
     TweenManager& tweens = scene()->tweens();
     if (s.data && s.data->REMOVE_LEVEL_SHOW_X2_REWARD() < unlock) {
-        Node* x2 = buttonX2Coin.get();
-        if (!x2) return;
-        WeakRef<CardRewardPamel> self(this);
-        const float lateScale = claimLateScale;
-        popIn(tweens, *x2).onComplete([self, lateScale] {
-            auto* p = self.get();
-            if (!p) return;
-            p->scene()
-                ->tweens()
-                .sequence()
-                .appendInterval(1.0f)
-                .appendCallback([self, lateScale] {
-                    auto* q = self.get();
-                    Node* late = q ? q->buttonClaimLate.get() : nullptr;
-                    if (!late) return;
-                    late->setLocalScale(0.0f);
-                    late->setActive(true);
-                    q->scene()->tweens().scale(*late, lateScale, 0.8f).ease(Ease::OutBack);
-                })
-                .unscaled()
-                .target(p->node());
-        });
+        if (Node* x2 = buttonX2Coin.get())
+            PopInThenLateClaim(*this, *x2, buttonClaimLate, 1.0f, claimLateScale);
         return;
     }
     if (Node* claim = buttonClaim.get()) popIn(tweens, *claim);

@@ -228,29 +228,8 @@ void ChestRewardPanel::ShowButtonClaimOrClaimX2() {
     const int unlock = s.levelUnlock ? s.levelUnlock() : 1;
     TweenManager& tweens = scene()->tweens();
     if (s.data && s.data->REMOVE_LEVEL_SHOW_X2_REWARD() < unlock) {
-        Node* x2 = buttonX2.get();
-        if (!x2) return;
-        WeakRef<ChestRewardPanel> self(this);
-        const float lateScale = claimLateScale;
-        popIn(tweens, *x2).onComplete([self, lateScale] {
-            auto* p = self.get();
-            if (!p) return;
-            p->scene()
-                ->tweens()
-                .sequence()
-                .appendInterval(1.0f)
-                .appendCallback([self, lateScale] {
-                    auto* q = self.get();
-                    Node* late = q ? q->buttonClaimLate.get() : nullptr;
-                    if (!late) return;
-                    late->setLocalScale(0.0f);
-                    late->setActive(true);
-                    // The late claim grows on game time, as it always has.
-                    q->scene()->tweens().scale(*late, lateScale, 0.8f).ease(Ease::OutBack);
-                })
-                .unscaled()
-                .target(p->node());
-        });
+        if (Node* x2 = buttonX2.get())
+            PopInThenLateClaim(*this, *x2, buttonClaimLate, 1.0f, claimLateScale);
         return;
     }
     if (Node* claim = buttonClaim.get()) popIn(tweens, *claim);

@@ -2,6 +2,7 @@
 
 #include "localisation/LocalizeManager.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
 #include "ui/UIManager.h"
 #include "ui/UiArt.h"
 #include "ui/UiKit.h"
@@ -74,6 +75,33 @@ Tween popIn(TweenManager& tweens, Node& node) {
     node.setLocalScale(0.0f);
     node.setActive(true);
     return tweens.scale(node, 1.0f, 0.8f).ease(Ease::OutBack).unscaled();
+}
+
+}  // namespace tt::ui
+
+namespace tt::ui {
+
+void PopInThenLateClaim(Component& owner, Node& button, NodeHandle late, float wait,
+                        float lateScale) {
+    WeakRef<Component> self(&owner);
+    popIn(owner.scene()->tweens(), button).onComplete([self, late, wait, lateScale] {
+        Component* o = self.get();
+        if (!o) return;
+        o->scene()
+            ->tweens()
+            .sequence()
+            .appendInterval(wait)
+            .appendCallback([self, late, lateScale] {
+                Component* p = self.get();
+                Node* n = late.get();
+                if (!p || !n) return;
+                n->setLocalScale(0.0f);
+                n->setActive(true);
+                p->scene()->tweens().scale(*n, lateScale, 0.8f).ease(Ease::OutBack);
+            })
+            .unscaled()
+            .target(o->node());
+    });
 }
 
 }  // namespace tt::ui

@@ -39,5 +39,9 @@ void DestroyChildren(platform::Node& node);
 economy::Position3 worldPositionOf(const platform::NodeHandle& handle);
 // Scale 0 to 1 over 0.8 s with an OutBack ease on real time.
 platform::Tween popIn(platform::TweenManager& tweens, platform::Node& node);
+// Pops `button` in; `wait` seconds after it has grown, pops the late claim in to lateScale,
+// on game time (as the late claim always grew). Both steps end with `owner`.
+void PopInThenLateClaim(platform::Component& owner, platform::Node& button,
+                        platform::NodeHandle late, float wait, float lateScale);
 
 }  // namespace tt::ui
