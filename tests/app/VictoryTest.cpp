@@ -39,11 +39,13 @@ void set(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, const
     ASSERT_EQ(0, got.exitCode) << got.err;
 }
 
-// Three restarts bring Skip; S watches its video (5 s) and wins the level a second later.
+// Three restarts bring Skip; S watches its video (5 s) and wins the level a second later; the
+// video's close button (top right) is tapped once the victory runs under it.
 std::string skipAt(double start) {
     std::string script;
     for (int r = 0; r < 3; ++r) script += std::to_string(start + 0.5 * r) + " key R\n";
-    return script + std::to_string(start + 2.0) + " key S\n";
+    return script + std::to_string(start + 2.0) + " key S\n" + std::to_string(start + 8.5) +
+           " tap 325 40\n";
 }
 
 int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int level,
@@ -51,6 +53,8 @@ int play(const tt::test::TempDir& saves, const tt::test::TempDir& scratch, int l
     const int frames = static_cast<int>(seconds * 60.0);
     const std::string file = (scratch.path() / "input.txt").string();
     std::ofstream(file) << script << (frames - 6) / 60.0 << " key F24\n";
+    // The player answered the privacy question before: the rewarded videos behind Skip come.
+    set(saves, scratch, "GDPR_Consent", "1");
     std::vector<std::string> args = {"--headless", "--fixed-step",         "--level",
                                      std::to_string(level), "--size", "360x640",
                                      "--frames",   std::to_string(frames), "--data-dir",
