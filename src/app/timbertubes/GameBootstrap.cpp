@@ -31,7 +31,6 @@
 #include "ui/GameScreens.h"
 #include "ui/GameplayPanel.h"
 #include "ui/UiText.h"
-#include "ui/AutoplayScreens.h"
 
 namespace tt::app {
 
@@ -170,8 +169,7 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     WireBeyond(wiring);
     WireAds(wiring);
     std::unique_ptr<ui::GameScreens> screens;
-    // The autoplay too plays through the screens, its victories included.
-    {
+    if (options.autoplayLevels == 0) {
         screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
         levelUnavailable = [&] {
             screens->ui->ActiveGameplayPanel(false);
@@ -189,14 +187,18 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
             showLevel();
             screens->ui->StartPlaying();
             started(built);
-        } else if (options.autoplayLevels > 0) {
-            const bool built = table.ContinueCampaign();
-            if (!built) platform::log().error("The campaign level could not be set up");
-            showLevel();
-            screens->ui->StartPlaying();
-            started(built);
         }
-        if (options.autoplayLevels > 0) ui::AutoplayScreens::Attach(*screens->ui);
+    }
+
+    // The autoplay has no screens: a win goes straight on to the next level.
+    if (!screens) {
+        const bool built = options.startLevel > 0 ? table.StartAtLevel(options.startLevel)
+                                                  : table.ContinueCampaign();
+        if (!built) {
+            platform::log().error("The campaign level could not be set up");
+            session.hud().ShowBanner(session.hud().TextFor("level_unavailable"));
+        }
+        showLevel();
     }
 
     if (options.autoplayLevels > 0) {
