@@ -18,6 +18,7 @@ class GamePlayManager;
 }
 namespace tt::platform {
 class KeyValueStore;
+class Resources;
 class LinkOpener;
 class Reachability;
 }  // namespace tt::platform
@@ -46,6 +47,7 @@ struct ScreenServices {
     ads::BannerAds* banner = nullptr;
     platform::Reachability* network = nullptr;
     platform::LinkOpener* links = nullptr;
+    const platform::Resources* resources = nullptr;  // shipped pictures read by path
 
     std::function<core::Mode()> currentMode;  // campaign when unset
     std::function<int()> currentLevel;        // level number of the current mode

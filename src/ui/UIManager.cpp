@@ -340,7 +340,7 @@ void UIManager::ShowNoti(std::string_view key, std::string_view argument) {
     if (NotificationPanel* noti = NotificationPanelUI()) noti->Show(key, argument);
 }
 void UIManager::UnActiveNotiInHomePanel() {
-    if (HomePanel* home = HomePanelUI()) home->UnActiveNoti();
+    if (HomePanel* home = HomePanelUI()) home->HideSpinMark();
 }
 
 void UIManager::ActiveSettingPanel(bool isSettings) {

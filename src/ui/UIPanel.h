@@ -1,19 +1,15 @@
 #pragma once
 
-// The main menu's tab pager: four tab buttons over a horizontal scroll view of pages (with a
-// filler page at each end). A tab moves the pager to its page; pages do not drag by hand.
+// The main menu's tab bar: four tabs (home, daily, collection, skin) under the home screen.
+// A tab takes the active look and opens its screen through onSelect; the home tab is the home
+// screen itself.
 
 #include <array>
-#include <vector>
+#include <functional>
 
 #include "core/GameTypes.h"
-#include "platform/engine/render/Image.h"
-#include "platform/engine/render/Text.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
-#include "platform/engine/tween/TweenManager.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/ScrollView.h"
 
 namespace tt::ui {
 
@@ -30,32 +26,19 @@ public:
 
 class UIPanel : public platform::Component {
 public:
-    static constexpr float speedMoveContent = 0.2f;
-    // Our canvas is 720 units wide: the page width in its units.
-    static constexpr float widthScreen = 720.0f;
+    static constexpr float kTabBarHeight = 150.0f;
 
-    // Builds the pager and its tabs under root; pages[i] receives each real page's content.
-    static UIPanel& Build(const UiKit& kit, platform::Node& root,
-                          std::array<platform::Node*, 4>& pages);
+    // Builds the tab bar along the bottom of root; page receives the area above it.
+    static UIPanel& Build(const UiKit& kit, platform::Node& root, platform::Node*& page);
 
+    // Gives the tab the active look and opens its screen.
     void SetActivePanel(TypePanel type);
+    // Only the look (the screen is already there).
+    void ShowActive(TypePanel type);
     TypePanel currentPanelActive = TypePanel::homePanel;
-    int numberContent = 0;
-    // Where the pager is heading (normalised horizontal position).
-    float targetPosition() const { return target; }
 
-    platform::WeakRef<platform::ScrollView> scrollRect;
-    std::vector<platform::NodeHandle> listContentScrollView;
-    platform::NodeHandle parrentContent;
+    std::function<void(TypePanel)> onSelect;
     std::array<ButtonInMainList*, 4> tabs{};
-    float heightScreen = 1280.0f;
-
-protected:
-    void awake() override;
-
-private:
-    platform::Tween move;
-    float target = 0.0f;
 };
 
 }  // namespace tt::ui

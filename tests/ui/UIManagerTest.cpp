@@ -50,7 +50,7 @@ TEST_F(UIManagerTest, ATransitionWithoutACallbackRepeatsThePreviousOne) {
 
 TEST_F(UIManagerTest, TheHomeScreensPlayButtonStartsTheUnlockedLevelBehindTheFade) {
     ASSERT_TRUE(ui->IsShown("HomePanel"));
-    EXPECT_EQ(textOf(ui->HomePanelUI()->textLevel), "Level 7");
+    EXPECT_EQ(textOf(ui->HomePanelUI()->textLevel), "7");
     rules.text = "1122;2211;----;----";
     ASSERT_TRUE(click(ui->HomePanelUI()->node(), "ButtonPlay"));
     EXPECT_TRUE(played.empty());
@@ -60,21 +60,24 @@ TEST_F(UIManagerTest, TheHomeScreensPlayButtonStartsTheUnlockedLevelBehindTheFad
     EXPECT_TRUE(ui->IsShown("GameplayPanel"));
 }
 
-TEST_F(UIManagerTest, TheTabPagerMovesToTheTabsPage) {
+TEST_F(UIManagerTest, TheTabsTakeTheActiveLookAndOpenTheirScreens) {
     UIPanel& pager = *ui->HomePanelUI()->pager;
-    EXPECT_EQ(pager.numberContent, 4);
-    EXPECT_EQ(pager.listContentScrollView.size(), 6u);
+    EXPECT_EQ(pager.currentPanelActive, TypePanel::homePanel);
     pager.SetActivePanel(TypePanel::dailyPanel);
-    EXPECT_FLOAT_EQ(pager.targetPosition(), 1.0f / 3.0f);
-    seconds(0.3f);
-    EXPECT_NEAR(pager.scrollRect->horizontalNormalizedPosition(), 1.0f / 3.0f, 1e-3f);
     EXPECT_EQ(pager.currentPanelActive, TypePanel::dailyPanel);
     EXPECT_TRUE(pager.tabs[1]->bgActive->activeSelf());
     EXPECT_FALSE(pager.tabs[0]->bgActive->activeSelf());
     EXPECT_TRUE(pager.tabs[0]->iconUnActive->activeSelf());
-    ASSERT_TRUE(click(ui->HomePanelUI()->node(), "Tab3"));
-    seconds(0.3f);
-    EXPECT_NEAR(pager.scrollRect->horizontalNormalizedPosition(), 1.0f, 1e-3f);
+    EXPECT_TRUE(ui->IsShown("DailyChallengePanel"));
+    // No page says "coming soon": every tab leads to a screen.
+    for (const char* key : {"coming_soon"}) {
+        std::vector<LocalizedLabel*> labels;
+        for (auto* label : ui->HomePanelUI()->node().getComponentsInChildren<LocalizedLabel>(true))
+            labels.push_back(label);
+        EXPECT_FALSE(labels.empty());
+        for (auto* label : labels)
+            EXPECT_NE(label->node().getComponent<platform::Text>()->text(), text(key));
+    }
 }
 
 struct StartCase {

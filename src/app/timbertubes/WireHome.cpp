@@ -3,6 +3,9 @@
 
 namespace tt::app {
 
-void WireHome(GameWiring&) {}
+void WireHome(GameWiring& wiring) {
+    // The home screen's month pictures come from the shipped content.
+    wiring.services.resources = &wiring.resources;
+}
 
 }  // namespace tt::app
