@@ -29,7 +29,7 @@ ProcessRun run(const std::string& binary, const std::vector<std::string>& args,
 
 // Taps in window pixels (y down) of a 360 x 640 picture, half the reference layout: smaller
 // frames keep the run short.
-constexpr const char* kPlay = "180 475";        // home screen's Play
+constexpr const char* kPlay = "180 368";        // home screen's Play
 constexpr const char* kUndo = "52 555";         // first power-up button
 constexpr const char* kHint = "137 555";        // second one
 constexpr const char* kUpperOffer = "180 385";  // the get-more panel's upper button (the video)

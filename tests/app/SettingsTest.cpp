@@ -16,7 +16,7 @@
 namespace {
 
 // Taps in window pixels (y down) of a 360 x 640 picture, half the reference layout.
-constexpr const char* kPlay = "180 475";   // home screen's Play
+constexpr const char* kPlay = "180 368";   // home screen's Play
 constexpr const char* kPause = "38 43";    // gameplay screen's pause button
 // The pause screen's switches, with the game's four added rows under the built-in ones.
 constexpr const char* kMusic = "260 110";
