@@ -5,6 +5,7 @@
 #include "platform/engine/audio/AudioSystem.h"
 #include "localisation/LocalizeManager.h"
 #include "platform/engine/render/RenderTarget.h"
+#include "platform/foundation/time/WallClock.h"
 #include "support/Golden.h"
 
 // The settings, privacy and rating pop-ups as the player sees them, full size, in English
@@ -27,6 +28,9 @@ protected:
         width = 720;
         height = 1280;
     }
+    // The home screen under some of them shows the date.
+    platform::WallClock::Scope clock{
+        platform::FromLocal(*platform::ParseLocalMinute("2026-07-04T10:00"))};
 };
 
 TEST_P(PromptGolden, MatchesItsPicture) {

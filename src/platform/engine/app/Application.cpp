@@ -53,6 +53,8 @@ Application::~Application() {
         scenePtr.reset();
     }
     audioSystem.reset();
+    // The last recorded frame still holds textures of the renderer about to go.
+    sceneRenderer.releaseTextures();
     renderTarget.reset();
     if (sdlWindow != nullptr) {
         SDL_DestroyWindow(sdlWindow);

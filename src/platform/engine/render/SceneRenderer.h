@@ -25,6 +25,11 @@ public:
     bool render(Scene& scene, RenderTarget& target, bool onlyWhenChanged = false);
     // The next render() replays even an unchanged frame (the window lost its picture).
     void invalidate() { haveDrawn = false; }
+    // Lets go of the last frame's textures (before their renderer goes).
+    void releaseTextures() {
+        record = FrameRecord{};
+        haveDrawn = false;
+    }
     // Pieces of geometry handed to SDL in the last frame.
     int lastSubmitted() const { return submitted; }
     int lastDrawables() const { return drawn; }

@@ -1,0 +1,138 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "support/Golden.h"
+#include "support/ProcessRun.h"
+#include "support/TempDir.h"
+
+// The home screen and the level map as a returning player meets them: the real game,
+// headless with fixed steps on a fixed day, played by tap scripts against a saves folder the
+// designers' tool prepares and reads back.
+namespace {
+
+// Taps in window pixels (y down) of a 360 x 640 window, half the reference layout.
+constexpr const char* kPlay = "180 368";
+constexpr const char* kLevels = "65 477";
+constexpr const char* kPause = "38 43";       // the level's pause button
+constexpr const char* kPauseHome = "109 465";  // the pause screen's Home
+constexpr const char* kMapThird = "275 236";   // the map's third level when it opens at row 0
+
+constexpr const char* kNow = "2026-07-04T10:00";
+
+class HomeJourney : public testing::Test {
+protected:
+    void store(const std::string& key, const std::string& value, const char* type = "int") {
+        ASSERT_EQ(tool({"store", "set", key, value, "--type", type, "--data-dir", dir()}).exitCode,
+                  0);
+    }
+    tt::test::ProcessResult tool(const std::vector<std::string>& args) {
+        return tt::test::runProgram(TT_TUBES_BINARY, args, scratch.path());
+    }
+    std::string get(const std::string& key) {
+        return tool({"store", "get", key, "--data-dir", dir()}).out;
+    }
+    // Plays a script; extra arguments go before it. The picture of the last frame is shot.
+    tt::test::ProcessResult play(const std::string& script, std::vector<std::string> extra = {},
+                                 const std::string& size = "360x640") {
+        const auto file = scratch / "taps.txt";
+        std::ofstream(file) << script;
+        tt::test::ProcessOptions options;
+        options.env = "LC_ALL=C LANG=C TZ=UTC SDL_AUDIODRIVER=dummy";
+        std::vector<std::string> args{"--headless", "--fixed-step", "--size",  size,
+                                      "--now",      kNow,           "--data-dir", dir(),
+                                      "--script",   file.string(),  "--screenshot",
+                                      shot().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto result = tt::test::runProgram(TT_GAME_BINARY, args, scratch.path(), options);
+        EXPECT_EQ(std::string::npos, result.err.find("[error]")) << result.err;
+        EXPECT_EQ(std::string::npos, result.out.find("[error]")) << result.out;
+        return result;
+    }
+    // The last picture, kept under a name.
+    std::vector<unsigned char> picture() {
+        std::ifstream in(shot(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool matches(const std::string& golden) {
+        SDL_Surface* frame = IMG_Load(shot().string().c_str());
+        if (!frame) return false;
+        const bool same = tt::test::matchesGolden(frame, golden);
+        SDL_FreeSurface(frame);
+        return same;
+    }
+    std::filesystem::path shot() const { return scratch / "last.png"; }
+    std::string dir() const { return saves.path().string(); }
+
+    tt::test::TempDir saves, scratch;
+};
+
+TEST_F(HomeJourney, HomeLooksLikeItsPictureEarlyAndLateInTheCampaign) {
+    const struct {
+        int level;
+        const char* language;  // nullptr: the device's (none of the eleven, so English)
+        const char* golden;
+    } cases[] = {
+        {2, nullptr, "home_level2_English"},   // no daily mark yet
+        {40, nullptr, "home_level40_English"},  // the marks on
+        {40, "Korean", "home_level40_Korean"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        store("LEVEL_UNLOCK", std::to_string(c.level));
+        if (c.language) store("KEY_LANGUGE", c.language, "text");
+        const auto game = play("1.5 quit\n", {}, "720x1280");
+        ASSERT_EQ(game.exitCode, 0) << game.err;
+        EXPECT_TRUE(matches(c.golden));
+    }
+}
+
+TEST_F(HomeJourney, TheMapOpensAroundTheLevelReached) {
+    store("LEVEL_UNLOCK", "37");
+    for (const char* language : {"English", "Korean"}) {
+        SCOPED_TRACE(language);
+        store("KEY_LANGUGE", language, "text");
+        // The Levels tile of the full-size window.
+        const auto game = play("0.5 tap 130 954\n2.0 quit\n", {}, "720x1280");
+        ASSERT_EQ(game.exitCode, 0) << game.err;
+        EXPECT_TRUE(matches(std::string("map_level37_") + language));
+    }
+}
+
+TEST_F(HomeJourney, PlayThenHomeFromThePauseScreenComesBackToTheSameHome) {
+    store("LEVEL_UNLOCK", "7");
+    ASSERT_EQ(play("1.5 quit\n").exitCode, 0);
+    const auto before = picture();
+    ASSERT_FALSE(before.empty());
+
+    std::string script = std::string("0.5 tap ") + kPlay + "\n" +  // level 7 behind the fade
+                         "2.5 tap " + kPause + "\n" +              // the pause screen
+                         "3.3 tap " + kPauseHome + "\n" +          // home behind the fade
+                         "5.5 quit\n";
+    const auto game = play(script);
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    // Nothing left over the home screen: no level, no pause screen, no fade.
+    EXPECT_EQ(before, picture());
+    EXPECT_EQ(get("LEVEL_UNLOCK"), "7\n");
+}
+
+TEST_F(HomeJourney, AnEarlierLevelReplaysFromTheMap) {
+    store("LEVEL_UNLOCK", "7");
+    // The reference: level 3 started from the command line.
+    ASSERT_EQ(play("3.5 quit\n", {"--level", "3"}).exitCode, 0);
+    const auto level3 = picture();
+    store("LEVEL_UNLOCK", "7");
+
+    std::string script = std::string("0.5 tap ") + kLevels + "\n" + "1.5 tap " + kMapThird +
+                         "\n" + "3.5 quit\n";
+    const auto game = play(script);
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_EQ(level3, picture());
+    EXPECT_EQ(get("LEVEL_UNLOCK"), "7\n");  // a replay leaves the progress
+}
+
+}  // namespace
