@@ -306,30 +306,12 @@ void HomePanel::PressLevelSelect() {
 }
 
 void HomePanel::PressDaily() {
-    ScreenServices& s = ui.services();
-    const int required = s.data ? s.data->LEVEL_UNLOCK_DAILY_CHALLENGE() : 12;
-    if (levelUnlock() < required) {
-        ui.ShowNoti("unlock_level_x", std::to_string(required));
-        return;
-    }
     cancelSpinOpen();
-    auto* daily = s.Find<DailyChallengeServices>();
-    modes::DailyChallengeData* record = daily ? daily->data : nullptr;
-    if (!record || !record->IsFinishTutDailyChallenege() || record->CheckDayNowComplete()) {
-        if (record) record->SetDayPlay(-1, -1, -1);
+    // The daily flow's own rule: a notice below its level, else the calendar or today's level.
+    if (!PressDailyButton(ui) && !ui.services().Find<DailyChallengeServices>()) {
         ui.ActiveHomePanel(false);
         ui.ActiveDailyChallengePanel(true);
-        return;
     }
-    record->SetDayNowPlay();
-    if (s.data) s.data->numberRestartCache = 0;
-    if (!daily->playDailyChallenge || !daily->playDailyChallenge()) {
-        record->SetDayPlay(-1, -1, -1);
-        ui.ShowNoti("level_unavailable");
-        return;
-    }
-    ui.ActiveGameplayPanel(true);
-    ui.ActiveHomePanel(false);
 }
 
 void HomePanel::PressChallenge() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/RectClip.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollView.h"
