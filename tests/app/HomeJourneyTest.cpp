@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,61 @@ TEST_F(HomeJourney, AnEarlierLevelReplaysFromTheMap) {
     ASSERT_EQ(game.exitCode, 0) << game.err;
     EXPECT_EQ(level3, picture());
     EXPECT_EQ(get("LEVEL_UNLOCK"), "7\n");  // a replay leaves the progress
+}
+
+TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
+    store("LEVEL_UNLOCK", "25");
+    ASSERT_EQ(play("1.5 quit\n").exitCode, 0);
+    const auto home = picture();
+    struct Step {
+        double after;  // seconds after the step before
+        const char* action;
+    };
+    struct Leg {
+        const char* screen;
+        std::vector<Step> open, back;
+    };
+    const Leg legs[] = {
+        {"level map", {{1.0, "tap 65 477"}}, {{1.0, "tap 328 42"}}},
+        {"daily calendar and its tutorial",
+         {{1.0, "tap 180 477"}},
+         {{1.0, "tap 326 127"}, {0.8, "tap 36 42"}}},
+        {"lucky spin", {{1.0, "tap 317 107"}}, {{1.0, "tap 331 62"}}},
+        {"skins", {{1.0, "tap 317 43"}}, {{1.0, "tap 322 213"}}},
+        {"settings and language",
+         {{1.0, "tap 43 43"}},
+         {{0.7, "tap 109 391"}, {0.8, "tap 180 570"}, {0.7, "tap 327 140"}}},
+        {"a level and its pause screen",
+         {{1.0, "tap 180 368"}},
+         {{2.0, "tap 38 43"}, {0.8, "tap 109 465"}}},
+    };
+    std::string journey;
+    double t = 0.0;
+    auto append = [](std::string& script, double& at, const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            at += step.after;
+            script += std::to_string(at) + " " + step.action + "\n";
+        }
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.screen);
+        // The screen really opens: the journey so far, then its opening tap.
+        std::string opened = journey;
+        double openedAt = t;
+        append(opened, openedAt, leg.open);
+        opened += std::to_string(openedAt + 1.5) + " quit\n";
+        store("LEVEL_UNLOCK", "25");
+        ASSERT_EQ(play(opened).exitCode, 0);
+        EXPECT_NE(home, picture());
+        append(journey, t, leg.open);
+        append(journey, t, leg.back);
+    }
+    // And back at the end, with nothing left over home.
+    journey += std::to_string(t + 2.2) + " quit\n";
+    store("LEVEL_UNLOCK", "25");
+    ASSERT_EQ(play(journey).exitCode, 0);
+    EXPECT_EQ(home, picture());
+    EXPECT_EQ(get("LEVEL_UNLOCK"), "25\n");
 }
 
 }  // namespace
