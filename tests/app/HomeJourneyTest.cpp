@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -44,6 +45,8 @@ protected:
         std::ofstream(file) << script;
         tt::test::ProcessOptions options;
         options.env = "LC_ALL=C LANG=C TZ=UTC SDL_AUDIODRIVER=dummy";
+        // An earlier start answered the privacy question and no ad fills: no prompt, no ads.
+        EXPECT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
         std::vector<std::string> args{"--headless", "--fixed-step", "--size",  size,
                                       "--now",      kNow,           "--data-dir", dir(),
                                       "--script",   file.string(),  "--screenshot",
