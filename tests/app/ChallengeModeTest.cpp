@@ -24,7 +24,7 @@ namespace {
 using tt::test::ProcessResult;
 
 // Taps in window pixels (y down) of a 360 x 640 window, half the reference layout.
-constexpr const char* kHomePlay = "180 475";
+constexpr const char* kHomePlay = "180 368";
 constexpr const char* kAnnouncedChallenge = "180 383";  // the announcement's Challenge button
 constexpr const char* kFirstTileBuy = "70 363";         // tile of level 1: its price button
 constexpr const char* kFirstTilePlay = "70 365";        // and, once bought, its Play button

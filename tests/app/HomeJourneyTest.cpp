@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kPlay = "180 368";
 constexpr const char* kLevels = "65 477";
 constexpr const char* kPause = "38 43";       // the level's pause button
-constexpr const char* kPauseHome = "109 465";  // the pause screen's Home
+constexpr const char* kPauseHome = "109 544";  // the pause screen's Home
 constexpr const char* kMapThird = "275 236";   // the map's third level when it opens at row 0
 
 constexpr const char* kNow = "2026-07-04T10:00";
@@ -160,10 +160,10 @@ TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
         {"skins", {{1.0, "tap 317 43"}}, {{1.0, "tap 322 213"}}},
         {"settings and language",
          {{1.0, "tap 43 43"}},
-         {{0.7, "tap 109 391"}, {0.8, "tap 180 570"}, {0.7, "tap 327 140"}}},
+         {{0.7, "tap 109 471"}, {0.8, "tap 180 570"}, {0.7, "tap 327 60"}}},
         {"a level and its pause screen",
          {{1.0, "tap 180 368"}},
-         {{2.0, "tap 38 43"}, {0.8, "tap 109 465"}}},
+         {{2.0, "tap 38 43"}, {0.8, "tap 109 544"}}},
     };
     std::string journey;
     double t = 0.0;

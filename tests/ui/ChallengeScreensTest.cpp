@@ -8,6 +8,7 @@
 #include "modes/LevelUnlock.h"
 #include "modes/ModeTable.h"
 #include "platform/engine/anim/SkeletonAnimation.h"
+#include "platform/foundation/time/WallClock.h"
 #include "support/Golden.h"
 #include "ui/ChallengeClock.h"
 #include "ui/ChallengeModePanel.h"
@@ -330,6 +331,9 @@ protected:
         width = 720;
         height = 1280;
     }
+    // The home screen under the announcement shows the date.
+    platform::WallClock::Scope clock{
+        platform::FromLocal(*platform::ParseLocalMinute("2026-07-04T10:00"))};
     void look(const std::string& name) {
         seconds(1.0f);
         platform::SurfacePtr frame = app->target().readPixels();
