@@ -160,9 +160,9 @@ TEST_F(Comfort, EscapeOpensTheSettingsOnALevelAndClosesThePopUpAgain) {
 // on the column's Play button still starts the level.
 TEST_F(Comfort, AWideWindowLetterboxesThePortraitScreens) {
     const auto shot = scratch / "wide.png";
-    // The home screen's Play sits at (180, 475) of a 360 x 640 portrait; in 1280 x 720 the
+    // The home screen's Play sits at (180, 368) of a 360 x 640 portrait; in 1280 x 720 the
     // column is 405 x 720 from x = 437, scaled by 720 / 640.
-    GameRun run = play("0.5 tap 640 534\n3.0 quit\n",
+    GameRun run = play("0.5 tap 640 414\n3.0 quit\n",
                        {"--size", "1280x720", "--screenshot", shot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(events("Lv_Start"), 1) << "Play was reached: " << run.out;
