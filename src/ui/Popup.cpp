@@ -19,7 +19,7 @@ void Popup::OpenPopup() {
     if (Image* bg = bgBlack.get()) {
         tweens.killTweensOf(bg->node());
         bg->setColour(bg->colour().withAlpha(0.0f));
-        tweens.fade(*bg, RATIO_FADE_BLACK, TIME).unscaled();
+        tweens.fade(*bg, fadeBlack, TIME).unscaled();
     }
 }
 

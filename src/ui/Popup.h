@@ -22,6 +22,7 @@ public:
 
     platform::NodeHandle popup;                  // the content that scales
     platform::WeakRef<platform::Image> bgBlack;  // the dimming image
+    float fadeBlack = RATIO_FADE_BLACK;          // the dimming's opacity once open
 
 protected:
     Popup() = default;

@@ -1,0 +1,184 @@
+#include <algorithm>
+
+#include "UiFixture.h"
+#include "economy/Skin_Theme_Data.h"
+#include "platform/engine/render/RenderTarget.h"
+#include "platform/foundation/resources/Resources.h"
+#include "support/Golden.h"
+#include "ui/SkinPanel.h"
+#include "ui/SkinUI.h"
+#include "ui/ThemeUI.h"
+
+namespace tt::ui::test {
+namespace {
+
+using core::TypeOfState;
+using platform::Node;
+
+// The shipped tables: skins 1, 2, 3 unlock at levels 1, 15, 50; themes 1, 2, 3 at 1, 25, 75.
+class SkinPanelFixture : public UiFixture {
+protected:
+    void open(int progress) {
+        store.setInt("LEVEL_UNLOCK", progress);
+        economy::ProgressionHooks hooks;
+        hooks.resources = &resources;
+        data->SetProgressionHooks(hooks);
+        catalogue = std::make_unique<economy::Skin_Theme_Data>(store, *data, resources);
+        ui->services().Provide<economy::Skin_Theme_Data>(catalogue.get());
+        ui->ActiveSkinPanel();
+        seconds(0.5f);
+    }
+    void TearDown() override {
+        UiFixture::TearDown();
+        catalogue.reset();
+    }
+    SkinPanel& panel() { return *ui->SkinPanelUI(); }
+    SkinUI& skin(int id) {
+        for (auto& tile : panel().listSkinUI)
+            if (tile && tile->idCurrent == id) return *tile.get();
+        throw std::runtime_error("no skin tile");
+    }
+    ThemeUI& theme(int id) {
+        for (auto& tile : panel().listThemeUI)
+            if (tile && tile->idCurrent == id) return *tile.get();
+        throw std::runtime_error("no theme tile");
+    }
+    static bool clickNode(const platform::NodeHandle& n) {
+        auto* b = n ? n->getComponent<platform::Button>() : nullptr;
+        return b && b->click();
+    }
+    std::string levelText(CatalogueTile& tile) {
+        return tile.levelUnlock && tile.levelUnlock->node().activeInHierarchy()
+                   ? tile.levelUnlock->text()
+                   : "";
+    }
+
+    platform::Resources resources{std::filesystem::path(TT_SOURCE_DIR) / "resources"};
+    std::unique_ptr<economy::Skin_Theme_Data> catalogue;
+};
+
+TEST_F(SkinPanelFixture, TilesFollowTheUnlockTableAndTheStates) {
+    open(30);
+    ASSERT_EQ(panel().listSkinUI.size(), 3u);
+    ASSERT_EQ(panel().listThemeUI.size(), 3u);
+    struct Row {
+        int id;
+        TypeOfState state;
+        bool lock, selected, video;
+        std::string level;
+    };
+    for (Row r : {Row{1, TypeOfState::Selected, false, true, false, ""},
+                  Row{2, TypeOfState::Unlock, false, false, true, ""},
+                  Row{3, TypeOfState::Lock, true, false, false, text("level_x", 50)}}) {
+        SCOPED_TRACE(r.id);
+        SkinUI& tile = skin(r.id);
+        EXPECT_EQ(tile.state(), r.state);
+        EXPECT_EQ(shown(tile.lockIcon), r.lock);
+        EXPECT_EQ(shown(tile.bgLock), r.lock);
+        EXPECT_EQ(shown(tile.selected), r.selected);
+        EXPECT_EQ(shown(tile.buttonGetAds), r.video);
+        EXPECT_EQ(levelText(tile), r.level);
+    }
+    // The lock is drawn on top of the tile.
+    EXPECT_EQ(skin(3).lockIcon->siblingIndex(), skin(3).node().childCount() - 1);
+    EXPECT_TRUE(panel().skinsTabShown());
+    EXPECT_FALSE(shown(panel().unlockMoreCard));
+}
+
+TEST_F(SkinPanelFixture, AVideoClaimsAndPutsInUseAndOnlyAWatchedOnePays) {
+    open(30);
+    SkinUI& tile = skin(2);
+    EXPECT_TRUE(clickNode(tile.button));
+    EXPECT_EQ(catalogue->GetCurrentSkinEquip(), 1) << "an unlocked paid skin needs its video";
+
+    EXPECT_TRUE(clickNode(tile.buttonGetAds));
+    EXPECT_TRUE(video().showing());
+    EXPECT_TRUE(clickNode(tile.buttonGetAds));  // inert until the video ends
+    EXPECT_EQ(video().shownCount(), 1);
+    video().CloseEarly();
+    frames(2);
+    EXPECT_EQ(tile.state(), TypeOfState::Unlock);
+    EXPECT_FALSE(catalogue->CheckOwnSkinKeyTube(2));
+    EXPECT_TRUE(shown(tile.buttonGetAds)) << "a closed video leaves the offer";
+
+    EXPECT_TRUE(clickNode(tile.buttonGetAds));
+    video().Finish();
+    frames(2);
+    EXPECT_EQ(tile.state(), TypeOfState::Selected);
+    EXPECT_EQ(catalogue->GetCurrentSkinEquip(), 2);
+    EXPECT_TRUE(catalogue->CheckOwnSkinKeyTube(2));
+    EXPECT_FALSE(shown(tile.buttonGetAds));
+    EXPECT_EQ(skin(1).state(), TypeOfState::Own);
+    EXPECT_EQ(video().purpose(), "GetSkin");
+}
+
+TEST_F(SkinPanelFixture, FreeItemsAreOwnedAndLockedOnesDoNothing) {
+    store.setInt("VIDEO_GET_SKIN", 0);
+    open(30);
+    EXPECT_EQ(skin(2).state(), TypeOfState::Own);
+    EXPECT_FALSE(shown(skin(2).buttonGetAds));
+    EXPECT_TRUE(clickNode(skin(3).button));
+    EXPECT_EQ(catalogue->GetCurrentSkinEquip(), 1);
+    EXPECT_TRUE(clickNode(skin(2).button));
+    EXPECT_EQ(catalogue->GetCurrentSkinEquip(), 2);
+    EXPECT_EQ(skin(2).state(), TypeOfState::Selected);
+    // A theme the same way, and its tab.
+    clickNode(panel().buttonThemes);
+    EXPECT_FALSE(panel().skinsTabShown());
+    EXPECT_TRUE(shown(panel().contentThemes));
+    EXPECT_FALSE(shown(panel().contentTube));
+    EXPECT_TRUE(clickNode(theme(2).button));
+    EXPECT_EQ(catalogue->GetCurrentThemeSelected(), 2);
+    EXPECT_FALSE(theme(3).imageBG->texture) << "a locked theme shows no picture";
+    EXPECT_TRUE(theme(1).imageBG->texture);
+}
+
+TEST_F(SkinPanelFixture, CardModeListsTheCatalogueWithoutLevels) {
+    store.setInt("USE_CARD_LEGACY", 1);
+    open(99);
+    EXPECT_TRUE(shown(panel().unlockMoreCard));
+    for (int id : {1, 2, 3}) EXPECT_EQ(levelText(skin(id)), "") << id;
+    EXPECT_EQ(skin(3).state(), TypeOfState::Lock);
+}
+
+TEST_F(SkinPanelFixture, OpensOnTheSkinsTabAboveTheVictoryScreen) {
+    open(30);
+    clickNode(panel().buttonThemes);
+    panel().Close();
+    seconds(0.5f);
+    EXPECT_FALSE(ui->IsShown("SkinPanel"));
+    EXPECT_FALSE(theme(2).imageBG->texture) << "pictures are let go while hidden";
+    ui->ActiveSkinPanel();
+    seconds(0.5f);
+    EXPECT_TRUE(panel().skinsTabShown());
+    EXPECT_TRUE(theme(2).imageBG->texture);
+    const auto order = UIManager::HolderOrder();
+    auto at = [&](std::string_view name) { return std::find(order.begin(), order.end(), name); };
+    EXPECT_GT(at("SkinPanel"), at("VictoryPanel"));
+}
+
+class SkinPanelGolden : public SkinPanelFixture {
+protected:
+    SkinPanelGolden() {
+        width = 720;
+        height = 1280;
+    }
+};
+
+// Skins tab: skin 1 in use, skin 2 unlocked with its video, skin 3 locked at level 50.
+// Themes tab: theme 2 in use, theme 1 owned, theme 3 locked.
+TEST_F(SkinPanelGolden, BothTabsWithEveryState) {
+    store.setText("KEY_DATA_ID_THEME_OWN", ",0,1,2,");
+    store.setInt("KEY_DATA_ID_CURRENT_THEME", 2);
+    open(30);
+    auto frame = app->target().readPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "skins_tab_English"));
+    clickNode(panel().buttonThemes);
+    frames(2);
+    frame = app->target().readPixels();
+    EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "themes_tab_English"));
+}
+
+}  // namespace
+}  // namespace tt::ui::test
