@@ -5,6 +5,8 @@
 #include "platform/engine/render/RenderTarget.h"
 #include "platform/foundation/resources/Resources.h"
 #include "support/Golden.h"
+#include "sdk/game/GameSignals.h"
+#include "ui/AutoLoadThemeBg.h"
 #include "ui/SkinPanel.h"
 #include "ui/SkinUI.h"
 #include "ui/ThemeUI.h"
@@ -178,6 +180,41 @@ TEST_F(SkinPanelGolden, BothTabsWithEveryState) {
     frames(2);
     frame = app->target().readPixels();
     EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "themes_tab_English"));
+}
+
+}  // namespace
+}  // namespace tt::ui::test
+
+namespace tt::ui::test {
+namespace {
+
+class AutoLoadThemeBgTest : public SkinPanelFixture {};
+
+TEST_F(AutoLoadThemeBgTest, ShowsTheThemeInUseAndFollowsChangesWhileEnabled) {
+    open(30);
+    panel().Close();
+    Node& node = app->scene().createNode("HomeBackground", &ui->root());
+    AutoLoadThemeBg& bg = AutoLoadThemeBg::AddTo(*ui, node);
+    frames(1);
+    auto* image = node.getComponent<platform::Image>();
+    EXPECT_EQ(bg.shownId(), 1);
+    ASSERT_TRUE(image->texture);
+    const auto first = image->texture;
+    catalogue->SetCurrentThemeSelected(1);  // the same theme loads nothing again
+    EXPECT_EQ(image->texture, first);
+    catalogue->SetCurrentThemeSelected(2);
+    EXPECT_EQ(bg.shownId(), 2);
+    EXPECT_NE(image->texture, first);
+
+    node.setActive(false);
+    catalogue->SetCurrentThemeSelected(1);
+    EXPECT_EQ(bg.shownId(), 2) << "not followed while disabled";
+    node.setActive(true);
+    EXPECT_EQ(bg.shownId(), 1) << "caught up when enabled again";
+
+    sdk::GameSignals::ThemeChanged().Invoke(42);  // no such picture: nothing shows
+    EXPECT_FALSE(image->texture);
+    EXPECT_EQ(image->colour().a, 0.0f);
 }
 
 }  // namespace

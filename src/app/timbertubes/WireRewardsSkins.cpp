@@ -5,6 +5,7 @@
 #include "economy/Skin_Theme_Data.h"
 #include "platform/foundation/net/Reachability.h"
 #include "play/view/GameSession.h"
+#include "ui/ButtonGift.h"
 #include "ui/UIManager.h"
 
 namespace tt::app {
@@ -35,6 +36,9 @@ void WireRewardsSkins(GameWiring& wiring) {
     board.SetSkinSource([&catalogue] { return catalogue.GetCurrentSkinEquip(); });
     board.SetThemeSource(catalogue.GetCurrentThemeSelected(),
                          [&catalogue](int id) { return catalogue.LoadThemeGamePlayByID(id); });
+
+    // The gift box of the gameplay screen.
+    wiring.onScreens.push_back([](ui::UIManager& panels) { ui::AttachGiftBox(panels); });
 }
 
 }  // namespace tt::app
