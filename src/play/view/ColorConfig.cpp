@@ -24,8 +24,8 @@ constexpr const char* kBuiltInTable = R"({"colors":[
 {"code":"2","liquid":"#FDD835","surface":"#FEE88A"},{"code":"3","liquid":"#2E9E44","surface":"#86C793"},
 {"code":"4","liquid":"#7B2FA8","surface":"#B286CD"},{"code":"5","liquid":"#FB8C00","surface":"#FDBC6B"},
 {"code":"6","liquid":"#00B8D4","surface":"#6BD6E6"},{"code":"7","liquid":"#F06292","surface":"#F6A4C0"},
-{"code":"8","liquid":"#AEEA00","surface":"#D0F36B"},{"code":"9","liquid":"#795548","surface":"#B19C95"},
-{"code":"a","liquid":"#1A237E","surface":"#7A7FB4"},{"code":"b","liquid":"#8E1B3A","surface":"#BD7B8D"},
+{"code":"8","liquid":"#A5EB03","surface":"#CBF36D"},{"code":"9","liquid":"#795748","surface":"#B19E95"},
+{"code":"a","liquid":"#021C61","surface":"#6C7BA3"},{"code":"b","liquid":"#90123A","surface":"#BF768D"},
 {"code":"c","liquid":"#ECEFF1","surface":"#F4F6F7"},{"code":"d","liquid":"#B39DDB","surface":"#D3C6EA"},
 {"code":"e","liquid":"#00695C","surface":"#6BA8A0"}]})";
 
