@@ -8,7 +8,8 @@
 namespace tt::modes {
 
 std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettings& settings,
-                                   ModeChallenge mode, int n) {
+                                   ModeChallenge mode, int n, int* file) {
+    if (file) *file = 0;
     const ChallengeRange remote = settings.Range(mode);
     const ChallengeRange builtIn = ChallengeSettings::DefaultRange(mode);
     std::vector<int> tries;
@@ -21,12 +22,13 @@ std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettin
         }
     }
     std::string reasons;
-    for (int file : tries) {
+    for (int tried : tries) {
         std::string why;
-        if (auto text = PlayableChallengeText(texts, file, &why)) {
+        if (auto text = PlayableChallengeText(texts, tried, &why)) {
             if (!reasons.empty())
-                sdk::GameLog::Warning(reasons + "; playing Challenge/" + std::to_string(file) +
+                sdk::GameLog::Warning(reasons + "; playing Challenge/" + std::to_string(tried) +
                                       " instead");
+            if (file) *file = tried;
             return *text;
         }
         reasons += (reasons.empty() ? "" : "; ") + why;
@@ -44,7 +46,7 @@ ChallengeMode::ChallengeMode(play::PlayAnalytics& analytics, const LevelTextSour
       victory(victory) {}
 
 std::string ChallengeMode::GetLevelText(int n) {
-    return LoadChallengeLevelText(texts, challenges.settings(), GetModeChallenge(), n);
+    return LoadChallengeLevelText(texts, challenges.settings(), GetModeChallenge(), n, &playedFile);
 }
 
 void ChallengeMode::ShowVictory(std::function<void()> callback) {

@@ -16,9 +16,10 @@ namespace tt::modes {
 
 // The text of challenge level n: "Challenge/{GetLevelChallengeCsv(n, START, END)}", else
 // "Challenge/{START}", else the same two over the built-in range (a remote range may name
-// files that are not shipped). Empty, logged, when none of them can be played.
+// files that are not shipped). Empty, logged, when none of them can be played. *file, when
+// given, is the number of the text returned (0 for none).
 std::string LoadChallengeLevelText(const LevelTextSource& texts, ChallengeSettings& settings,
-                                   ModeChallenge mode, int n);
+                                   ModeChallenge mode, int n, int* file = nullptr);
 
 class ChallengeMode : public GameMode {
 public:
@@ -29,6 +30,8 @@ public:
     ChallengeProgress& progress() { return challenges.Progress(GetModeChallenge()); }
 
     std::string GetLevelText(int n) override;
+    // The "Challenge/" text the level last read plays (0 before any): its par is that text's.
+    int PlayedFile() const { return playedFile; }
     bool IsSpecialLevel() const override { return true; }
     // Marks the level complete at once, then the challenge victory (its screen pays the reward).
     void ShowVictory(std::function<void()> callback) override;
@@ -37,6 +40,7 @@ private:
     const LevelTextSource& texts;
     ChallengeData& challenges;
     VictoryFlow& victory;
+    int playedFile = 0;
 };
 
 class NormalChallengeMode : public ChallengeMode {

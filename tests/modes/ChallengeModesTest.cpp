@@ -59,16 +59,19 @@ TEST_F(ChallengeModesTest, LevelsMapToTheirTextsAndFallBack) {
         ModeChallenge mode;
         int level;
         const char* text;
+        int file;  // the text played, whose par the victory screen shows
     };
     const Case cases[] = {
-        {ModeChallenge::Normal, 3, "12;21;;"},   // Challenge/103
-        {ModeChallenge::Normal, 4, "1-;1-"},     // 104 missing: the range's first text
-        {ModeChallenge::Hard, 101, "112;221;;"},  // past 400: cycles to 351
-        {ModeChallenge::Hard, 2, "2-;2-"},       // 302 missing: 300
+        {ModeChallenge::Normal, 3, "12;21;;", 103},
+        {ModeChallenge::Normal, 4, "1-;1-", 100},      // 104 missing: the range's first text
+        {ModeChallenge::Hard, 101, "112;221;;", 351},  // past 400: cycles to 351
+        {ModeChallenge::Hard, 2, "2-;2-", 300},        // 302 missing: 300
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        EXPECT_EQ(LoadChallengeLevelText(challengeTexts, settings, c.mode, c.level), c.text);
+        int file = -1;
+        EXPECT_EQ(LoadChallengeLevelText(challengeTexts, settings, c.mode, c.level, &file), c.text);
+        EXPECT_EQ(file, c.file);
     }
 }
 
@@ -83,7 +86,9 @@ TEST_F(ChallengeModesTest, ARemoteRangeOutsideTheShippedTextsUsesTheBuiltInOne) 
     EXPECT_FALSE(text.empty());
     // Nothing playable anywhere: no text, so the level is not started.
     challengeTexts.challenge = {{1003, "11;2-"}};
-    EXPECT_EQ(LoadChallengeLevelText(challengeTexts, settings, ModeChallenge::Normal, 3), "");
+    int file = -1;
+    EXPECT_EQ(LoadChallengeLevelText(challengeTexts, settings, ModeChallenge::Normal, 3, &file), "");
+    EXPECT_EQ(file, 0);
 }
 
 TEST_F(ChallengeModesTest, AWinMarksTheLevelCompleteBeforeTheVictoryScreen) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "modes/ChallengeModes.h"
 #include "modes/ParTable.h"
 #include "modes/ResumeStore.h"
 #include "platform/foundation/store/CheckedStore.h"
@@ -28,6 +29,13 @@ void WireBeyond(GameWiring& wiring) {
     session.board().SetColourSymbols(comfort.colourSymbols);
     session.board().SetReduceMotion(comfort.reduceMotion);
     auto& pars = wiring.Keep<modes::ParTable>(wiring.resources);
+    // A challenge level plays a text picked from a remote range (or a fallback): the par is
+    // that text's, and none when the level in play is not the one asked about.
+    pars.SetChallengeFileOf([&table = wiring.table](modes::Mode, int level) {
+        const auto* challenge =
+            dynamic_cast<const modes::ChallengeMode*>(&table.GetCurrentMode());
+        return challenge && challenge->GetLevel() == level ? challenge->PlayedFile() : 0;
+    });
     comfort.parLine = [&comfort, &pars, &wiring]() -> std::optional<std::string> {
         if (!comfort.showPar) return std::nullopt;
         const std::optional<int> par = pars.ForLevel(wiring.table.GetCurrentMode());
