@@ -142,4 +142,37 @@ TEST(MediationAds, ImpressionsReportTheirRevenue) {
     EXPECT_EQ(1, rig.reporting.count("af_inters_displayed"));
 }
 
+// A kind's own fill share overrides the shared one; a kind without its own follows the shared.
+TEST(MediationAds, EachKindFillsByItsOwnShareOrTheSharedOne) {
+    struct Case {
+        const char* name;
+        float shared;
+        std::vector<std::pair<AdFormat, float>> own;
+        bool interstitial, rewarded, banner, appOpen;
+    };
+    const std::vector<Case> cases = {
+        {"shared fills", 1.0f, {}, true, true, true, true},
+        {"shared empty", 0.0f, {}, false, false, false, false},
+        {"videos alone", 0.0f, {{AdFormat::Rewarded, 1.0f}}, false, true, false, false},
+        {"all but interstitials and app-open", 1.0f,
+         {{AdFormat::Interstitial, 0.0f}, {AdFormat::AppOpen, -3.0f}}, false, true, true, false},
+        {"banner over 1 is 1", 0.0f, {{AdFormat::Banner, 7.0f}}, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsRig rig;
+        rig.store.setFloat(AdStandInSettings::kFillRateKey, c.shared);
+        for (const auto& [format, share] : c.own)
+            rig.store.setFloat(AdStandInSettings::kKindFillRateKeys[static_cast<int>(format)],
+                               share);
+        rig.step(0.1);
+        rig.service.Load(AdFormat::AppOpen);
+        rig.step(1.5);
+        EXPECT_EQ(c.interstitial, rig.service.IsReady(AdFormat::Interstitial));
+        EXPECT_EQ(c.rewarded, rig.service.IsReady(AdFormat::Rewarded));
+        EXPECT_EQ(c.banner, rig.service.IsReady(AdFormat::Banner));
+        EXPECT_EQ(c.appOpen, rig.service.IsReady(AdFormat::AppOpen));
+    }
+}
+
 }  // namespace

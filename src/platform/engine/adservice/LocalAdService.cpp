@@ -122,6 +122,10 @@ AdStandInSettings AdStandInSettings::Read(const KeyValueStore* store) {
     if (store == nullptr) return s;
     const float fill = store->getFloat(kFillRateKey, s.fillRate);
     s.fillRate = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 1.0f;
+    for (int k = 0; k < 4; ++k) {
+        const float kind = store->getFloat(kKindFillRateKeys[k], s.fillRate);
+        s.kindFillRate[k] = std::isfinite(kind) ? std::clamp(kind, 0.0f, 1.0f) : s.fillRate;
+    }
     s.loadSeconds = clampSeconds(store->getFloat(kLoadSecondsKey, s.loadSeconds), 1.0f);
     s.closeSeconds = clampSeconds(store->getFloat(kCloseSecondsKey, s.closeSeconds), 5.0f);
     s.videoSeconds = clampSeconds(store->getFloat(kVideoSecondsKey, s.videoSeconds), 5.0f);
@@ -282,7 +286,7 @@ void LocalAdService::finishLoad(AdFormat format) {
     const int i = index(format);
     loading[i] = false;
     // Fills spread evenly over the requests: the n-th fills when the running share moves on.
-    const float rate = settings().fillRate;
+    const float rate = settings().fillRateFor(format);
     const int n = requests[i]++;
     const bool fills = std::floor(static_cast<double>(n + 1) * rate) >
                        std::floor(static_cast<double>(n) * rate);

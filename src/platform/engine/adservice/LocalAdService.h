@@ -9,6 +9,9 @@
 // and show, so tests and designers can walk the no-fill and unpaid paths:
 //   ADS_STANDIN_FILL_RATE     share of loads that fill, 0..1 (default 1); spread evenly, no
 //                             randomness: 0.5 fills every second load
+//   ADS_STANDIN_FILL_RATE_INTERSTITIAL, _REWARDED, _BANNER, _APP_OPEN
+//                             the share for that kind alone (default: the share above), e.g.
+//                             videos that fill while every other kind stays empty
 //   ADS_STANDIN_LOAD_SECONDS  real seconds a load takes (default 1)
 //   ADS_STANDIN_CLOSE_SECONDS real seconds before a card's close button shows (default 5)
 //   ADS_STANDIN_VIDEO_SECONDS real seconds of a rewarded video (default 5)
@@ -59,14 +62,21 @@ struct AdStandInSettings {
     static constexpr const char* kPaysKey = "ADS_STANDIN_PAYS";
     static constexpr const char* kAutoCloseKey = "ADS_STANDIN_AUTO_CLOSE";
     static constexpr const char* kRevenueKey = "ADS_STANDIN_REVENUE";
+    // The per-kind shares, by AdFormat.
+    static constexpr const char* kKindFillRateKeys[4] = {
+        "ADS_STANDIN_FILL_RATE_INTERSTITIAL", "ADS_STANDIN_FILL_RATE_REWARDED",
+        "ADS_STANDIN_FILL_RATE_BANNER", "ADS_STANDIN_FILL_RATE_APP_OPEN"};
 
     float fillRate = 1.0f;
+    float kindFillRate[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     float loadSeconds = 1.0f;
     float closeSeconds = 5.0f;
     float videoSeconds = 5.0f;
     bool pays = true;
     bool autoClose = false;
     double revenue = 0.002;
+
+    float fillRateFor(AdFormat format) const { return kindFillRate[static_cast<int>(format)]; }
 
     // Out-of-range values are clamped (a negative time is 0, a fill rate stays in 0..1).
     static AdStandInSettings Read(const KeyValueStore* store);
