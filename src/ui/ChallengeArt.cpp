@@ -2,24 +2,13 @@
 
 #include <sstream>
 
+#include "ui/ArtKit.h"
+
 namespace tt::ui::art {
 
 namespace {
 
-std::ostringstream svg(int w, int h, int viewW, int viewH) {
-    std::ostringstream s;
-    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h
-      << "' viewBox='0 0 " << viewW << ' ' << viewH << "'>";
-    return s;
-}
-
-struct Wood {
-    const char* top;
-    const char* bottom;
-    const char* edge;
-};
-
-Wood woodOf(TileLook look) {
+Tone woodOf(TileLook look) {
     switch (look) {
     case TileLook::Complete:
         return {"#b9e48a", "#6fae4a", "#2f5e1c"};
@@ -29,21 +18,16 @@ Wood woodOf(TileLook look) {
     case TileLook::Playable:
         break;
     }
-    return {"#f2c68a", "#c88a4c", "#5a3012"};
+    return kTileWood;
 }
 
 }  // namespace
 
 std::string challengeTile(int w, int h, TileLook look) {
-    const Wood wood = woodOf(look);
-    auto s = svg(w, h, w, h);
-    s << "<defs><linearGradient id='c' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='"
-      << wood.top << "'/><stop offset='1' stop-color='" << wood.bottom
-      << "'/></linearGradient></defs>";
-    s << "<rect x='4' y='10' width='" << (w - 8) << "' height='" << (h - 12) << "' rx='28' fill='"
-      << wood.edge << "'/>";
-    s << "<rect x='4' y='3' width='" << (w - 8) << "' height='" << (h - 14)
-      << "' rx='28' fill='url(#c)' stroke='" << wood.edge << "' stroke-width='5'/>";
+    const Tone wood = woodOf(look);
+    auto s = svgOpen(w, h, w, h);
+    s << "<defs>" << verticalGradient("c", wood.top, wood.bottom) << "</defs>"
+      << raisedRect(w, h, 28, "c", wood.edge, 5);
     // Grain lines, faint, so the tile reads as wood and not as plastic.
     for (int k = 1; k <= 3; ++k) {
         const int y = 10 + k * (h - 28) / 4;
@@ -58,7 +42,7 @@ std::string challengeTile(int w, int h, TileLook look) {
 }
 
 std::string padlock(int size) {
-    auto s = svg(size, size, 100, 100);
+    auto s = svgOpen(size, size, 100, 100);
     s << "<path d='M30 46 V32 A20 20 0 0 1 70 32 V46' fill='none' stroke='#4a2408' "
          "stroke-width='11'/>"
          "<path d='M30 46 V32 A20 20 0 0 1 70 32 V46' fill='none' stroke='#c9c2b4' "
@@ -73,10 +57,9 @@ std::string padlock(int size) {
 }
 
 std::string wonMark(int size) {
-    auto s = svg(size, size, 100, 100);
-    s << "<circle cx='50' cy='54' r='42' fill='#2b6a1a'/>"
-         "<circle cx='50' cy='50' r='42' fill='#5cc23e' stroke='#2b6a1a' stroke-width='5'/>"
-         "<circle cx='50' cy='50' r='32' fill='none' stroke='#c8f59e' stroke-width='3'/>"
+    auto s = svgOpen(size, size, 100, 100);
+    s << raisedDisc(50, 42, "#2b6a1a", "#5cc23e", "#2b6a1a")
+      << "<circle cx='50' cy='50' r='32' fill='none' stroke='#c8f59e' stroke-width='3'/>"
          "<path d='M30 52 L44 66 L72 36' fill='none' stroke='#ffffff' stroke-width='12' "
          "stroke-linecap='round' stroke-linejoin='round'/>";
     s << "</svg>";
@@ -84,7 +67,7 @@ std::string wonMark(int size) {
 }
 
 std::string burst(int size) {
-    auto s = svg(size, size, 100, 100);
+    auto s = svgOpen(size, size, 100, 100);
     s << "<g transform='translate(50 50)' fill='#ffe27a' fill-opacity='0.85'>";
     for (int k = 0; k < 12; ++k) {
         s << "<path d='M-5 -18 L0 -48 L5 -18 Z' transform='rotate(" << (k * 30) << ")'/>";
@@ -94,7 +77,7 @@ std::string burst(int size) {
 }
 
 std::string barGroove(int w, int h) {
-    auto s = svg(w, h, w, h);
+    auto s = svgOpen(w, h, w, h);
     s << "<rect x='0' y='0' width='" << w << "' height='" << h << "' rx='" << (h / 2)
       << "' fill='#4a2408'/>";
     s << "<rect x='3' y='3' width='" << (w - 6) << "' height='" << (h - 6) << "' rx='"
@@ -104,9 +87,8 @@ std::string barGroove(int w, int h) {
 }
 
 std::string barFill(int w, int h) {
-    auto s = svg(w, h, w, h);
-    s << "<defs><linearGradient id='f' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
-         "stop-color='#9be36b'/><stop offset='1' stop-color='#4fae35'/></linearGradient></defs>";
+    auto s = svgOpen(w, h, w, h);
+    s << "<defs>" << verticalGradient("f", "#9be36b", "#4fae35") << "</defs>";
     s << "<rect x='3' y='3' width='" << (w - 6) << "' height='" << (h - 6) << "' rx='"
       << (h / 2 - 3) << "' fill='url(#f)'/>";
     s << "<rect x='" << (h / 2) << "' y='6' width='" << (w - h) << "' height='" << (h / 5)

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <sstream>
 
+#include "ui/ArtKit.h"
+
 namespace tt::ui::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Most of these pictures are drawn on a 100 x 100 grid.
 std::ostringstream open(int w, int h, int vw = 100, int vh = 100) {
-    std::ostringstream s;
-    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h
-      << "' viewBox='0 0 " << vw << ' ' << vh << "'>";
-    return s;
+    return svgOpen(w, h, vw, vh);
 }
 
 std::string starPoints(double cx, double cy, double outer, double inner) {
@@ -30,10 +30,9 @@ const char* kGoldStar =
     "<stop offset='0' stop-color='#fff0a0'/><stop offset='0.5' stop-color='#f6c440'/>"
     "<stop offset='1' stop-color='#d08a1a'/></linearGradient></defs>";
 
-// A round button face over its darker lip.
+// A round button face over its dark wooden lip.
 void roundFace(std::ostringstream& s, const char* fill, const char* edge) {
-    s << "<circle cx='50' cy='52' r='44' fill='#55300f'/><circle cx='50' cy='48' r='44' fill='"
-      << fill << "' stroke='" << edge << "' stroke-width='5'/>";
+    s << raisedDisc(48, 44, "#55300f", fill, edge);
 }
 
 }  // namespace

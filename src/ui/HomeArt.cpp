@@ -3,15 +3,13 @@
 #include <array>
 #include <fmt/format.h>
 
+#include "ui/ArtKit.h"
+
 namespace tt::ui::art {
 
 namespace {
 
-std::string open(int w, int h, int vw, int vh) {
-    return fmt::format(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' viewBox='0 0 {} {}'>", w,
-        h, vw, vh);
-}
+std::string open(int w, int h, int vw, int vh) { return svgOpen(w, h, vw, vh).str(); }
 
 }  // namespace
 

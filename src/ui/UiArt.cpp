@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "ui/ArtKit.h"
+
 namespace tt::ui::art {
 namespace {
-
-std::ostringstream open(int w, int h) {
-    std::ostringstream s;
-    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h
-      << "' viewBox='0 0 " << w << ' ' << h << "'>";
-    return s;
-}
-
-struct Tone {
-    const char* top;
-    const char* bottom;
-    const char* edge;
-};
 
 Tone toneOf(ButtonTone tone) {
     switch (tone) {
@@ -122,8 +111,7 @@ std::string iconBody(Icon which) {
                "<path d='M50 52 V28 M50 52 L66 62' stroke='#4a2408' stroke-width='7' "
                "stroke-linecap='round'/>";
     case Icon::Close:
-        return "<circle cx='50' cy='52' r='42' fill='#7d1f12'/>"
-               "<circle cx='50' cy='48' r='42' fill='#e0533a' stroke='#7d1f12' stroke-width='5'/>"
+        return raisedDisc(48, 42, "#7d1f12", "#e0533a", "#7d1f12") +
                "<path d='M34 32 L66 64 M66 32 L34 64' stroke='#ffffff' stroke-width='11' "
                "stroke-linecap='round'/>";
     case Icon::Hand:
@@ -142,13 +130,11 @@ std::string iconBody(Icon which) {
 }  // namespace
 
 std::string board(int w, int h, bool dark) {
-    auto s = open(w, h);
+    auto s = svgOpen(w, h);
     const char* top = dark ? "#8a5429" : "#dca466";
     const char* bottom = dark ? "#5f3616" : "#b77a40";
     const int r = std::min(28, h / 4);
-    s << "<defs><linearGradient id='b' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='"
-      << top << "'/><stop offset='1' stop-color='" << bottom << "'/></linearGradient>"
-      << "<clipPath id='in'><rect x='8' y='8' width='" << (w - 16) << "' height='" << (h - 20)
+    s << "<defs>" << verticalGradient("b", top, bottom) << "<clipPath id='in'><rect x='8' y='8' width='" << (w - 16) << "' height='" << (h - 20)
       << "' rx='" << r << "'/></clipPath></defs>";
     s << "<rect x='2' y='8' width='" << (w - 4) << "' height='" << (h - 10) << "' rx='" << (r + 4)
       << "' fill='#2a1405' fill-opacity='0.55'/>";
@@ -169,7 +155,7 @@ std::string board(int w, int h, bool dark) {
 }
 
 std::string shelf(int w, int h) {
-    auto s = open(w, h);
+    auto s = svgOpen(w, h);
     s << "<defs><linearGradient id='s' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
          "stop-color='#c98b4e'/>"
          "<stop offset='0.5' stop-color='#a56634'/><stop offset='1' "
@@ -189,15 +175,9 @@ std::string shelf(int w, int h) {
 }
 
 std::string tile(int w, int h) {
-    auto s = open(w, h);
-    s << "<defs><linearGradient id='t' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
-         "stop-color='#f2c68a'/>"
-         "<stop offset='1' stop-color='#c88a4c'/></linearGradient></defs>";
-    s << "<rect x='4' y='10' width='" << (w - 8) << "' height='" << (h - 12)
-      << "' rx='26' fill='#5a3012'/>";
-    s << "<rect x='4' y='3' width='" << (w - 8) << "' height='" << (h - 14)
-      << "' rx='26' fill='url(#t)' "
-      << "stroke='#5a3012' stroke-width='5'/>";
+    auto s = svgOpen(w, h);
+    s << "<defs>" << verticalGradient("t", kTileWood.top, kTileWood.bottom) << "</defs>"
+      << raisedRect(w, h, 26, "t", kTileWood.edge, 5);
     s << "<rect x='16' y='12' width='" << (w - 32)
       << "' height='8' rx='4' fill='#fff2d8' fill-opacity='0.55'/>";
     s << "</svg>";
@@ -206,14 +186,10 @@ std::string tile(int w, int h) {
 
 std::string pill(int w, int h, ButtonTone tone) {
     const Tone t = toneOf(tone);
-    auto s = open(w, h);
+    auto s = svgOpen(w, h);
     const int r = (h - 12) / 2;
-    s << "<defs><linearGradient id='p' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='"
-      << t.top << "'/><stop offset='1' stop-color='" << t.bottom << "'/></linearGradient></defs>";
-    s << "<rect x='4' y='10' width='" << (w - 8) << "' height='" << (h - 12) << "' rx='" << r
-      << "' fill='" << t.edge << "'/>";
-    s << "<rect x='4' y='3' width='" << (w - 8) << "' height='" << (h - 14) << "' rx='" << r
-      << "' fill='url(#p)' stroke='" << t.edge << "' stroke-width='4'/>";
+    s << "<defs>" << verticalGradient("p", t.top, t.bottom) << "</defs>"
+      << raisedRect(w, h, r, "p", t.edge, 4);
     s << "<rect x='" << (r / 2 + 10) << "' y='9' width='" << std::max(4, w - r - 20) << "' height='"
       << (h / 6) << "' rx='" << (h / 12) << "' fill='#ffffff' fill-opacity='0.35'/>";
     s << "</svg>";
@@ -222,11 +198,10 @@ std::string pill(int w, int h, ButtonTone tone) {
 
 std::string round(int size, ButtonTone tone) {
     const Tone t = toneOf(tone);
-    auto s = open(size, size);
+    auto s = svgOpen(size, size);
     const float c = static_cast<float>(size) / 2.0f;
     const float r = c - 5.0f;
-    s << "<defs><linearGradient id='r' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='"
-      << t.top << "'/><stop offset='1' stop-color='" << t.bottom << "'/></linearGradient></defs>";
+    s << "<defs>" << verticalGradient("r", t.top, t.bottom) << "</defs>";
     s << "<circle cx='" << c << "' cy='" << (c + 3) << "' r='" << r << "' fill='" << t.edge
       << "'/>";
     s << "<circle cx='" << c << "' cy='" << (c - 1) << "' r='" << (r - 1)
@@ -238,7 +213,7 @@ std::string round(int size, ButtonTone tone) {
 }
 
 std::string badge(int size, bool green) {
-    auto s = open(size, size);
+    auto s = svgOpen(size, size);
     const float c = static_cast<float>(size) / 2.0f;
     s << "<circle cx='" << c << "' cy='" << c << "' r='" << (c - 2) << "' fill='"
       << (green ? "#4fae35" : "#d8432c") << "' stroke='#fff4de' stroke-width='4'/>";
@@ -247,7 +222,7 @@ std::string badge(int size, bool green) {
 }
 
 std::string shade(int w, int h) {
-    auto s = open(w, h);
+    auto s = svgOpen(w, h);
     s << "<rect x='0' y='0' width='" << w << "' height='" << h << "' rx='" << (h / 2)
       << "' fill='#2a1405' fill-opacity='0.78' stroke='#f3c98a' stroke-opacity='0.5' "
          "stroke-width='3'/>";
@@ -256,9 +231,8 @@ std::string shade(int w, int h) {
 }
 
 std::string icon(Icon which, int size) {
-    std::ostringstream s;
-    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size
-      << "' viewBox='0 0 100 100'>" << iconBody(which) << "</svg>";
+    auto s = svgOpen(size, size, 100, 100);
+    s << iconBody(which) << "</svg>";
     return s.str();
 }
 

@@ -2,15 +2,15 @@
 
 #include <sstream>
 
+#include "ui/ArtKit.h"
+
 namespace tt::ui::victoryart {
 namespace {
 
 // A picture of w x h showing a body drawn on a 100 x 100 grid (or w x h when unscaled).
 std::string svg(int w, int h, const std::string& body, int gridW = 100, int gridH = 100) {
-    std::ostringstream s;
-    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h
-      << "' viewBox='0 0 " << gridW << ' ' << gridH << "' preserveAspectRatio='none'>" << body
-      << "</svg>";
+    auto s = art::svgOpen(w, h, gridW, gridH, true);
+    s << body << "</svg>";
     return s.str();
 }
 
@@ -25,9 +25,7 @@ std::string barTrack(int width, int height) {
 
 std::string barFill(int width, int height) {
     std::ostringstream b;
-    b << "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'>"
-      << "<stop offset='0' stop-color='#ffe27a'/><stop offset='1' stop-color='#f08f24'/>"
-      << "</linearGradient></defs><rect x='0' y='0' width='" << width << "' height='" << height
+    b << "<defs>" << art::verticalGradient("g", "#ffe27a", "#f08f24") << "</defs><rect x='0' y='0' width='" << width << "' height='" << height
       << "' rx='" << height / 2 << "' fill='url(#g)'/>"
       << "<rect x='" << height / 2 << "' y='4' width='" << width - height << "' height='"
       << height / 4 << "' rx='" << height / 8 << "' fill='#fff6c8' fill-opacity='0.55'/>";
