@@ -21,6 +21,11 @@ std::string boardText(const core::Board& board) {
     return text;
 }
 
+// Daily levels count from 0 (the first daily level won is level 0); the others from 1.
+int firstLevelOf(Mode mode) {
+    return mode == Mode::DailyChallenege ? 0 : 1;
+}
+
 // Units of each tube the player sees: on hidden-unit levels only the top run.
 json revealedUnits(const core::Board& board, bool special) {
     json shown = json::array();
@@ -130,7 +135,8 @@ void ResumeStore::EndMove() {
     }
     GameMode& mode = table.GetCurrentMode();
     const bool keep = enabled() && !manager.views().empty() && !manager.victoryStarted() &&
-                      !manager.IsSolved() && !mode.IsFirstTutorialLevel() && mode.GetLevel() > 0;
+                      !manager.IsSolved() && !mode.IsFirstTutorialLevel() &&
+                      mode.GetLevel() >= firstLevelOf(mode.GetMode());
     std::string state;
     json saved;
     if (keep) {
@@ -201,7 +207,7 @@ bool ResumeStore::Resume(bool* startedFresh) {
     // Dropped, but the player still gets the level they were on, from its start.
     auto dropAndStartFresh = [&](const std::string& why) {
         drop(why);
-        if (!mode || !level || *level < 1) return false;
+        if (!mode || !level || *level < firstLevelOf(*mode)) return false;
         const bool fresh = table.StartFresh(*mode, *level);
         if (startedFresh) *startedFresh = fresh;
         return false;
@@ -211,7 +217,7 @@ bool ResumeStore::Resume(bool* startedFresh) {
     const auto levelText = platform::jsonField<std::string>(*saved, "levelText");
     const auto board = savedBoard(*saved);
     const auto progress = savedProgress(*saved);
-    if (!mode || !level || *level < 1 || !levelText || !board || !progress)
+    if (!mode || !level || *level < firstLevelOf(*mode) || !levelText || !board || !progress)
         return dropAndStartFresh("a field is missing or of the wrong kind");
     if (*mode == Mode::Campaign && *level == 1) {
         drop("the guided first level always starts from its beginning");

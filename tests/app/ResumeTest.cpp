@@ -20,6 +20,13 @@ using nlohmann::json;
 
 constexpr const char* kSaved = "KEY_RESUME_LEVEL_DATA";
 
+// Taps in window pixels (y down) of the 360 x 640 window.
+constexpr const char* kHomeDaily = "180 477";
+constexpr const char* kHomeChallenge = "295 477";
+constexpr const char* kDailyPlay = "180 578";
+constexpr const char* kFirstTileBuy = "70 363";  // challenge level 1: its price button
+constexpr const char* kFirstTilePlay = "70 365";  // and, once bought, its Play button
+
 struct GameRun {
     int exitCode = -1;
     std::string out;
@@ -162,6 +169,79 @@ TEST_F(Resume, NothingIsKeptWithTheSwitchOffOrOnTheGuidedFirstLevel) {
     GameRun tutorial = play("0.5 quit\n");
     ASSERT_EQ(tutorial.exitCode, 0) << tutorial.out;
     EXPECT_FALSE(has(kSaved));
+}
+
+// A challenge level quit against the clock comes back with the seconds it had left at its last
+// move, not a new clock.
+TEST_F(Resume, AChallengeLevelComesBackWithTheSecondsItsClockHadLeft) {
+    set("LEVEL_UNLOCK", 25);
+    set("COIN_IN_GAME", 50);
+    set("TIME_MODE_CHALLENGE", 60);
+    std::ostringstream script;
+    script << "1.0 tap " << kHomeChallenge << "\n2.5 tap " << kFirstTileBuy << "\n3.5 tap "
+           << kFirstTilePlay << "\n40 key H\n42 quit\n";
+    GameRun first = play(script.str());
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const json before = saved();
+    ASSERT_TRUE(before.is_object()) << first.out;
+    EXPECT_EQ(before["mode"], "ChallenegeNormal");
+    EXPECT_EQ(before["level"], 1);
+    EXPECT_EQ(before["moves"].size(), 1u);
+    // The hint came about 36 s into the minute.
+    const int left = before["clock"].get<int>();
+    EXPECT_GT(left, 15);
+    EXPECT_LT(left, 30);
+    const int starts = events("Lv_Start");
+
+    GameRun second = play("1.0 key H\n3.0 quit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find("level resumed #" + std::to_string(before["save"].get<int>()) +
+                              ": ChallenegeNormal level 1, 1 moves"),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(events("Lv_Start"), starts) << "a resume is no new start";
+    const json after = saved();
+    EXPECT_EQ(after["moves"].size(), 2u);
+    // One second after the resume the clock had ticked down from where it was, not from 60.
+    EXPECT_LE(after["clock"].get<int>(), left);
+    EXPECT_GE(after["clock"].get<int>(), left - 2);
+}
+
+// A daily level is played for its calendar day: quit on one day, the game started the next day
+// resumes it as the same day's level, and its win is that day's star. The first daily level is
+// level 0, which a save must keep like any other.
+TEST_F(Resume, ADailyLevelComesBackAsTheSameDaysLevel) {
+    set("LEVEL_UNLOCK", 25);
+    set("numberHint", 40);
+    set("KEY_FINISH_TUT_DAILY_CHALLENEGE", 1);
+    std::ostringstream script;
+    script << "1.0 tap " << kHomeDaily << "\n2.5 tap " << kDailyPlay << "\n4.5 key H\n6.5 quit\n";
+    GameRun first = play(script.str(), {"--now", "2026-07-04T10:00"});
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const json before = saved();
+    ASSERT_TRUE(before.is_object()) << first.out;
+    EXPECT_EQ(before["mode"], "DailyChallenege");
+    EXPECT_EQ(before["level"], 0);
+    EXPECT_EQ(before["day"], json::array({4, 7, 2026}));
+    EXPECT_EQ(before["moves"].size(), 1u);
+
+    std::ostringstream hints;
+    for (int i = 0; i < 26; ++i) hints << 1.0 + 2.0 * i << " key H\n";
+    hints << "60 quit\n";
+    GameRun second = play(hints.str(), {"--now", "2026-07-05T09:00"});
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find("level resumed #" + std::to_string(before["save"].get<int>()) +
+                              ": DailyChallenege level 0, 1 moves"),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(events("Lv_Start"), 1);
+    EXPECT_EQ(events("Lv_Win"), 1);
+    EXPECT_FALSE(has(kSaved));
+    // The star is the 4th's, not the day the game ran on.
+    const GameRun daily = tool({"store", "get", "KEY_DAILY_CHALLENGE_DATA"});
+    ASSERT_EQ(daily.exitCode, 0) << daily.out;
+    EXPECT_EQ(json::parse(json::parse(daily.out).get<std::string>()),
+              json::parse(R"({"monthChallenges":[{"days":[4],"month":7,"year":2026}]})"));
 }
 
 }  // namespace
