@@ -12,25 +12,15 @@
 # mismatched, dropped and lost are 0 and the last run wins the level.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source tests/soak/soak_common.sh
 kills=200
 seed=23
 game=build/release/src/app/timbertubes
 tubes=build/release/src/app/tubes
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --kills) kills=$2; shift 2 ;;
-    --seed) seed=$2; shift 2 ;;
-    --game) game=$2; shift 2 ;;
-    --tubes) tubes=$2; shift 2 ;;
-    *) echo "resume soak: unknown option $1" >&2; exit 2 ;;
-  esac
-done
+soak_options "resume soak" kills seed game tubes -- "$@"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TIMBERTUBES_LOG_LEVEL=info
 RANDOM=$seed
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-saves="$work/saves"
-mkdir -p "$saves"
+soak_scratch
 level=9
 "$tubes" store set LEVEL_UNLOCK $level --type int --data-dir "$saves" >/dev/null
 # The privacy question was answered on an earlier start, and no ad fills.

@@ -10,24 +10,14 @@
 # four counts are 0.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source tests/soak/soak_common.sh
 kills=1000
 starts=100
 game=build/release/src/app/timbertubes
 tubes=build/release/src/app/tubes
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --kills) kills=$2; shift 2 ;;
-    --starts) starts=$2; shift 2 ;;
-    --game) game=$2; shift 2 ;;
-    --tubes) tubes=$2; shift 2 ;;
-    *) echo "soak: unknown option $1" >&2; exit 2 ;;
-  esac
-done
+soak_options "soak" kills starts game tubes -- "$@"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TIMBERTUBES_LOG_LEVEL=warn
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-saves="$work/saves"
-mkdir -p "$saves"
+soak_scratch
 
 lost=0 regressed=0 silent=0 acked=0 highest=1
 stored_unlock() {
