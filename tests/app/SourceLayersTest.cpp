@@ -46,18 +46,21 @@ std::set<std::string> ourTargets(const std::string& words) {
     return out;
 }
 
-// Folder -> declared folders, from tt_add_subsystem lines and the two programs' link lines.
+// Folder -> declared folders, from tt_add_subsystem lines and the programs' link lines.
 Graph declaredLibraries() {
     Graph graph;
     const std::regex subsystem(R"(tt_add_subsystem\((\w+)([^)]*)\))");
-    const std::regex program(R"(target_link_libraries\((timbertubes|tubes) PRIVATE([^)]*)\))");
+    // The tool's folder builds its commands and two programs (tubes, tubes-engine): it may use
+    // what any of them links.
+    const std::regex program(
+        R"(target_link_libraries\((timbertubes|tubes)(?:_commands|-engine)? (?:PRIVATE|PUBLIC)([^)]*)\))");
     for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
         if (entry.path().filename() != "CMakeLists.txt") continue;
         const std::string text = readText(entry.path());
         for (std::sregex_iterator m(text.begin(), text.end(), subsystem), end; m != end; ++m)
             graph[folderOfTarget((*m)[1])] = ourTargets((*m)[2]);
         for (std::sregex_iterator m(text.begin(), text.end(), program), end; m != end; ++m)
-            graph["app/" + std::string((*m)[1])] = ourTargets((*m)[2]);
+            graph["app/" + std::string((*m)[1])].merge(ourTargets((*m)[2]));
     }
     return graph;
 }

@@ -2,9 +2,19 @@
 
 #include "app/CommandLine.h"
 #include "app/tubes/Commands.h"
+#include "app/tubes/EngineCommands.h"
 #include "platform/foundation/time/WallClock.h"
 
+namespace tt::tubes {
+namespace {
+char** launchArguments = nullptr;
+}  // namespace
+
+char** commandLine() { return launchArguments; }
+}  // namespace tt::tubes
+
 int main(int argc, char** argv) {
+    tt::tubes::launchArguments = argv;
     CLI::App app{"tubes: level and save tools for Timber Tubes"};
     app.require_subcommand(1);
     app.add_option_function<std::string>(
