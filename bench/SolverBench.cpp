@@ -8,6 +8,11 @@
 //   bench_SolverBench --benchmark_filter=Command     `tubes solve --stdin` end to end against the
 //                                                    reference parsing, solving and printing JSON
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -217,6 +222,26 @@ std::string referenceCommand(const std::string& input) {
     return out.str();
 }
 
+// Runs `tubes solve --stdin` on `input` into `output`, as a shell would, and waits for it. The
+// process is spawned rather than started through std::system: a fork of this benchmark (which
+// holds every board set) would add its own page-table copy to the tool's time.
+bool runSolveCommand(const std::string& input, const std::string& output) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char solve[] = "solve";
+    char fromStdin[] = "--stdin";
+    std::string program = TT_TUBES_PATH;
+    char* argv[] = {program.data(), solve, fromStdin, nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    return error == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 void SolveCommandEndToEnd(benchmark::State& state) {
     std::string input;
     for (const auto& text : commandLevels()) {
@@ -224,13 +249,12 @@ void SolveCommandEndToEnd(benchmark::State& state) {
     }
     const std::string file = "/tmp/tt_solver_bench_levels.txt";
     std::ofstream(file) << input;
-    const std::string command =
-        std::string(TT_TUBES_PATH) + " solve --stdin < " + file + " > /tmp/tt_solver_bench_out.txt";
     double commandSeconds = 0;
     double referenceSeconds = 0;
+    std::vector<double> pairRatios;  // each run of the command against the reference run after it
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0) {
+        if (!runSolveCommand(file, "/tmp/tt_solver_bench_out.txt")) {
             state.SkipWithError("tubes solve failed");
             return;
         }
@@ -239,6 +263,7 @@ void SolveCommandEndToEnd(benchmark::State& state) {
         const auto t2 = std::chrono::steady_clock::now();
         commandSeconds += std::chrono::duration<double>(t1 - t0).count();
         referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
+        pairRatios.push_back((t2 - t1) / (t1 - t0));
         std::ifstream printed("/tmp/tt_solver_bench_out.txt");
         std::stringstream got;
         got << printed.rdbuf();
@@ -252,6 +277,9 @@ void SolveCommandEndToEnd(benchmark::State& state) {
     state.counters["command_ms"] = commandSeconds * 1e3 / runs;
     state.counters["reference_ms"] = referenceSeconds * 1e3 / runs;
     state.counters["ratio"] = referenceSeconds / commandSeconds;
+    // The machine's speed drifts between runs; the median of the paired ratios drifts least.
+    std::sort(pairRatios.begin(), pairRatios.end());
+    state.counters["ratio_median"] = pairRatios[pairRatios.size() / 2];
 }
 
 BENCHMARK(ExpansionPacked)->Unit(benchmark::kMillisecond);
@@ -260,6 +288,6 @@ BENCHMARK(ExpansionRatio)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(FullBudgetSearch)->Unit(benchmark::kMillisecond)->Iterations(400);
 BENCHMARK(ExpansionByCapacity)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(Agreement)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SolveCommandEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SolveCommandEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
