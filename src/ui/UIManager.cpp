@@ -187,7 +187,23 @@ Component* UIManager::GetPanel(std::string_view name) {
     Component* panel = e->builder(*this, node);
     e->panel = panel;
     ++e->builds;
+    if (panel != nullptr) {
+        // Those that were there before the build: one added meanwhile has run on adding. Each
+        // is called through a copy, as adding one may move the list.
+        const std::size_t count = e->decorators.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto decorate = e->decorators[i];
+            decorate(*panel);
+        }
+    }
     return panel;
+}
+
+void UIManager::WhenBuilt(std::string_view name,
+                          std::function<void(platform::Component&)> decorate) {
+    Entry& e = entries[std::string(name)];
+    e.decorators.push_back(decorate);
+    if (Component* panel = e.panel.get(); panel && !panel->destroying()) decorate(*panel);
 }
 
 int UIManager::buildCount(std::string_view name) const {

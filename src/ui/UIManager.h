@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
@@ -81,6 +82,9 @@ public:
     void RegisterPanel(std::string name, PanelBuilder builder);
     // The panel, built first if needed (or if it was destroyed); null without a builder.
     platform::Component* GetPanel(std::string_view name);
+    // Runs `decorate` on the panel right after each build (at once when it is built already):
+    // a feature adds its part to another's screen without building that screen at start.
+    void WhenBuilt(std::string_view name, std::function<void(platform::Component&)> decorate);
     template <class T>
     T* Panel(std::string_view name) {
         return dynamic_cast<T*>(GetPanel(name));
@@ -162,6 +166,7 @@ private:
         PanelBuilder builder;
         platform::WeakRef<platform::Component> panel;
         int builds = 0;
+        std::vector<std::function<void(platform::Component&)>> decorators;
     };
     void show(std::string_view name, bool active);
     void openVictory(std::string_view screen, std::function<void()> callbackCloseUI);

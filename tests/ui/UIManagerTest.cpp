@@ -21,6 +21,36 @@ TEST_F(UIManagerTest, APanelIsBuiltOnceOnFirstUseUnderItsHolder) {
     EXPECT_EQ(ui->buildCount("OutOfTimePanel"), 0);
 }
 
+// What another feature adds to a screen is added when the screen is built, never before, and
+// again if the screen is ever built anew.
+TEST_F(UIManagerTest, DecorationsWaitForTheBuildAndFollowEveryRebuild) {
+    int early = 0;
+    int late = 0;
+    ui->WhenBuilt("GetItemPanel", [&](platform::Component& panel) {
+        ++early;
+        panel.node().scene()->createNode("Extra", &panel.node());
+    });
+    EXPECT_EQ(ui->buildCount("GetItemPanel"), 0);
+    EXPECT_EQ(early, 0);
+
+    ui->ActiveGetItemPanel(play::TypeBuff::Hint, {});
+    EXPECT_EQ(early, 1);
+    EXPECT_NE(getItem().node().find("Extra"), nullptr);
+    // Added after the build: runs at once, on the screen as it is.
+    ui->WhenBuilt("GetItemPanel", [&](platform::Component&) { ++late; });
+    EXPECT_EQ(late, 1);
+    ui->GetItemPanelUI();
+    EXPECT_EQ(early + late, 2);
+
+    getItem().node().destroy();
+    app->scene().flushDestroyed();
+    ASSERT_NE(ui->GetItemPanelUI(), nullptr);
+    EXPECT_EQ(ui->buildCount("GetItemPanel"), 2);
+    EXPECT_EQ(early, 2);
+    EXPECT_EQ(late, 2);
+    EXPECT_NE(getItem().node().find("Extra"), nullptr);
+}
+
 TEST_F(UIManagerTest, HoldersFollowTheDrawingOrder) {
     const auto order = UIManager::HolderOrder();
     ASSERT_EQ(ui->root().childCount(), order.size());

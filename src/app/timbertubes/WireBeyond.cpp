@@ -60,8 +60,11 @@ void WireBeyond(GameWiring& wiring) {
     }
     wiring.onScreens.push_back([resume, &comfort, &store, &session](ui::UIManager& ui) {
         ui::EscapeKey::Attach(ui);
-        // The four switches of the settings screen, under its own.
-        if (ui::SettingsPanel* settings = ui.SettingsPanelUI()) {
+        // The four switches of the settings screen, under its own. Added when the screen is
+        // built (on first opening it), so that start-up does not draw a screen nobody sees.
+        ui.WhenBuilt("SettingsPanel", [resume, &comfort, &store, &session](platform::Component& panel) {
+            auto* settings = dynamic_cast<ui::SettingsPanel*>(&panel);
+            if (settings == nullptr) return;
             if (resume) {
                 settings->AddSwitchRow(
                     "Resume", "setting_resume", [resume] { return resume->enabled(); },
@@ -87,10 +90,12 @@ void WireBeyond(GameWiring& wiring) {
                     store.setInt(ui::kShowParKey, on ? 1 : 0);
                     comfort.showPar = on;
                 });
-        }
+        });
         for (const char* victory :
              {"VictoryPanel", "VictoryDailyChallengePanel", "VictoryModeChallengePanel"})
-            ui::ParLabel::Attach(ui, victory, comfort);
+            ui.WhenBuilt(victory, [&ui, &comfort, victory](platform::Component&) {
+                ui::ParLabel::Attach(ui, victory, comfort);
+            });
         if (resume == nullptr) return;
         resume->SetClock(modes::ResumeStore::Clock{
             [&ui]() -> std::optional<int> {

@@ -515,6 +515,7 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
         return 1;
     }
     int code = 0;
+    bool firstFrameShown = false;
     auto shoot = [&] {
         if (!opts.screenshot.empty() && !saveScreenshot(opts.screenshot)) {
             std::cerr << "cannot write screenshot " << opts.screenshot << "\n";
@@ -548,6 +549,10 @@ int Application::run(const std::function<void(Application&)>& beforeFrame) {
         }
         if (drewLast) {
             renderTarget->present();
+            if (!firstFrameShown) {
+                firstFrameShown = true;
+                log().info("first frame drawn");  // where start-up ends (bench/StartBench.cpp)
+            }
         }
         if (last) {
             break;

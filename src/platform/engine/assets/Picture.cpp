@@ -1,6 +1,7 @@
 #include "platform/engine/assets/Picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,23 @@ SurfacePtr toArgb(SDL_Surface* loaded) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return SurfacePtr(converted);
+}
+
+// min(255, round(c * 255 / a)) for every alpha and channel value: a full-screen picture has a
+// million pixels, and three divisions each took most of its decoding time.
+using UnpremultiplyTable = std::array<std::array<std::uint8_t, 256>, 256>;
+
+const UnpremultiplyTable& unpremultiplyTable() {
+    static const UnpremultiplyTable table = [] {
+        UnpremultiplyTable t{};
+        for (std::uint32_t a = 1; a < 256; ++a) {
+            for (std::uint32_t c = 0; c < 256; ++c) {
+                t[a][c] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
 // Cairo gives premultiplied ARGB32 in native byte order, which on little-endian machines
@@ -73,6 +91,7 @@ SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
         const unsigned char* src = cairo_image_surface_get_data(target);
         const int srcStride = cairo_image_surface_get_stride(target);
         SDL_LockSurface(out.get());
+        const UnpremultiplyTable& unpremultiply = unpremultiplyTable();
         for (int y = 0; y < height; ++y) {
             const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out->pixels) +
@@ -80,15 +99,17 @@ SurfacePtr rasterise(RsvgHandle* handle, int width, int height) {
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t p = in[x];
                 const std::uint32_t a = p >> 24;
+                if (a == 255) {
+                    row[x] = p;  // opaque: the division gives each channel back unchanged
+                    continue;
+                }
                 if (a == 0) {
                     row[x] = 0;
                     continue;
                 }
-                auto un = [a](std::uint32_t c) {
-                    return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-                };
-                row[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) |
-                         un(p & 0xff);
+                const std::uint8_t* un = unpremultiply[a].data();
+                row[x] = (a << 24) | (std::uint32_t{un[(p >> 16) & 0xff]} << 16) |
+                         (std::uint32_t{un[(p >> 8) & 0xff]} << 8) | un[p & 0xff];
             }
         }
         SDL_UnlockSurface(out.get());

@@ -17,15 +17,18 @@ struct AudioSystem::Chunks {
 
 std::unique_ptr<AudioSystem> AudioSystem::open() {
     bool ok = false;
+    bool started = false;
     std::string why;
     {
         // A machine without a sound card is normal: one log line below, not ALSA's noise.
         QuietStderr quiet;
         ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!ok) why = SDL_GetError();
+        started = ok;
         if (ok && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             why = Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // The subsystem is left up until this system ends: quitting it here would wait out
+            // the sleep of SDL's device watcher (a tenth of a second) before the first frame.
             ok = false;
         }
     }
@@ -36,7 +39,9 @@ std::unique_ptr<AudioSystem> AudioSystem::open() {
     } else {
         log().info("no sound device ({}): playing silently", why);
     }
-    return std::unique_ptr<AudioSystem>(new AudioSystem(ok));
+    auto system = std::unique_ptr<AudioSystem>(new AudioSystem(ok));
+    system->audioStarted = started;
+    return system;
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::silent() {
@@ -48,6 +53,7 @@ AudioSystem::AudioSystem(bool mixerOpen)
 
 AudioSystem::~AudioSystem() {
     if (!mixerOpen) {
+        if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_HaltChannel(-1);

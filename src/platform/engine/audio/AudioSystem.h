@@ -64,6 +64,7 @@ private:
     struct Chunks;
 
     bool mixerOpen;
+    bool audioStarted = false;  // SDL's audio subsystem is up (also when no device opened)
     float musicDb = 0.0f;
     float soundDb = 0.0f;
     std::string currentMusic;
