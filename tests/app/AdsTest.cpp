@@ -35,19 +35,25 @@ protected:
         EXPECT_EQ(0, r.exitCode) << r.err;
         return tt::test::storedIntFrom(r.out);
     }
-    // Plays `script` on campaign level `level` for `seconds`; a screenshot of the last frame.
-    // The wall clock starts at midnight UTC and steps with the frames, so event times repeat.
+    // Plays `script` on campaign level `level` (0: from the home screen) for `seconds`; a
+    // screenshot of the last frame. The wall clock starts at midnight UTC and steps with the
+    // frames, so event times repeat.
     ProcessResult play(int level, const std::string& script, double seconds,
                        const std::string& size = "360x640") {
         const std::string file = (scratch.path() / "input.txt").string();
         std::ofstream(file) << script;
         const int frames = static_cast<int>(seconds * 60.0);
-        ProcessResult game = tt::test::runProgram(
-            TT_GAME_BINARY,
-            {"--now", "2026-06-01T00:00", "--headless", "--fixed-step", "--level",
-             std::to_string(level), "--size", size, "--frames", std::to_string(frames),
-             "--data-dir", dir(), "--script", file, "--screenshot", shot()},
-            scratch.path(), {"SDL_AUDIODRIVER=dummy TZ=UTC", ""});
+        std::vector<std::string> args = {"--now",    "2026-06-01T00:00", "--headless",
+                                         "--fixed-step", "--size",       size,
+                                         "--frames", std::to_string(frames), "--data-dir",
+                                         dir(),      "--script",         file,
+                                         "--screenshot", shot()};
+        if (level > 0) {
+            args.push_back("--level");
+            args.push_back(std::to_string(level));
+        }
+        ProcessResult game = tt::test::runProgram(TT_GAME_BINARY, args, scratch.path(),
+                                                  {"SDL_AUDIODRIVER=dummy TZ=UTC", ""});
         EXPECT_EQ(0, game.exitCode) << game.err;
         return game;
     }
@@ -72,6 +78,13 @@ protected:
             out.emplace_back(value("name"), time.size() >= 8 ? time.substr(time.size() - 8) : "");
         }
         return out;
+    }
+    // The times of every event of that name.
+    std::vector<std::string> timesOf(const std::string& name) {
+        std::vector<std::string> times;
+        for (const auto& [event, time] : timedEvents())
+            if (event == name) times.push_back(time);
+        return times;
     }
     int countOf(const std::string& name) {
         int n = 0;
@@ -172,6 +185,60 @@ TEST_F(Ads, ARewardedVideoPaysOnlyWhenPaid) {
         EXPECT_EQ(c.unlockAfter > 10 ? 1 : 0, countOf("Ads_Reward_Earn"));
         std::filesystem::remove(saves.path() / "analytics.jsonl");
     }
+}
+
+// Three restarts bring Skip; S watches its video (1 s, closing itself) and the level is won; its
+// victory screen's Next has grown 11 s after S.
+std::string skipAt(double start) {
+    std::string script;
+    for (int r = 0; r < 3; ++r) script += std::to_string(start + 0.5 * r) + " key R\n";
+    return script + std::to_string(start + 1.5) + " key S\n";
+}
+std::string nextAt(double when) { return std::to_string(when) + " tap 180 423\n"; }
+
+// Which of the ads' and the pause's log lines came, in order: the notifications a full-screen ad
+// sends show as the reminders being scheduled (pause) and cancelled (resume).
+std::vector<std::string> adAndPauseLines(const std::string& log) {
+    static const std::vector<std::pair<std::string, std::string>> marks = {
+        {"Ad service: Interstitial shown", "interstitial"},
+        {"Ad service: Rewarded shown", "video"},
+        {"Ad service: AppOpen shown", "app-open"},
+        {"RegisterNotification", "pause"},
+        {"closed after", "closed"},
+        {"CancelAllNotifications", "resume"}};
+    std::vector<std::string> seen;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        for (const auto& [text, name] : marks)
+            if (line.find(text) != std::string::npos) seen.push_back(name);
+    return seen;
+}
+
+// Wins whose Next presses come 55 s, 70 s and 130 s after start, each ad closed as soon as it
+// can be (1 s): the per-level gap of 50 s lets the first through, refuses the second (15 s after
+// the first) and lets the third through, 74 s after the player came back from the first. Every
+// full-screen ad pauses the game while it shows and resumes it when it closes.
+TEST_F(Ads, TimedWinsShowInterstitialsAtNextOnlyPastTheirGap) {
+    set("TIME_NOT_SHOWINTERTITIAL_RESTARTGAME", "180");  // the restarts on the way show none
+    set("ADS_STANDIN_VIDEO_SECONDS", "1", "float");
+    set("ADS_STANDIN_CLOSE_SECONDS", "1", "float");
+    set("ADS_STANDIN_AUTO_CLOSE", "1");
+    // Level 10 is won at 3 s, level 11 after the first interstitial closed (56 s), level 12 at
+    // 73 s; each video paid more than 15 s before its Next, but for the second.
+    const std::string script = skipAt(1.0) + nextAt(55.0) + skipAt(57.0) + nextAt(70.0) +
+                               skipAt(72.0) + nextAt(130.0);
+    ProcessResult game = play(10, script, 134.0);
+
+    EXPECT_EQ((std::vector<std::string>{"00:00:55", "00:02:10"}), timesOf("Ads_Inter_Success"));
+    EXPECT_EQ(0, countOf("Ads_Inter_Fail")) << "the refused Next asks the service nothing";
+    EXPECT_EQ(13, stored("LEVEL_UNLOCK")) << "each Next played the following level";
+    const std::vector<std::string> one = {"pause", "closed", "resume"};
+    std::vector<std::string> expected;
+    for (const char* ad : {"video", "interstitial", "video", "video", "interstitial"}) {
+        expected.push_back(ad);
+        expected.insert(expected.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(expected, adAndPauseLines(game.err));
 }
 
 }  // namespace
