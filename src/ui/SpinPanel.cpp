@@ -167,7 +167,7 @@ void SpinPanel::onEnable() {
 
 void SpinPanel::onDisable() {
     countingDown = false;
-    if (ads::BannerAds* banner = ui.services().banner) banner->HideBanner();
+    // The banner stays: the home screen under the wheel shows it too.
 }
 
 void SpinPanel::UpdateIcons() {

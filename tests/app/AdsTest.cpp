@@ -98,6 +98,29 @@ protected:
         SDL_FreeSurface(picture);
         return result;
     }
+    // Whether the last frame shows the banner strip at the bottom: its "Ad" badge and its dark
+    // ground, where a 360x640 window has them.
+    bool showsBanner() {
+        SDL_Surface* loaded = IMG_Load(shot().c_str());
+        if (loaded == nullptr) return false;
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (picture == nullptr) return false;
+        const auto rgb = [picture](int x, int y) {
+            const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+            return (p[0] << 16) | (p[1] << 8) | p[2];
+        };
+        const bool strip = picture->w == 360 && picture->h == 640 && rgb(14, 615) == 0xffc857 &&
+                           rgb(180, 600) == 0x2b1608 && rgb(300, 630) == 0x2b1608;
+        SDL_FreeSurface(picture);
+        return strip;
+    }
+    // An empty saves folder with the fixture's settings.
+    void freshSaves() {
+        std::filesystem::remove_all(saves.path());
+        std::filesystem::create_directories(saves.path());
+        SetUp();
+    }
     std::string dir() const { return saves.path().string(); }
     std::string shot() const { return (scratch.path() / "shot.png").string(); }
 
@@ -212,6 +235,47 @@ std::vector<std::string> adAndPauseLines(const std::string& log) {
         for (const auto& [text, name] : marks)
             if (line.find(text) != std::string::npos) seen.push_back(name);
     return seen;
+}
+
+// The banner where the player meets it: on home, the spin screen and a level once past
+// MIN_LEVEL_NOT_BANNER, still on the victory screen, away while the chest screen is up and back
+// after it; home keeps it when the spin screen closes over it.
+TEST_F(Ads, TheBannerShowsOnTheScreensThatHaveIt) {
+    struct Case {
+        const char* name;
+        int levelUnlock;
+        int level;  // 0: from home
+        std::string script;
+        double seconds;
+        bool banner;
+        int chestWins = 0;
+        const char* golden = nullptr;  // the screen sits whole above the strip
+    };
+    const std::string openSpin = "1.0 tap 318 100\n";
+    const std::string claimNoThanks = "19.5 tap 180 546\n";
+    const std::vector<Case> cases = {
+        {"home", 10, 0, "", 2.0, true},
+        {"home at the banner's level", 3, 0, "", 2.0, false},
+        {"the spin screen", 10, 0, openSpin, 3.0, true},
+        {"home once the spin screen closed", 10, 0, openSpin + "2.5 tap 331 37\n", 4.5, true},
+        {"a level", 10, 10, "", 2.0, true},
+        {"the victory screen", 10, 10, skipAt(1.0), 15.0, true, 0, "ads_victory_banner_360x640"},
+        {"the chest screen", 10, 10, skipAt(1.0), 14.0, false, 7},
+        {"the victory screen after the chest", 10, 10, skipAt(1.0) + claimNoThanks, 24.0, true, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSaves();
+        set("LEVEL_UNLOCK", std::to_string(c.levelUnlock));
+        set("numberProcessChestWin", std::to_string(c.chestWins));
+        set("ADS_STANDIN_VIDEO_SECONDS", "1", "float");
+        set("ADS_STANDIN_AUTO_CLOSE", "1");
+        play(c.level, c.script, c.seconds);
+        EXPECT_EQ(c.banner, showsBanner());
+        if (c.golden) {
+            EXPECT_TRUE(looksLike(c.golden));
+        }
+    }
 }
 
 // Wins whose Next presses come 55 s, 70 s and 130 s after start, each ad closed as soon as it
