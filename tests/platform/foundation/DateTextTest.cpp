@@ -155,7 +155,10 @@ TEST(WallClock, ASteppingClockMovesOnlyWhenTold) {
         EXPECT_EQ(WallClock::Now(), start);
         WallClock::Step(duration<double>{1.0 / 60.0});
         WallClock::Step(duration<double>{-5.0});
-        EXPECT_EQ(WallClock::Now(), start + duration_cast<Ticks>(duration<double>{1.0 / 60.0}));
+        EXPECT_EQ(WallClock::Now(), start + round<Ticks>(duration<double>{1.0 / 60.0}));
+        // A fixed-step run's frames: 13 s of them read 13 s, not a tick short of them.
+        for (int frame = 1; frame < 13 * 60; ++frame) WallClock::Step(duration<double>{1.0 / 60.0});
+        EXPECT_EQ(WallClock::Now(), start + seconds{13});
     }
     // Back on the system clock.
     const auto system = time_point_cast<Ticks>(system_clock::now());

@@ -24,6 +24,9 @@ struct ClockState {
     Instant base{};
     steady_clock::time_point steadyStart{};
     Ticks stepped{0};
+    // The steps' exact sum: truncating each 1/60 s step to whole ticks made the clock fall
+    // behind its frames (a tap at 13 s read as 00:00:12).
+    double steppedSeconds = 0.0;
 };
 
 ClockState& state() {
@@ -146,13 +149,16 @@ void WallClock::StepFrom(Instant start) {
     s.mode = Mode::Stepping;
     s.base = start;
     s.stepped = Ticks{0};
+    s.steppedSeconds = 0.0;
 }
 
 void WallClock::Step(duration<double> elapsed) {
     if (!(elapsed.count() > 0.0)) return;
     ClockState& s = state();
     std::lock_guard guard(s.lock);
-    if (s.mode == Mode::Stepping) s.stepped += duration_cast<Ticks>(elapsed);
+    if (s.mode != Mode::Stepping) return;
+    s.steppedSeconds += elapsed.count();
+    s.stepped = round<Ticks>(duration<double>{s.steppedSeconds});
 }
 
 WallClock::Scope::Scope(Instant start) {
@@ -163,6 +169,7 @@ WallClock::Scope::Scope(Instant start) {
         savedBase = s.base.time_since_epoch().count();
         savedSteadyStart = s.steadyStart.time_since_epoch().count();
         savedStepped = s.stepped.count();
+        savedSteppedSeconds = s.steppedSeconds;
     }
     StepFrom(start);
 }
@@ -174,6 +181,7 @@ WallClock::Scope::~Scope() {
     s.base = Instant{Ticks{savedBase}};
     s.steadyStart = steady_clock::time_point{steady_clock::duration{savedSteadyStart}};
     s.stepped = Ticks{savedStepped};
+    s.steppedSeconds = savedSteppedSeconds;
 }
 
 }  // namespace tt::platform

@@ -66,6 +66,7 @@ public:
         std::int64_t savedBase;
         std::int64_t savedSteadyStart;
         std::int64_t savedStepped;
+        double savedSteppedSeconds;
     };
 };
 
