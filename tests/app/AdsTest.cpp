@@ -305,4 +305,47 @@ TEST_F(Ads, TimedWinsShowInterstitialsAtNextOnlyPastTheirGap) {
     EXPECT_EQ(expected, adAndPauseLines(game.err));
 }
 
+// App-open ads on the player's return (the script's pause and resume: the window minimised and
+// shown again), with the ad loaded at start: only after more than 10 s away, never on the return
+// from the game's own ads or its store link (the next ordinary return may show one), never a
+// second one over the first, never while switched off.
+TEST_F(Ads, AppOpenAdsComeOnlyOnAnOrdinaryLongEnoughReturn) {
+    struct Case {
+        const char* name;
+        int level;  // 0: from home
+        std::string script;
+        double seconds;
+        std::vector<std::string> shownAt;
+        const char* enabled = "1";
+    };
+    const std::string away11 = "2.0 pause\n13.0 resume\n";
+    // Settings, Rate us, then the rating pop-up's Rate us opens the store page.
+    const std::string storeLink = "1.0 tap 42 42\n2.0 tap 250 494\n3.0 tap 248 383\n";
+    const std::vector<Case> cases = {
+        {"back after 8 s", 0, "2.0 pause\n10.0 resume\n", 12.0, {}},
+        {"back after 11 s", 0, away11, 15.0, {"00:00:13"}},
+        {"switched off", 0, away11, 15.0, {}, "0"},
+        {"a second return while one shows", 0, away11 + "14.0 pause\n24.5 resume\n", 27.0,
+         {"00:00:13"}},
+        // The 12 s video closes at 14.5 s; the restart's interstitial of 12 s at 28 s.
+        {"from a rewarded video, then back", 10, skipAt(1.0) + "16.0 pause\n27.0 resume\n",
+         29.0, {"00:00:27"}},
+        {"from an interstitial, then back", 10, "16.0 key R\n29.0 pause\n40.0 resume\n", 42.0,
+         {"00:00:40"}},
+        {"from the store link, then back", 0,
+         storeLink + "3.5 pause\n14.5 resume\n16.0 pause\n27.0 resume\n", 29.0, {"00:00:27"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSaves();
+        set("OPEN_ADS_ENABLE", c.enabled);
+        set("ADS_STANDIN_VIDEO_SECONDS", "12", "float");
+        set("ADS_STANDIN_CLOSE_SECONDS", "12", "float");
+        set("ADS_STANDIN_AUTO_CLOSE", "1");
+        set("TIME_PAUSE_SHOW_ADS", "10");
+        ProcessResult game = play(c.level, c.script, c.seconds);
+        EXPECT_EQ(c.shownAt, timesOf("Ads_Open")) << game.err;
+    }
+}
+
 }  // namespace
