@@ -281,28 +281,42 @@ TEST_F(Ads, TheBannerShowsOnTheScreensThatHaveIt) {
 // Wins whose Next presses come 55 s, 70 s and 130 s after start, each ad closed as soon as it
 // can be (1 s): the per-level gap of 50 s lets the first through, refuses the second (15 s after
 // the first) and lets the third through, 74 s after the player came back from the first. Every
-// full-screen ad pauses the game while it shows and resumes it when it closes.
+// full-screen ad pauses the game while it shows and resumes it when it closes. Without an
+// interstitial to show, the same Next presses log the failure and play goes on.
 TEST_F(Ads, TimedWinsShowInterstitialsAtNextOnlyPastTheirGap) {
-    set("TIME_NOT_SHOWINTERTITIAL_RESTARTGAME", "180");  // the restarts on the way show none
-    set("ADS_STANDIN_VIDEO_SECONDS", "1", "float");
-    set("ADS_STANDIN_CLOSE_SECONDS", "1", "float");
-    set("ADS_STANDIN_AUTO_CLOSE", "1");
-    // Level 10 is won at 3 s, level 11 after the first interstitial closed (56 s), level 12 at
-    // 73 s; each video paid more than 15 s before its Next, but for the second.
-    const std::string script = skipAt(1.0) + nextAt(55.0) + skipAt(57.0) + nextAt(70.0) +
-                               skipAt(72.0) + nextAt(130.0);
-    ProcessResult game = play(10, script, 134.0);
+    struct Case {
+        const char* name;
+        const char* interstitialFill;
+        std::vector<std::string> shownAt, failedAt;
+        std::vector<std::string> fullScreenAds;
+    };
+    const std::vector<Case> cases = {
+        {"filled", "1", {"00:00:55", "00:02:10"}, {}, {"video", "interstitial", "video", "video",
+                                                      "interstitial"}},
+        {"no interstitial fills", "0", {}, {"00:00:55", "00:02:10"}, {"video", "video", "video"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSaves();
+        set("TIME_NOT_SHOWINTERTITIAL_RESTARTGAME", "180");  // the restarts on the way show none
+        set("ADS_STANDIN_FILL_RATE_INTERSTITIAL", c.interstitialFill, "float");
+        set("ADS_STANDIN_VIDEO_SECONDS", "1", "float");
+        set("ADS_STANDIN_CLOSE_SECONDS", "1", "float");
+        set("ADS_STANDIN_AUTO_CLOSE", "1");
+        // Level 10 is won at 3 s, level 11 once the first Next is done with (by 56 s), level 12
+        // at 73 s; each video paid more than 15 s before its Next, but for the second.
+        const std::string script = skipAt(1.0) + nextAt(55.0) + skipAt(57.0) + nextAt(70.0) +
+                                   skipAt(72.0) + nextAt(130.0);
+        ProcessResult game = play(10, script, 134.0);
 
-    EXPECT_EQ((std::vector<std::string>{"00:00:55", "00:02:10"}), timesOf("Ads_Inter_Success"));
-    EXPECT_EQ(0, countOf("Ads_Inter_Fail")) << "the refused Next asks the service nothing";
-    EXPECT_EQ(13, stored("LEVEL_UNLOCK")) << "each Next played the following level";
-    const std::vector<std::string> one = {"pause", "closed", "resume"};
-    std::vector<std::string> expected;
-    for (const char* ad : {"video", "interstitial", "video", "video", "interstitial"}) {
-        expected.push_back(ad);
-        expected.insert(expected.end(), one.begin(), one.end());
+        EXPECT_EQ(c.shownAt, timesOf("Ads_Inter_Success"));
+        EXPECT_EQ(c.failedAt, timesOf("Ads_Inter_Fail"));
+        EXPECT_EQ(13, stored("LEVEL_UNLOCK")) << "each Next played the following level";
+        std::vector<std::string> expected;
+        for (const std::string& ad : c.fullScreenAds)
+            expected.insert(expected.end(), {ad, "pause", "closed", "resume"});
+        EXPECT_EQ(expected, adAndPauseLines(game.err));
     }
-    EXPECT_EQ(expected, adAndPauseLines(game.err));
 }
 
 // App-open ads on the player's return (the script's pause and resume: the window minimised and
