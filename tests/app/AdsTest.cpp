@@ -195,17 +195,21 @@ TEST_F(Ads, ARewardedVideoPaysOnlyWhenPaid) {
         const char* pays;
         const char* closeTap;
         int unlockAfter;
+        const char* fill = "1";
     };
     for (Case c : {Case{"closed early", "1", "5.0 tap 325 40\n", 10},
-                   Case{"not paid", "0", "", 10}, Case{"paid", "1", "", 11}}) {
+                   Case{"not paid", "0", "", 10}, Case{"paid", "1", "", 11},
+                   Case{"none to show", "1", "", 10, "0"}}) {
         SCOPED_TRACE(c.name);
         set("LEVEL_UNLOCK", "10");
         set("ADS_STANDIN_PAYS", c.pays);
+        set("ADS_STANDIN_FILL_RATE_REWARDED", c.fill, "float");
         set("numberRestartCache", "0");
         // Three restarts bring the Skip button; S presses it.
         play(10, std::string("1.0 key R\n1.5 key R\n2.0 key R\n3.0 key S\n") + c.closeTap, 11.0);
         EXPECT_EQ(c.unlockAfter, stored("LEVEL_UNLOCK"));
         EXPECT_EQ(c.unlockAfter > 10 ? 1 : 0, countOf("Ads_Reward_Earn"));
+        EXPECT_EQ(std::string(c.fill) == "0" ? 1 : 0, countOf("Ads_Reward_Fail"));
         std::filesystem::remove(saves.path() / "analytics.jsonl");
     }
 }
