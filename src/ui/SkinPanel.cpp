@@ -1,8 +1,12 @@
 #include "ui/SkinPanel.h"
 
+#include <algorithm>
+
 #include "economy/DataManager.h"
 #include "economy/Skin_Theme_Data.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/ui/RectClip.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "ui/PopupFrame.h"
 #include "ui/SkinUI.h"
 #include "ui/ThemeUI.h"
@@ -28,6 +32,17 @@ Vec2 gridPosition(std::size_t index, Vec2 tile) {
     const auto column = static_cast<float>(index % kColumns);
     const auto row = static_cast<float>(index / kColumns);
     return {kGap + column * (tile.x + kGap) + tile.x / 2, -(10 + row * (tile.y + 24) + tile.y / 2)};
+}
+
+// The list is as tall as its rows (at least the page), its top at the page's top.
+void fitList(NodeHandle& list, std::size_t count, Vec2 tile) {
+    const auto rows = static_cast<float>((count + kColumns - 1) / kColumns);
+    const float height = std::max(kPage.y, 10 + rows * (tile.y + 24));
+    if (Node* n = list.get())
+        if (auto* rect = n->getComponent<RectTransform>()) {
+            rect->setSizeDelta({kPage.x, height});
+            rect->setAnchoredPosition({0, -height / 2});
+        }
 }
 
 void place(Node& tile, Vec2 at) {
@@ -74,10 +89,17 @@ SkinPanel& SkinPanel::Build(UIManager& ui, Node& root) {
                                        if (SkinPanel* p = self.get()) p->OnClickThemes();
                                    }).handle();
 
+    // Each page is a viewport: more tiles than fit scroll up and down, clipped at its edges.
     for (int page = 0; page < 2; ++page) {
         Node& pageNode = kit.node(content, page == 0 ? "ContentTube" : "ContentThemes",
                                   {0.5f, 1.0f}, kPage, {0, -180 - kPage.y / 2});
-        Node& list = kit.fill(pageNode, page == 0 ? "ListContentSkinTube" : "ListContentTheme");
+        auto& scroll = pageNode.addComponent<ScrollView>();
+        scroll.horizontal = false;
+        pageNode.addComponent<RectClip>();
+        kit.flat(pageNode, Colour::clear(), true);  // drags between the tiles scroll too
+        Node& list = kit.node(pageNode, page == 0 ? "ListContentSkinTube" : "ListContentTheme",
+                              {0.5f, 1.0f}, kPage, {0, -kPage.y / 2});
+        scroll.content = list.handle();
         (page == 0 ? panel.contentTube : panel.contentThemes) = pageNode.handle();
         (page == 0 ? panel.listContentSkinTube : panel.listContentTheme) = list.handle();
     }
@@ -105,6 +127,8 @@ void SkinPanel::BuildTiles() {
     const bool cardMode = data->isCardLegacy();
     dataSkinTube = cardMode ? catalogue->dataSkinTube : levelList(data->levelSkinUnlock());
     dataThemes = cardMode ? catalogue->dataThemes : levelList(data->levelThemeUnlock());
+    fitList(listContentSkinTube, dataSkinTube.size(), SkinUI::kSize);
+    fitList(listContentTheme, dataThemes.size(), ThemeUI::kSize);
 
     const CatalogueTileServices tileServices{data, catalogue, services.video};
     const UiKit& kit = ui.kit();
@@ -134,6 +158,14 @@ void SkinPanel::BuildTiles() {
 }
 
 void SkinPanel::onEnable() {
+    // Each opening shows the first rows (set directly: the pop-up starts scaled to nothing).
+    for (NodeHandle* page : {&contentTube, &contentThemes})
+        if (Node* n = page->get())
+            if (auto* scroll = n->getComponent<ScrollView>()) scroll->stopMovement();
+    for (NodeHandle* list : {&listContentSkinTube, &listContentTheme})
+        if (Node* n = list->get())
+            if (auto* rect = n->getComponent<RectTransform>())
+                rect->setAnchoredPosition({0, -rect->sizeDelta().y / 2});
     const economy::DataManager* data = ui.services().data;
     if (Node* hint = unlockMoreCard.get()) hint->setActive(data != nullptr && data->isCardLegacy());
     OpenPopup();

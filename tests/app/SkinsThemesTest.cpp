@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Golden.h"
+#include "support/ManySkins.h"
 #include "support/NoAds.h"
 #include "support/ProcessRun.h"
 #include "support/StoredValue.h"
@@ -32,7 +33,8 @@ protected:
     // The game on campaign level `level` (or the home screen for 0), with an optional script.
     // Unless `videos`, no ad fills; with it, rewarded videos do (and nothing else).
     tt::test::ProcessResult play(int level, int frames, const std::string& script = "",
-                                 const std::string& size = "720x1280", bool videos = false) {
+                                 const std::string& size = "720x1280", bool videos = false,
+                                 const std::string& resources = "") {
         std::vector<std::string> args = {"--headless", "--fixed-step", "--size", size,
                                          "--data-dir", saves.path().string(),
                                          "--screenshot", shot().string()};
@@ -44,6 +46,7 @@ protected:
         }
         tt::test::ProcessOptions options;
         options.env = "LC_ALL=C LANG=C TZ=UTC SDL_AUDIODRIVER=dummy";
+        if (!resources.empty()) options.env += " TIMBERTUBES_RESOURCES=" + resources;
         args.insert(args.end(), {"--now", "2026-07-04T10:00"});
         // An earlier start answered the privacy question: no prompt, and no ad but the asked.
         EXPECT_TRUE(videos ? tt::test::PresetRewardedOnly(TT_TUBES_BINARY, saves.path(),
@@ -155,6 +158,18 @@ TEST_F(SkinsThemes, AThemeUnlockedByAVideoChangesTheBackgroundAtOnceAndStaysOwne
     EXPECT_NE(get("KEY_DATA_ID_THEME_OWN").find(",2,"), std::string::npos)
         << get("KEY_DATA_ID_THEME_OWN");
     EXPECT_EQ(2, tt::test::storedIntFrom(get("KEY_DATA_ID_CURRENT_THEME")));
+}
+
+// A catalogue of 14 skins in the game: the wheel over the skins screen's grid scrolls it,
+// the rows cut at the page's edges.
+TEST_F(SkinsThemes, TheWheelScrollsALongSkinsGrid) {
+    tt::test::TempDir resources;
+    tt::test::WriteResourcesWithManySkins(resources.path(), 14);
+    setInt("LEVEL_UNLOCK", 30);
+    auto game = play(0, 150, at(1.0, kHomeSkins) + "2.0 wheel 180 400 -3.5\n", "360x640", false,
+                     resources.path().string());
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_TRUE(shotMatches("skins_tab_scrolled_game"));
 }
 
 }  // namespace

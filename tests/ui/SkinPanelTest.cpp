@@ -2,9 +2,16 @@
 
 #include "UiFixture.h"
 #include "economy/Skin_Theme_Data.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/render/RenderTarget.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/foundation/resources/Resources.h"
 #include "support/Golden.h"
+#include "support/ManySkins.h"
+#include "support/TempDir.h"
 #include "sdk/game/GameSignals.h"
 #include "ui/AutoLoadThemeBg.h"
 #include "ui/SkinPanel.h"
@@ -180,6 +187,125 @@ TEST_F(SkinPanelGolden, BothTabsWithEveryState) {
     frames(2);
     frame = app->target().readPixels();
     EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "themes_tab_English"));
+}
+
+// A catalogue of 14 skins (five rows; the shipped pictures again), the first 11 unlocked at
+// LEVEL_UNLOCK 30: the grid is taller than its page and scrolls.
+class SkinGridScroll : public SkinPanelFixture {
+protected:
+    SkinGridScroll() {
+        width = 720;
+        height = 1280;
+        tt::test::WriteResourcesWithManySkins(root.path(), kSkins);
+        resources = platform::Resources(root.path());
+    }
+    static constexpr int kSkins = 14;
+
+    platform::ScrollView& scroll() {
+        return *panel().contentTube->getComponent<platform::ScrollView>();
+    }
+    float listTop() {
+        return panel().listContentSkinTube->getComponent<platform::RectTransform>()
+            ->anchoredPosition().y;
+    }
+    // A node's screen rect: its lower-left corner and upper-right corner.
+    static std::pair<platform::Vec2, platform::Vec2> rectOf(Node& n) {
+        platform::Vec2 c[4];
+        n.getComponent<platform::RectTransform>()->worldCorners(c);
+        return {c[0], c[2]};
+    }
+    static platform::Vec2 centre(Node& n) {
+        const auto [lo, hi] = rectOf(n);
+        return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+    }
+    // Whether a tap at p reaches n (or a child of it).
+    bool reaches(platform::Vec2 p, Node& n) {
+        platform::Graphic* g = app->scene().events().raycastUi(p);
+        for (Node* at = g ? &g->node() : nullptr; at != nullptr; at = at->parent())
+            if (at == &n) return true;
+        return false;
+    }
+    bool insidePage(Node& n) {
+        const auto [lo, hi] = rectOf(n);
+        const auto [pageLo, pageHi] = rectOf(*panel().contentTube.get());
+        return lo.y >= pageLo.y - 0.5f && hi.y <= pageHi.y + 0.5f;
+    }
+    void wheel(platform::Vec2 at, float notches) {
+        app->scene().input().wheel(at, {0, notches});
+        frames(1);
+    }
+    void drag(platform::Vec2 from, platform::Vec2 to) {
+        auto& input = app->scene().input();
+        input.touchDown(0, from);
+        frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            input.touchMove(0, platform::Vec2::lerp(from, to, static_cast<float>(i) / 10));
+            frames(1);
+        }
+        input.touchUp(0, to);
+        frames(1);
+    }
+
+    tt::test::TempDir root;
+};
+
+// Rows below the page are clipped (a tap there does not reach them); a drag that starts on a
+// tile scrolls the grid without pressing the tile, the wheel moves it a step a notch, both stop
+// at the last row, and a tile scrolled into view takes taps. Each opening starts at the top.
+TEST_F(SkinGridScroll, AGridTallerThanItsPageScrollsByDragAndWheelAndClips) {
+    open(30);
+    ASSERT_EQ(panel().listSkinUI.size(), static_cast<std::size_t>(kSkins));
+    const float top = listTop();
+    SkinUI& low = skin(10);  // fourth row, unlocked at level 27
+    EXPECT_FALSE(insidePage(low.node()));
+    EXPECT_FALSE(reaches(centre(*low.buttonGetAds.get()), *low.buttonGetAds.get()))
+        << "clipped below the page";
+
+    // Dragged up from the second tile's middle by 300 pixels.
+    const platform::Vec2 from = centre(skin(2).node());
+    drag(from, {from.x, from.y + 300});
+    seconds(2.0f);
+    EXPECT_GT(listTop(), top + 250) << "the grid followed the finger (and glided a little)";
+    EXPECT_FALSE(video().showing()) << "a drag is no tap";
+    EXPECT_EQ(catalogue->GetCurrentSkinEquip(), 1);
+
+    // The wheel, towards the player, to the end: the last row sits on the page's bottom edge.
+    const platform::Vec2 page = centre(*panel().contentTube.get());
+    wheel(page, -40);
+    EXPECT_NEAR(scroll().verticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_TRUE(insidePage(skin(kSkins).node()));
+    const float bottom = listTop();
+    wheel(centre(skin(13).node()), 1);  // over a tile works the same
+    EXPECT_NEAR(listTop(), bottom - scroll().wheelStep, 1e-3f);
+    wheel(centre(*panel().buttonThemes.get()), -1);  // outside the page: nothing
+    EXPECT_NEAR(listTop(), bottom - scroll().wheelStep, 1e-3f);
+
+    ASSERT_TRUE(insidePage(low.node()));
+    const platform::Vec2 unlock = centre(*low.buttonGetAds.get());
+    ASSERT_TRUE(reaches(unlock, *low.buttonGetAds.get()));
+    app->scene().input().touchDown(0, unlock);
+    frames(1);
+    app->scene().input().touchUp(0, unlock);
+    frames(1);
+    EXPECT_TRUE(video().showing()) << "a tile scrolled into view takes its tap";
+    video().CloseEarly();
+    frames(2);
+
+    panel().Close();
+    seconds(0.5f);
+    ui->ActiveSkinPanel();
+    seconds(0.5f);
+    EXPECT_NEAR(listTop(), top, 1e-3f);
+    EXPECT_NEAR(scroll().verticalNormalizedPosition(), 1.0f, 1e-4f);
+}
+
+// Part way down: the rows cut by the page's top and bottom edges are drawn only inside it.
+TEST_F(SkinGridScroll, ScrolledPartWayTheRowsAreCutAtThePageEdges) {
+    open(30);
+    wheel(centre(*panel().contentTube.get()), -3.5f);
+    auto frame = app->target().readPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(tt::test::matchesGolden(frame.get(), "skins_tab_scrolled_English"));
 }
 
 }  // namespace

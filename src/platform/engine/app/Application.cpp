@@ -320,6 +320,15 @@ void Application::queueScript(double now) {
             // Fed straight in: SDL's text event holds only 32 bytes.
             scenePtr->input().text(e.text);
             continue;
+        case InputScript::Kind::Wheel:
+            ev.type = SDL_MOUSEWHEEL;
+            ev.wheel.which = 0;
+            ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            ev.wheel.preciseY = e.notches;
+            ev.wheel.y = static_cast<Sint32>(e.notches);
+            ev.wheel.mouseX = static_cast<Sint32>(std::lround(e.x));
+            ev.wheel.mouseY = static_cast<Sint32>(std::lround(e.y));
+            break;
         case InputScript::Kind::Quit:
             ev.type = SDL_QUIT;
             break;
@@ -373,6 +382,13 @@ void Application::handle(const SDL_Event& e) {
                           toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.wheel(toScreen(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                    {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

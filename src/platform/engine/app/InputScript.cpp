@@ -114,6 +114,13 @@ std::optional<InputScript> InputScript::parse(std::string_view source, std::stri
             if (e.text.empty()) return fail("text needs words");
             e.kind = Kind::Text;
             script.events.push_back(e);
+        } else if (verb == "wheel") {
+            if (!point(e.x, e.y)) return fail("wheel needs X Y NOTCHES");
+            if (!(in >> e.notches) || !std::isfinite(e.notches) || e.notches == 0.0f ||
+                std::fabs(e.notches) > 1000.0f)
+                return fail("wheel needs NOTCHES, not 0, at most 1000 either way");
+            e.kind = Kind::Wheel;
+            script.events.push_back(e);
         } else if (verb == "quit") {
             e.kind = Kind::Quit;
             script.events.push_back(e);

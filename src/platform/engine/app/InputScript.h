@@ -19,6 +19,9 @@ namespace tt::platform {
 //                                   held with the modifiers named before it: Ctrl, Shift, Alt,
 //                                   Gui (any case), e.g. Ctrl+Z or Ctrl+Shift+S
 //   <t> text WORDS...               typed text, the rest of the line
+//   <t> wheel X Y NOTCHES           the mouse wheel turned with the pointer at X Y: positive
+//                                   away from the player (shows what is above), negative
+//                                   towards (fractions for a touchpad)
 //   <t> quit                        ends the run
 //   <t> pause | resume              the app goes to the background / comes back: every
 //                                   component's onPause / onResume, as minimising and
@@ -31,7 +34,7 @@ namespace tt::platform {
 //   2.5 key Ctrl+Z
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Quit, Pause, Resume };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Quit, Pause, Resume, Wheel };
     struct Event {
         double time = 0.0;
         Kind kind = Kind::Down;
@@ -40,6 +43,7 @@ public:
         int keycode = 0;
         std::string text;
         int modifiers = 0;  // SDL KMOD_* bits held with a key
+        float notches = 0.0f;  // wheel
     };
 
     // Refuses (nullopt, with the line number and reason in error) a malformed script.

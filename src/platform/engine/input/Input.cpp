@@ -38,6 +38,12 @@ void Input::text(std::string_view utf8) {
     queue_.push_back(std::move(r));
 }
 
+void Input::wheel(Vec2 position, Vec2 notches) {
+    Raw r(RawKind::Wheel, 0, position);
+    r.notches = notches;
+    queue_.push_back(std::move(r));
+}
+
 void Input::releaseAll() {
     queue_.clear();
     for (Touch& t : touches_)
@@ -95,6 +101,7 @@ void Input::beginFrame() {
     released_.clear();
     keyEvents_.clear();
     text_.clear();
+    wheel_ = {};
 
     // Touches that already changed phase this frame; a second change waits for the next frame.
     std::vector<int> changed;
@@ -182,6 +189,11 @@ void Input::beginFrame() {
             break;
         case RawKind::Text:
             text_ += r.text;
+            break;
+        case RawKind::Wheel:
+            wheel_ += r.notches;
+            wheelPosition_ = r.position;
+            pointer_ = r.position;
             break;
         }
         if (hold) break;  // keep the order of events: the rest waits for the next frame

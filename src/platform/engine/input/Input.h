@@ -73,6 +73,9 @@ public:
     void keyUp(Key key, std::uint32_t modifiers);
     // UTF-8 text typed (SDL_TEXTINPUT).
     void text(std::string_view utf8);
+    // A mouse wheel turned with the pointer at position: notches, x to the right, y away from
+    // the player (SDL's sign).
+    void wheel(Vec2 position, Vec2 notches);
     // Drops every touch and held key (focus lost).
     void releaseAll();
 
@@ -103,12 +106,15 @@ public:
     };
     const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
     const std::string& textThisFrame() const { return text_; }
+    // The wheel's notches this frame (summed) and where the pointer was at the last of them.
+    Vec2 wheelThisFrame() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelPosition_; }
 
     // The last known pointer position (mouse or last touch), for hover-free UI queries.
     Vec2 pointerPosition() const { return pointer_; }
 
 private:
-    enum class RawKind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text };
+    enum class RawKind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text, Wheel };
     struct Raw {
         explicit Raw(RawKind k, int i = 0, Vec2 p = {}) : kind(k), id(i), position(p) {}
         RawKind kind;
@@ -118,6 +124,7 @@ private:
         std::uint32_t modifiers = 0;
         bool repeat = false;
         std::string text;
+        Vec2 notches;
     };
 
     std::deque<Raw> queue_;
@@ -129,6 +136,8 @@ private:
     std::string text_;
     std::uint32_t modifiers_ = 0;
     Vec2 pointer_;
+    Vec2 wheel_;
+    Vec2 wheelPosition_;
 };
 
 }  // namespace tt::platform

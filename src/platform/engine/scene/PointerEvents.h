@@ -12,6 +12,7 @@ struct PointerEvent {
     Vec2 position;
     Vec2 pressPosition;
     Vec2 delta;  // since the previous frame
+    Vec2 wheel;  // a ScrollHandler's wheel notches (x right, y away from the player)
     Vec2 worldPosition;
     NodeHandle pressed;  // the node that took the press
     NodeHandle hit;      // what is under the pointer now
@@ -46,6 +47,12 @@ public:
     virtual void onBeginDrag(PointerEvent& e) = 0;
     virtual void onDrag(PointerEvent& e) = 0;
     virtual void onEndDrag(PointerEvent& e) = 0;
+};
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    // The mouse wheel turned over the node (or a child without a handler of its own).
+    virtual void onScroll(PointerEvent& e) = 0;
 };
 
 }  // namespace tt::platform

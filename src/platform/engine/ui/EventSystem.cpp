@@ -221,6 +221,20 @@ void EventSystem::process() {
             break;
         }
     }
+    const Vec2 notches = scene_.input().wheelThisFrame();
+    if (notches.x != 0.0f || notches.y != 0.0f) {
+        const Vec2 at = scene_.input().wheelPosition();
+        PointerEvent e;
+        e.touchId = -1;
+        e.position = at;
+        e.pressPosition = at;
+        e.worldPosition = screenToWorld(at);
+        e.wheel = notches;
+        e.hit = hitAt(at, e.overUi);
+        e.eligibleForClick = false;
+        if (Node* handler = findHandler<ScrollHandler>(e.hit.get()))
+            sendTo<ScrollHandler>(handler->handle(), [&](ScrollHandler& h) { h.onScroll(e); });
+    }
 }
 
 }  // namespace tt::platform

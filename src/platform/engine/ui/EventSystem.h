@@ -13,7 +13,7 @@ class Scene;
 class Collider2D;
 class Graphic;
 
-// Routes touches to pointer handlers, once per frame before the updates (Scene::frame), so a
+// Routes touches to pointer handlers (and the mouse wheel to the scroll handler under it), once per frame before the updates (Scene::frame), so a
 // press or click callback has run before any update looks at the touch that ended.
 // Hits: UI first (canvases by sortingOrder, then the graphic drawn last = in front), then the
 // world's colliders through the main camera.

@@ -142,6 +142,22 @@ void ScrollView::onEndDrag(PointerEvent& e) {
     if (!inertia) velocity_ = {};
 }
 
+void ScrollView::onScroll(PointerEvent& e) {
+    if (!draggable || dragging_) return;
+    Vec2 notches = e.wheel;
+    // A view that only goes one way takes either wheel (a sideways wheel, or shift).
+    if (vertical && !horizontal) notches = {0.0f, notches.y != 0.0f ? notches.y : -notches.x};
+    if (horizontal && !vertical) notches = {notches.x != 0.0f ? notches.x : -notches.y, 0.0f};
+    // Away from the player shows what is above: the content moves down (and right for x < 0).
+    const Vec2 d{horizontal ? -notches.x * wheelStep : 0.0f,
+                 vertical ? -notches.y * wheelStep : 0.0f};
+    if (d.x == 0.0f && d.y == 0.0f) return;
+    velocity_ = {};
+    moveContent(d);
+    clamp();
+    onValueChanged.invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
+}
+
 void ScrollView::lateUpdate() {
     if (dragging_ || (velocity_.x == 0.0f && velocity_.y == 0.0f)) return;
     const float dt = scene()->time().unscaledDeltaTime();

@@ -12,22 +12,27 @@ namespace tt::platform {
 // on the enabled axes. On release the content keeps its speed and slows down by
 // decelerationRate per second; it is always clamped so that no gap shows (content smaller
 // than the viewport sits at the top-left). Uses real time, like every UI motion.
+// The mouse wheel over it moves the content wheelStep viewport units a notch (a vertical
+// view takes a sideways wheel too), at once and without inertia.
 // Put a RectClip on the same node so that hidden content cannot be tapped.
 class ScrollView : public ClonableComponent<ScrollView>,
                    public PointerDownHandler,
-                   public DragHandler {
+                   public DragHandler,
+                   public ScrollHandler {
 public:
     ScrollView() = default;
     ScrollView(const ScrollView& o)
         : ClonableComponent(o),
           PointerDownHandler(),
           DragHandler(),
+          ScrollHandler(),
           content(o.content),
           horizontal(o.horizontal),
           vertical(o.vertical),
           inertia(o.inertia),
           draggable(o.draggable),
-          decelerationRate(o.decelerationRate) {}
+          decelerationRate(o.decelerationRate),
+          wheelStep(o.wheelStep) {}
 
     UiEvent<Vec2> onValueChanged;  // normalised position after a move
     NodeHandle content;
@@ -36,6 +41,7 @@ public:
     bool inertia = true;
     bool draggable = true;  // false: moved only by code (a tab pager)
     float decelerationRate = 0.135f;
+    float wheelStep = 90.0f;
 
     // 0 = left / bottom edge of the content in view, 1 = right / top edge.
     float horizontalNormalizedPosition() const;
@@ -50,6 +56,7 @@ public:
     void onBeginDrag(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
     void onEndDrag(PointerEvent& e) override;
+    void onScroll(PointerEvent& e) override;
     void remapReferences(const CloneMap& map) override { map.remap(content); }
 
 protected:

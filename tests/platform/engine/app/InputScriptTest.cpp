@@ -47,6 +47,18 @@ TEST(InputScript, ExpandsTapsDragsAndKeysInTimeOrder) {
     EXPECT_EQ(Kind::Quit, e[i + 2].kind);
 }
 
+TEST(InputScript, AWheelTurnsAtItsPlace) {
+    const auto script = InputScript::parse("1 wheel 100 200 -3\n2 wheel 5 6 0.5\n");
+    ASSERT_TRUE(script);
+    const auto& e = script->all();
+    ASSERT_EQ(2u, e.size());
+    EXPECT_EQ(Kind::Wheel, e[0].kind);
+    EXPECT_FLOAT_EQ(100.0f, e[0].x);
+    EXPECT_FLOAT_EQ(200.0f, e[0].y);
+    EXPECT_FLOAT_EQ(-3.0f, e[0].notches);
+    EXPECT_FLOAT_EQ(0.5f, e[1].notches);
+}
+
 TEST(InputScript, TakeHandsOutDueEventsOnce) {
     auto script = InputScript::parse("0 down 1 1\n1 up 1 1\n");
     ASSERT_TRUE(script);
@@ -103,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"-1 tap 1 2", "time out of range"}, BadLine{"nan tap 1 2", "expected a time"},
         BadLine{"0 key NoSuchKey", "unknown key"}, BadLine{"0 drag 0 0 1", "drag needs"},
         BadLine{"0 drag 0 0 1 1 1000", "drag duration"}, BadLine{"0 text", "text needs words"},
-        BadLine{"0", "missing command"}),
+        BadLine{"0", "missing command"}, BadLine{"0 wheel 1", "wheel needs X Y"},
+        BadLine{"0 wheel 1 2", "wheel needs NOTCHES"}, BadLine{"0 wheel 1 2 0", "not 0"},
+        BadLine{"0 wheel 1 2 1e9", "at most 1000"}),
     [](const auto& info) { return tt::test::caseName(info.param.source); });
 
 TEST(InputScript, MissingFileIsRefused) {

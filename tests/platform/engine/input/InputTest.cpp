@@ -77,4 +77,18 @@ TEST(Input, KeysTextAndModifiers) {
 }
 
 }  // namespace
+// A frame's wheel notches add up, at the pointer place of the last; the next frame has none.
+TEST(Input, WheelNotchesAddUpForOneFrame) {
+    Input in;
+    in.wheel({10, 20}, {0, 1});
+    in.wheel({30, 40}, {0.5f, 2});
+    in.beginFrame();
+    EXPECT_FLOAT_EQ(0.5f, in.wheelThisFrame().x);
+    EXPECT_FLOAT_EQ(3.0f, in.wheelThisFrame().y);
+    EXPECT_FLOAT_EQ(30.0f, in.wheelPosition().x);
+    EXPECT_FLOAT_EQ(40.0f, in.pointerPosition().y);
+    in.beginFrame();
+    EXPECT_FLOAT_EQ(0.0f, in.wheelThisFrame().y);
+}
+
 }  // namespace tt::platform

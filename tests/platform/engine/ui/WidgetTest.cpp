@@ -242,6 +242,32 @@ TEST(ScrollView, InertiaKeepsGoingAfterReleaseThenStops) {
     EXPECT_EQ(s.ui.scene.events().raycastUi({100, 640}), nullptr);
 }
 
+// The wheel over the view, or over a button on its content, moves the content a step a notch
+// at once (a sideways-only view takes the up-down wheel: towards the player shows what is
+// right); clamped like a drag; a wheel outside the view moves nothing, and a button under it
+// is not pressed.
+TEST(ScrollView, TheWheelMovesTheContentAStepANotch) {
+    ScrollSetup s;
+    int clicks = 0;
+    Node& button = s.ui.element("button", {0, 0.5f}, {100, 100}, {300, 0}, s.content);
+    button.addComponent<Button>().onClick.addListener([&clicks] { ++clicks; });
+    auto x = [&s] { return s.content->getComponent<RectTransform>()->anchoredPosition().x; };
+    struct Step {
+        Vec2 at, notches;
+        float x;
+    };
+    for (Step step : {Step{{360, 640}, {0, -1}, -90}, Step{{220, 640}, {0, -2}, -270},
+                      Step{{360, 640}, {1, 0}, -360}, Step{{360, 640}, {0, 1}, -270},
+                      Step{{360, 900}, {0, -1}, -270}, Step{{360, 640}, {0, -100}, -1200},
+                      Step{{360, 640}, {0, 50}, 0}}) {
+        s.ui.scene.input().wheel(step.at, step.notches);
+        s.ui.frame();
+        EXPECT_NEAR(step.x, x(), 1e-3f) << step.at.x << "," << step.at.y << " " << step.notches.y;
+    }
+    EXPECT_EQ(0, clicks);
+    EXPECT_EQ(s.view->velocity().x, 0.0f) << "no glide after a wheel";
+}
+
 TEST(InputField, TypingEditingLimitsAndSubmit) {
     UiFixture ui;
     Node& f = ui.element("field", {0.5f, 0.5f}, {400, 80});
