@@ -11,7 +11,12 @@ namespace tt::ui {
 using namespace platform;
 
 AutoLoadThemeBg& AutoLoadThemeBg::AddTo(UIManager& ui, Node& node) {
-    if (node.getComponent<Image>() == nullptr) node.addComponent<Image>().setRaycastTarget(false);
+    if (node.getComponent<Image>() == nullptr) {
+        auto& image = node.addComponent<Image>();
+        image.setRaycastTarget(false);
+        // Clear until a theme's picture loads: an Image without a texture draws a white box.
+        image.setColour(Colour::white().withAlpha(0.0f));
+    }
     return node.addComponent<AutoLoadThemeBg>(ui.services().Find<economy::Skin_Theme_Data>(),
                                               ui.kit().textures);
 }

@@ -8,6 +8,7 @@
 #include "ads/AdHooks.h"
 #include "economy/DataManager.h"
 #include "economy/SpinDataManager.h"
+#include "modes/ChallengeData.h"
 #include "modes/DailyChallengeData.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/scene/Node.h"
@@ -16,6 +17,8 @@
 #include "platform/foundation/store/KeyValueStore.h"
 #include "platform/foundation/time/WallClock.h"
 #include "play/view/WoodArt.h"
+#include "ui/AutoLoadThemeBg.h"
+#include "ui/DailyChallengePanel.h"
 #include "ui/DailyChallengeServices.h"
 #include "ui/HomeArt.h"
 #include "ui/ScreenServices.h"
@@ -31,15 +34,6 @@ using namespace platform;
 namespace {
 
 constexpr float kCupBox = 104.0f;
-constexpr std::array<const char*, 12> kMonthDay{
-    "month_day_1", "month_day_2", "month_day_3",  "month_day_4",  "month_day_5",  "month_day_6",
-    "month_day_7", "month_day_8", "month_day_9", "month_day_10", "month_day_11", "month_day_12"};
-
-// The normal challenge mode's campaign requirement, as stored (its remote default 20).
-int challengeUnlockLevel(const ScreenServices& s) {
-    const int stored = s.store ? s.store->getInt("LEVEL_UNLOCK_CHALLENGE_NORMAL", 20) : 20;
-    return stored >= 1 ? stored : 20;
-}
 
 Node& roundButton(const UiKit& kit, Node& parent, const char* name, Vec2 anchor, Vec2 at,
                   art::ButtonTone tone, const std::string& iconKey, const std::string& icon,
@@ -82,8 +76,10 @@ HomePanel& HomePanel::Build(UIManager& ui, Node& root) {
         };
     };
 
+    // The theme in use, over plain wood for a theme without its picture.
     Node& backdrop = kit.fill(root, "Background");
     kit.picture(backdrop, "ui-home-bg", play::art::woodBackground(720, 1280), 720, 1280, true);
+    AutoLoadThemeBg::AddTo(ui, kit.fill(backdrop, "Theme"));
 
     Node* pageNode = nullptr;
     Node& pagerNode = kit.fill(root, "UIPanel");
@@ -177,8 +173,9 @@ HomePanel& HomePanel::Build(UIManager& ui, Node& root) {
         if (!h || h->shownMonth == 0) return std::string();
         const auto today = std::chrono::year_month_day{
             std::chrono::floor<std::chrono::days>(WallClock::NowLocal())};
-        return LocalizeFormat(kMonthDay[static_cast<std::size_t>(h->shownMonth - 1)],
-                              static_cast<int>(static_cast<unsigned>(today.day())));
+        return std::string(
+                   DailyChallengePanel::MonthNames[static_cast<std::size_t>(h->shownMonth - 1)]) +
+               ' ' + std::to_string(static_cast<unsigned>(today.day()));
     });
     Node& cup = kit.node(daily, "MonthImage", {0.5f, 0.5f}, {kCupBox, kCupBox}, {0, 24});
     home.dailyMonthImage = &cup.addComponent<Image>();
@@ -234,7 +231,10 @@ void HomePanel::Refresh() {
     }
     if (Text* t = textLevel.get()) t->setText(std::to_string(levelUnlock()));
     RefreshDailyButton();
-    if (Node* n = challengeMark.get()) n->setActive(false);
+    if (Node* n = challengeMark.get()) {
+        modes::ChallengeData* challenges = s.Find<modes::ChallengeData>();
+        n->setActive(challenges && challenges->ShowBadge(levelUnlock()));
+    }
     if (Text* t = textPlayLevel.get()) {
         if (auto* label = t->node().getComponent<LocalizedLabel>()) label->Refresh();
     }
@@ -315,14 +315,18 @@ void HomePanel::PressDaily() {
 }
 
 void HomePanel::PressChallenge() {
-    const int required = challengeUnlockLevel(ui.services());
-    if (required < levelUnlock()) {
-        cancelSpinOpen();
-        ui.ActiveHomePanel(false);
-        ui.ActiveChallengeModePanel(true);
+    const ScreenServices& s = ui.services();
+    modes::ChallengeData* challenges = s.Find<modes::ChallengeData>();
+    if (!challenges) return;
+    const int required = challenges->settings().LEVEL_UNLOCK_CHALLENGE_NORMAL();
+    if (required >= levelUnlock()) {
+        ui.ShowNoti("unlock_level_x", std::to_string(required));
         return;
     }
-    ui.ShowNoti("unlock_level_x", std::to_string(required));
+    cancelSpinOpen();
+    if (s.openChallengeModeScreen) s.openChallengeModeScreen();
+    // Home hides under it, so that closing it shows home afresh (its marks read again).
+    ui.ActiveHomePanel(false);
 }
 
 void HomePanel::PressSpin() {

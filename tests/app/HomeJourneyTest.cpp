@@ -23,8 +23,21 @@ constexpr const char* kLevels = "65 477";
 constexpr const char* kPause = "38 43";       // the level's pause button
 constexpr const char* kPauseHome = "109 544";  // the pause screen's Home
 constexpr const char* kMapThird = "275 236";   // the map's third level when it opens at row 0
+constexpr const char* kSkins = "317 43";
+constexpr const char* kThemesTab = "255 95";    // on the skins screen
+constexpr const char* kSecondTheme = "180 203";
+constexpr const char* kSkinsClose = "336 47";
+constexpr const char* kSettings = "43 43";
+constexpr const char* kHowToPlay = "250 469";   // on the settings screen
+constexpr const char* kRestart = "321 41";      // the level's restart button
+constexpr const char* kNext = "180 450";        // the victory screen's Next
+// The tubes of level 1, tapped in their middle.
+constexpr const char* kTube1 = "83 300";
+constexpr const char* kTube2 = "180 300";
+constexpr const char* kTube3 = "276 300";
 
 constexpr const char* kNow = "2026-07-04T10:00";
+constexpr const char* kResumeSwitch = "KEY_RESUME_LEVEL";
 
 class HomeJourney : public testing::Test {
 protected:
@@ -68,6 +81,17 @@ protected:
         const bool same = tt::test::matchesGolden(frame, golden);
         SDL_FreeSurface(frame);
         return same;
+    }
+    // The levels started in the saves folder so far, in order (from the analytics file).
+    std::vector<std::string> levelsStarted() {
+        std::ifstream in(saves / "analytics.jsonl");
+        std::vector<std::string> levels;
+        const std::string start = "\"name\":\"Lv_Start\",\"params\":{\"Mode\":\"Campaign\",\"Level\":\"";
+        for (std::string line; std::getline(in, line);) {
+            const auto at = line.find(start);
+            if (at != std::string::npos) levels.push_back(line.substr(at + start.size(), 4));
+        }
+        return levels;
     }
     std::filesystem::path shot() const { return scratch / "last.png"; }
     std::string dir() const { return saves.path().string(); }
@@ -139,8 +163,49 @@ TEST_F(HomeJourney, AnEarlierLevelReplaysFromTheMap) {
     EXPECT_EQ(get("LEVEL_UNLOCK"), "7\n");  // a replay leaves the progress
 }
 
+TEST_F(HomeJourney, TheThemeInUseIsHomesBackgroundAndFollowsTheSkinsScreen) {
+    store("LEVEL_UNLOCK", "30");
+    store("KEY_DATA_ID_THEME_OWN", "1,2,", "text");
+    ASSERT_EQ(play("1.5 quit\n").exitCode, 0);
+    const auto firstTheme = picture();
+
+    // The second theme put in use on the skins screen: home behind it changes at once.
+    const std::string script = std::string("1.0 tap ") + kSkins + "\n2.0 tap " + kThemesTab +
+                               "\n2.8 tap " + kSecondTheme + "\n3.6 tap " + kSkinsClose +
+                               "\n5.5 quit\n";
+    ASSERT_EQ(play(script).exitCode, 0);
+    const auto secondTheme = picture();
+    EXPECT_NE(firstTheme, secondTheme);
+    EXPECT_TRUE(matches("home_theme2_English"));
+    EXPECT_EQ(get("KEY_DATA_ID_CURRENT_THEME"), "2\n");
+    // And it is the background the next start opens on.
+    ASSERT_EQ(play("1.5 quit\n").exitCode, 0);
+    EXPECT_EQ(secondTheme, picture());
+}
+
+TEST_F(HomeJourney, ATutorialReplayWonAfterARestartGoesOnToTheLevelReached) {
+    store("LEVEL_UNLOCK", "25");
+    // How to play from the settings, one pour, a restart, then both pours: each pour takes
+    // about two seconds; the victory screen's Next has grown ten seconds after the win.
+    std::string script = std::string("1.0 tap ") + kSettings + "\n1.8 tap " + kHowToPlay + "\n";
+    script += std::string("3.0 tap ") + kTube1 + "\n3.6 tap " + kTube2 + "\n";
+    script += std::string("6.5 tap ") + kRestart + "\n";
+    script += std::string("7.5 tap ") + kTube1 + "\n8.1 tap " + kTube2 + "\n";
+    script += std::string("11.0 tap ") + kTube1 + "\n11.6 tap " + kTube3 + "\n";
+    script += std::string("23.0 tap ") + kNext + "\n26.0 quit\n";
+    const auto game = play(script);
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    // Level 1 once (a restart is no new start), then the player's own level, not level 2.
+    EXPECT_EQ(levelsStarted(), (std::vector<std::string>{"0001", "0025"}));
+    EXPECT_EQ(get("LEVEL_UNLOCK"), "25\n");
+}
+
 TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
     store("LEVEL_UNLOCK", "25");
+    // The challenge level of 25 already announced: the challenge screen leaves no mark to take.
+    store("LEVEL_CHALLENGE_LAST_NOTI", "1");
+    // The run that stops inside a level must not have the next start resume it.
+    store(std::string(kResumeSwitch), "0");
     ASSERT_EQ(play("1.5 quit\n").exitCode, 0);
     const auto home = picture();
     struct Step {
@@ -157,7 +222,8 @@ TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
          {{1.0, "tap 180 477"}},
          {{1.0, "tap 326 127"}, {0.8, "tap 36 42"}}},
         {"lucky spin", {{1.0, "tap 317 107"}}, {{1.0, "tap 331 62"}}},
-        {"skins", {{1.0, "tap 317 43"}}, {{1.0, "tap 322 213"}}},
+        {"challenge", {{1.0, "tap 295 477"}}, {{1.0, "tap 31 85"}}},
+        {"skins", {{1.0, "tap 317 43"}}, {{1.0, "tap 336 47"}}},
         {"settings and language",
          {{1.0, "tap 43 43"}},
          {{0.7, "tap 109 471"}, {0.8, "tap 180 570"}, {0.7, "tap 327 60"}}},
@@ -167,6 +233,7 @@ TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
     };
     std::string journey;
     double t = 0.0;
+    std::vector<std::vector<unsigned char>> screens;
     auto append = [](std::string& script, double& at, const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             at += step.after;
@@ -183,6 +250,9 @@ TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
         store("LEVEL_UNLOCK", "25");
         ASSERT_EQ(play(opened).exitCode, 0);
         EXPECT_NE(home, picture());
+        // A screen of its own: the one before it really closed.
+        for (const auto& before : screens) EXPECT_NE(before, picture());
+        screens.push_back(picture());
         append(journey, t, leg.open);
         append(journey, t, leg.back);
     }

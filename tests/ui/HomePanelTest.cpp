@@ -4,16 +4,18 @@
 
 #include "UiFixture.h"
 #include "economy/SpinDataManager.h"
+#include "modes/ChallengeData.h"
 #include "modes/DailyChallengeData.h"
 #include "platform/foundation/time/DateText.h"
 #include "platform/foundation/time/WallClock.h"
+#include "ui/ChallengeModePanel.h"
 #include "ui/DailyChallengeServices.h"
 #include "ui/HomePanel.h"
 #include "ui/NotificationPanel.h"
 #include "ui/UIPanel.h"
 
-// The home screen on the real screens, with the daily record and the spin data on the test's
-// store and the clock on a fixed day.
+// The home screen on the real screens, with the daily record, the spin and the challenge data on
+// the test's store and the clock on a fixed day.
 namespace tt::ui::test {
 namespace {
 
@@ -33,9 +35,18 @@ protected:
             return dailyPlayable;
         };
         ui->services().Provide<DailyChallengeServices>(&daily);
+        challenges = std::make_unique<modes::ChallengeData>(store, *data);
+        ui->services().Provide<modes::ChallengeData>(challenges.get());
+        // As the game wires it: over home, the way a challenge claim comes back.
+        ui->services().openChallengeModeScreen = [this] {
+            ++challengeScreens;
+            ui->ActiveHomePanel(true);
+            ui->ActiveChallengeModePanel(true);
+        };
     }
     void TearDown() override {
         UiFixture::TearDown();
+        challenges.reset();
         spin.reset();
         record.reset();
     }
@@ -56,6 +67,7 @@ protected:
     WallClock::Scope clock{FromLocal(*ParseLocalMinute("2026-07-04T10:00"))};
     std::unique_ptr<modes::DailyChallengeData> record;
     std::unique_ptr<economy::SpinDataManager> spin;
+    std::unique_ptr<modes::ChallengeData> challenges;
     DailyChallengeServices daily;
     int dailyStarts = 0;
     bool dailyPlayable = true;
@@ -123,17 +135,48 @@ TEST_F(HomeScreen, ADailyLevelThatCannotStartKeepsHomeAndSaysSo) {
     EXPECT_FALSE(record->IsPlayingDailyMode());
 }
 
-TEST_F(HomeScreen, TheChallengeButtonOpensOnlyAboveItsLevel) {
-    store.setInt("LEVEL_UNLOCK_CHALLENGE_NORMAL", 20);
-    showHome(20);
-    ASSERT_TRUE(click(home().node(), "ButtonChallenge"));
-    EXPECT_EQ("unlock_level_x", noti());
-    EXPECT_EQ("20", ui->NotificationPanelUI()->argument());
-    EXPECT_FALSE(ui->IsShown("ChallengeModePanel"));
-    showHome(21);
-    ASSERT_TRUE(click(home().node(), "ButtonChallenge"));
-    EXPECT_TRUE(ui->IsShown("ChallengeModePanel"));
-    EXPECT_FALSE(ui->IsShown("HomePanel"));
+TEST_F(HomeScreen, TheChallengeButtonOpensAboveItsLevelAndMarksLevelsNotYetAnnounced) {
+    // Normal levels open at the mode's level + 1, then one every DELTA levels.
+    const struct {
+        int required, delta, announced, reached;
+        bool opens, marked;
+    } cases[] = {
+        {20, 5, 0, 20, false, false},  // at the mode's level: still the notice
+        {20, 5, 0, 21, true, true},    // its first level, not yet announced
+        {20, 5, 1, 21, true, false},   // announced
+        {20, 5, 1, 26, true, true},    // the second level came
+        {20, 5, 2, 30, true, false},
+        {20, 0, 1, 26, true, true},    // a step of 0 is the built-in 5, not a division by 0
+        {30, 5, 0, 25, false, false},  // a remote level above the built-in one
+        {10, 5, 0, 11, true, true},    // and below it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.required << "/" << c.delta << "/" << c.announced
+                                        << " at " << c.reached);
+        challenges = std::make_unique<modes::ChallengeData>(store, *data);
+        ui->services().Provide<modes::ChallengeData>(challenges.get());
+        store.setInt("LEVEL_UNLOCK_CHALLENGE_NORMAL", c.required);
+        store.setInt("DELTA_UNLOCK_CHALLENGE_NORMAL", c.delta);
+        store.setInt("LEVEL_CHALLENGE_LAST_NOTI", c.announced);
+        showHome(c.reached);
+        EXPECT_EQ(c.marked, shown(home().challengeMark));
+        const int screens = challengeScreens;
+        ASSERT_TRUE(click(home().node(), "ButtonChallenge"));
+        frames(1);
+        EXPECT_EQ(c.opens, ui->IsShown("ChallengeModePanel"));
+        EXPECT_EQ(!c.opens, ui->IsShown("HomePanel"));
+        EXPECT_EQ(c.opens ? screens + 1 : screens, challengeScreens);
+        if (!c.opens) {
+            EXPECT_EQ("unlock_level_x", noti());
+            EXPECT_EQ(std::to_string(c.required), ui->NotificationPanelUI()->argument());
+            continue;
+        }
+        // The normal tab announced what came; closing the screen shows home without the mark.
+        ASSERT_TRUE(click(ui->ChallengeModePanelUI()->node(), "ButtonClose"));
+        frames(1);
+        EXPECT_TRUE(ui->IsShown("HomePanel"));
+        EXPECT_FALSE(shown(home().challengeMark));
+    }
 }
 
 TEST_F(HomeScreen, ThePlayButtonReadsTheLevelWhenTheSettingSaysSo) {

@@ -343,5 +343,14 @@ TEST_F(AutoLoadThemeBgTest, ShowsTheThemeInUseAndFollowsChangesWhileEnabled) {
     EXPECT_EQ(image->colour().a, 0.0f);
 }
 
+TEST_F(AutoLoadThemeBgTest, WithoutACatalogueNothingShows) {
+    Node& node = app->scene().createNode("Background", &ui->root());
+    AutoLoadThemeBg::AddTo(*ui, node);  // no catalogue provided
+    frames(1);
+    auto* image = node.getComponent<platform::Image>();
+    EXPECT_FALSE(image->texture);
+    EXPECT_EQ(image->colour().a, 0.0f);
+}
+
 }  // namespace
 }  // namespace tt::ui::test
