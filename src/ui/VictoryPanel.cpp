@@ -152,7 +152,7 @@ VictoryPanel& VictoryPanel::Build(UIManager& ui, Node& root) {
     Node& caption = kit.node(board, "TextNextLevel", {0.5f, 0.0f}, {460, 56}, {0, 250});
     Text& captionText = kit.text(caption, 40.0f, colours::kCream);
     kit.localize(captionText, "level_x",
-                 [&panel] { return LocalizeFormat("level_x", panel.levelPlay + 1); });
+                 [&panel] { return LocalizeFormat("level_x", panel.nextLevel()); });
     panel.textNextLevel = &captionText;
 
     Node& next = kit.node(board, "ButtonNext", {0.5f, 0.0f}, {360, 110}, {0, 150});
@@ -204,6 +204,12 @@ void VictoryPanel::awake() {
 int VictoryPanel::levelUnlock() const {
     const ScreenServices& s = ui.services();
     return s.levelUnlock ? s.levelUnlock() : 1;
+}
+
+int VictoryPanel::nextLevel() const {
+    // A tutorial replay goes on with the player's own level, and says so.
+    const ScreenServices& s = ui.services();
+    return s.data && s.data->isWatchTutorial ? levelUnlock() : levelPlay + 1;
 }
 
 int VictoryPanel::levelUnlockChallengeNormal() const {
@@ -644,7 +650,7 @@ void VictoryPanel::OnClickNext() {
     leaving = true;
     StopOnlineRecheck();
     const ScreenServices& s = ui.services();
-    const int next = s.data && s.data->isWatchTutorial ? levelUnlock() : levelPlay + 1;
+    const int next = nextLevel();
     UIManager* manager = &ui;
     WeakRef<VictoryPanel> self(this);
     auto fade = [manager, self, next] {

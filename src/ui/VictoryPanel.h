@@ -82,6 +82,8 @@ protected:
 private:
     bool gateOpen() const;
     int levelUnlock() const;
+    // The level Next plays, shown on its caption.
+    int nextLevel() const;
     int levelUnlockChallengeNormal() const;
     bool online() const;
     void payWinCoins();

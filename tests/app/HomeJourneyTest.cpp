@@ -23,6 +23,7 @@ constexpr const char* kLevels = "65 477";
 constexpr const char* kPause = "38 43";       // the level's pause button
 constexpr const char* kPauseHome = "109 544";  // the pause screen's Home
 constexpr const char* kMapThird = "275 236";   // the map's third level when it opens at row 0
+constexpr const char* kMapFirst = "86 115";
 constexpr const char* kSkins = "317 43";
 constexpr const char* kThemesTab = "255 95";    // on the skins screen
 constexpr const char* kSecondTheme = "180 203";
@@ -183,21 +184,45 @@ TEST_F(HomeJourney, TheThemeInUseIsHomesBackgroundAndFollowsTheSkinsScreen) {
     EXPECT_EQ(secondTheme, picture());
 }
 
-TEST_F(HomeJourney, ATutorialReplayWonAfterARestartGoesOnToTheLevelReached) {
-    store("LEVEL_UNLOCK", "25");
-    // How to play from the settings, one pour, a restart, then both pours: each pour takes
-    // about two seconds; the victory screen's Next has grown ten seconds after the win.
-    std::string script = std::string("1.0 tap ") + kSettings + "\n1.8 tap " + kHowToPlay + "\n";
-    script += std::string("3.0 tap ") + kTube1 + "\n3.6 tap " + kTube2 + "\n";
-    script += std::string("6.5 tap ") + kRestart + "\n";
-    script += std::string("7.5 tap ") + kTube1 + "\n8.1 tap " + kTube2 + "\n";
-    script += std::string("11.0 tap ") + kTube1 + "\n11.6 tap " + kTube3 + "\n";
-    script += std::string("23.0 tap ") + kNext + "\n26.0 quit\n";
-    const auto game = play(script);
-    ASSERT_EQ(game.exitCode, 0) << game.err;
-    // Level 1 once (a restart is no new start), then the player's own level, not level 2.
-    EXPECT_EQ(levelsStarted(), (std::vector<std::string>{"0001", "0025"}));
-    EXPECT_EQ(get("LEVEL_UNLOCK"), "25\n");
+TEST_F(HomeJourney, ATutorialReplayGoesOnToTheLevelReachedEvenAfterARestartButAMapReplayDoesNot) {
+    // Level 1 won by its two pours (each takes about two seconds) from a start time; the
+    // victory screen's Next has grown about ten seconds after the win.
+    auto winLevel1 = [](double at) {
+        auto tap = [](double t, const char* where) {
+            return std::to_string(t) + " tap " + where + "\n";
+        };
+        return tap(at, kTube1) + tap(at + 0.6, kTube2) + tap(at + 3.5, kTube1) +
+               tap(at + 4.1, kTube3) + tap(at + 15.5, kNext) + std::to_string(at + 18.5) +
+               " quit\n";
+    };
+    const std::string howToPlay = std::string("1.0 tap ") + kSettings + "\n1.8 tap " + kHowToPlay + "\n";
+    const struct {
+        const char* name;
+        std::string script;
+        std::vector<std::string> started;
+    } cases[] = {
+        // One pour, a restart, then the win: a restart is no new start.
+        {"replay restarted",
+         howToPlay + "3.0 tap " + kTube1 + "\n3.6 tap " + kTube2 + "\n6.5 tap " + kRestart +
+             "\n" + winLevel1(7.5),
+         {"0001", "0007"}},
+        // Left for home, then level 1 from the map: a replay of the level like any other.
+        {"level 1 from the map after it",
+         howToPlay + "3.5 tap " + kPause + "\n4.3 tap " + kPauseHome + "\n6.5 tap " + kLevels +
+             "\n7.5 tap " + kMapFirst + "\n" + winLevel1(10.0),
+         {"0001", "0001", "0002"}},
+    };
+    // Each run ends inside a level: the next start must not resume it.
+    store(kResumeSwitch, "0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(saves / "analytics.jsonl");
+        store("LEVEL_UNLOCK", "7");
+        const auto game = play(c.script);
+        ASSERT_EQ(game.exitCode, 0) << game.err;
+        EXPECT_EQ(levelsStarted(), c.started);
+        EXPECT_EQ(get("LEVEL_UNLOCK"), "7\n");
+    }
 }
 
 TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
@@ -205,7 +230,7 @@ TEST_F(HomeJourney, EveryScreenOpensFromHomeAndLeavesNothingBehind) {
     // The challenge level of 25 already announced: the challenge screen leaves no mark to take.
     store("LEVEL_CHALLENGE_LAST_NOTI", "1");
     // The run that stops inside a level must not have the next start resume it.
-    store(std::string(kResumeSwitch), "0");
+    store(kResumeSwitch, "0");
     ASSERT_EQ(play("1.5 quit\n").exitCode, 0);
     const auto home = picture();
     struct Step {

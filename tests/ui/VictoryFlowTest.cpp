@@ -151,6 +151,9 @@ TEST_F(VictoryFlowTest, NextStartsTheFollowingLevelOnceThroughTheFade) {
         // Level 7 counts for the chest, then the skin and theme checks wait 1.5 s each: Next
         // comes 4.2 s after opening.
         seconds(4.4f);
+        // Its caption names the level it plays.
+        EXPECT_EQ(node("TextNextLevel").getComponent<Text>()->text(),
+                  "Level " + std::to_string(c.expected));
         ASSERT_TRUE(next->click());
         next->click();
         seconds(1.5f);

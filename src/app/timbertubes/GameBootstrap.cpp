@@ -82,15 +82,18 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
                                                      std::move(hooks));
     });
     // The data manager's run-time values follow the level in play.
-    // A tutorial replay keeps its flag over restarts; the set-up of another level clears it.
+    // A tutorial replay keeps its flag over restarts; any other set-up clears it, level 1
+    // started again from the map included.
+    bool restarting = false;
     session.manager().SetHooks(play::PlayHooks{
-        [&data, &table, last = std::pair<int, int>{-1, -1}]() mutable {
-            const std::pair<int, int> now{static_cast<int>(table.GetCurrentMode().GetMode()),
-                                          table.GetCurrentLevel()};
-            if (now != last) data.isWatchTutorial = false;
-            last = now;
+        [&data, &restarting] {
+            if (!restarting) data.isWatchTutorial = false;
+            restarting = false;
         },
-        [&data] { ++data.numberRestartCache; },
+        [&data, &restarting] {
+            ++data.numberRestartCache;
+            restarting = true;
+        },
     });
     table.SetPlayLastLevelUnlockHook([&data](bool last) { data.isPlayLastLevelUnlock = last; });
     data.setCurrentModeLevel([&table] { return table.GetCurrentLevel(); });
