@@ -16,18 +16,28 @@ OUTER = "M8 22 L8 340 A52 52 0 0 0 112 340 L112 22 Z"
 HEAD = '<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{box}">\n'
 
 
+def gradient(name, stops, across=False):
+    """A linear gradient, top to bottom or (across) left to right; stops are (offset, colour)
+    or (offset, colour, opacity)."""
+    x2, y2 = ("1", "0") if across else ("0", "1")
+    rows = "".join(f'      <stop offset="{stop[0]}" stop-color="{stop[1]}"' +
+                   (f' stop-opacity="{stop[2]}"' if len(stop) > 2 else "") + "/>\n"
+                   for stop in stops)
+    return (f'    <linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">\n{rows}'
+            "    </linearGradient>\n")
+
+
+def picture(w, h, defs, body):
+    """An SVG file of w x h units with its gradients and drawing."""
+    return (HEAD.format(w=w, h=h, box=f"0 0 {w} {h}") + "  <defs>\n" + defs + "  </defs>\n" +
+            body + "</svg>\n")
+
+
 def back(tint):
-    return (HEAD.format(w=120, h=400, box="0 0 120 400") +
-            f'''  <defs>
-    <linearGradient id="tint" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="{tint}" stop-opacity="0.30"/>
-      <stop offset="0.45" stop-color="{tint}" stop-opacity="0.10"/>
-      <stop offset="1" stop-color="{tint}" stop-opacity="0.24"/>
-    </linearGradient>
-  </defs>
-  <path d="M14 26 L14 340 A46 46 0 0 0 106 340 L106 26 Z" fill="#2a1405" fill-opacity="0.18" transform="translate(5 6)"/>
+    return picture(120, 400, gradient("tint", [("0", tint, "0.30"), ("0.45", tint, "0.10"),
+                                               ("1", tint, "0.24")], across=True),
+                   f'''  <path d="M14 26 L14 340 A46 46 0 0 0 106 340 L106 26 Z" fill="#2a1405" fill-opacity="0.18" transform="translate(5 6)"/>
   <path d="{INNER}" fill="url(#tint)"/>
-</svg>
 ''')
 
 
@@ -39,31 +49,14 @@ GLASS = f'''  <path fill="url(#edge)" fill-rule="evenodd" d="{OUTER} {INNER}"/>
 
 
 def gradients(light, mid, dark, name):
-    return (f'''    <linearGradient id="{name}" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="{dark}"/>
-      <stop offset="0.35" stop-color="{light}"/>
-      <stop offset="0.7" stop-color="{mid}"/>
-      <stop offset="1" stop-color="{dark}"/>
-    </linearGradient>
-    <linearGradient id="{name}V" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="{light}"/>
-      <stop offset="0.55" stop-color="{mid}"/>
-      <stop offset="1" stop-color="{dark}"/>
-    </linearGradient>
-''')
+    return (gradient(name, [("0", dark), ("0.35", light), ("0.7", mid), ("1", dark)], across=True) +
+            gradient(name + "V", [("0", light), ("0.55", mid), ("1", dark)]))
 
 
-GLASS_DEFS = '''    <linearGradient id="shine" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="#ffffff" stop-opacity="0"/>
-      <stop offset="0.35" stop-color="#ffffff" stop-opacity="0.75"/>
-      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
-    </linearGradient>
-    <linearGradient id="edge" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="#e8f6ff" stop-opacity="0.95"/>
-      <stop offset="0.5" stop-color="#e8f6ff" stop-opacity="0.55"/>
-      <stop offset="1" stop-color="#e8f6ff" stop-opacity="0.9"/>
-    </linearGradient>
-'''
+GLASS_DEFS = (gradient("shine", [("0", "#ffffff", "0"), ("0.35", "#ffffff", "0.75"),
+                                 ("1", "#ffffff", "0")], across=True) +
+              gradient("edge", [("0", "#e8f6ff", "0.95"), ("0.5", "#e8f6ff", "0.55"),
+                                ("1", "#e8f6ff", "0.9")], across=True))
 
 # The part under the glass's round bottom, up to `top`, leaving the inside free.
 def cradle(top, bottom, left=0, right=120):
@@ -73,9 +66,8 @@ def cradle(top, bottom, left=0, right=120):
 
 def carved_front():
     ink = "#4e2a0c"
-    return (HEAD.format(w=120, h=400, box="0 0 120 400") + "  <defs>\n" + GLASS_DEFS +
-            gradients("#d9a066", "#b07238", "#7a4a1e", "wood") + "  </defs>\n" + GLASS +
-            f'''  <!-- side posts, outside the inside of the glass -->
+    return picture(120, 400, GLASS_DEFS + gradients("#d9a066", "#b07238", "#7a4a1e", "wood"),
+                   GLASS + f'''  <!-- side posts, outside the inside of the glass -->
   <rect x="1.5" y="30" width="13" height="330" rx="5" fill="url(#wood)" stroke="{ink}" stroke-width="2.5"/>
   <rect x="105.5" y="30" width="13" height="330" rx="5" fill="url(#wood)" stroke="{ink}" stroke-width="2.5"/>
   <path d="M8 60 L8 120 M8 180 L8 300 M112 80 L112 200 M112 250 L112 330" stroke="#6b3d15" stroke-opacity="0.5" stroke-width="1.6"/>
@@ -87,33 +79,24 @@ def carved_front():
   <rect x="0" y="8" width="120" height="24" rx="8" fill="url(#woodV)" stroke="{ink}" stroke-width="2.5"/>
   <path d="M6 16 C30 13 60 19 114 15 M8 25 C40 27 80 22 112 26" fill="none" stroke="#6b3d15" stroke-opacity="0.5" stroke-width="1.6"/>
   <rect x="10" y="11.5" width="58" height="3.5" rx="1.7" fill="#ffe2b8" fill-opacity="0.6"/>
-</svg>
 ''')
 
 
 def carved_cap():
-    return (HEAD.format(w=140, h=56, box="0 0 140 56") + '''  <defs>
-    <linearGradient id="wood" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#b9814c"/>
-      <stop offset="0.5" stop-color="#8f5a2a"/>
-      <stop offset="1" stop-color="#5e3512"/>
-    </linearGradient>
-  </defs>
-  <rect x="22" y="30" width="96" height="22" rx="5" fill="#6e4018"/>
+    return picture(140, 56, gradient("wood", [("0", "#b9814c"), ("0.5", "#8f5a2a"), ("1", "#5e3512")]),
+                   '''  <rect x="22" y="30" width="96" height="22" rx="5" fill="#6e4018"/>
   <path d="M3 36 L3 24 C3 10 30 4 70 4 C110 4 137 10 137 24 L137 36 Z" fill="url(#wood)" stroke="#3e1f08" stroke-width="3" stroke-linejoin="round"/>
   <ellipse cx="70" cy="10" rx="14" ry="5" fill="#b9814c" stroke="#3e1f08" stroke-width="2"/>
   <path d="M10 28 L130 28" stroke="#3e1f08" stroke-opacity="0.55" stroke-width="2"/>
   <path d="M20 20 C50 16 90 16 120 20" fill="none" stroke="#3e1f08" stroke-opacity="0.4" stroke-width="1.8"/>
   <rect x="24" y="12" width="40" height="3.5" rx="1.7" fill="#ffe2b8" fill-opacity="0.55"/>
-</svg>
 ''')
 
 
 def copper_front():
     ink = "#5a2a12"
-    return (HEAD.format(w=120, h=400, box="0 0 120 400") + "  <defs>\n" + GLASS_DEFS +
-            gradients("#f0b27a", "#c8743e", "#7e3f1a", "copper") + "  </defs>\n" + GLASS +
-            f'''  <path d="{OUTER}" fill="none" stroke="#5b7d8a" stroke-opacity="0.55" stroke-width="1.5"/>
+    return picture(120, 400, GLASS_DEFS + gradients("#f0b27a", "#c8743e", "#7e3f1a", "copper"),
+                   GLASS + f'''  <path d="{OUTER}" fill="none" stroke="#5b7d8a" stroke-opacity="0.55" stroke-width="1.5"/>
   <!-- band clips on the wall at two heights -->
   <g fill="url(#copper)" stroke="{ink}" stroke-width="2">
     <rect x="3" y="112" width="14" height="14" rx="3"/>
@@ -130,34 +113,24 @@ def copper_front():
   <path d="M1 19 L119 19" stroke="{ink}" stroke-opacity="0.45" stroke-width="1.5"/>
   <rect x="8" y="12" width="62" height="3" rx="1.5" fill="#ffe0b8" fill-opacity="0.8"/>
   <g fill="{ink}" fill-opacity="0.7"><circle cx="12" cy="24" r="1.8"/><circle cx="60" cy="24" r="1.8"/><circle cx="108" cy="24" r="1.8"/></g>
-</svg>
 ''')
 
 
 def copper_cap():
-    return (HEAD.format(w=140, h=56, box="0 0 140 56") + '''  <defs>
-    <linearGradient id="cork" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#e3b27c"/>
-      <stop offset="1" stop-color="#a8713f"/>
-    </linearGradient>
-    <linearGradient id="copper" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#f0b27a"/>
-      <stop offset="0.5" stop-color="#c8743e"/>
-      <stop offset="1" stop-color="#7e3f1a"/>
-    </linearGradient>
-  </defs>
-  <rect x="24" y="28" width="92" height="24" rx="5" fill="url(#cork)" stroke="#6b3d15" stroke-width="2"/>
+    return picture(140, 56,
+                   gradient("cork", [("0", "#e3b27c"), ("1", "#a8713f")]) +
+                   gradient("copper", [("0", "#f0b27a"), ("0.5", "#c8743e"), ("1", "#7e3f1a")]),
+                   '''  <rect x="24" y="28" width="92" height="24" rx="5" fill="url(#cork)" stroke="#6b3d15" stroke-width="2"/>
   <g fill="#7a4a1e" fill-opacity="0.45"><circle cx="40" cy="42" r="2"/><circle cx="62" cy="46" r="1.6"/><circle cx="88" cy="40" r="2.2"/><circle cx="104" cy="47" r="1.5"/></g>
   <rect x="3" y="6" width="134" height="28" rx="9" fill="url(#copper)" stroke="#5a2a12" stroke-width="3"/>
   <path d="M3 20 L137 20" stroke="#5a2a12" stroke-opacity="0.45" stroke-width="1.8"/>
   <g fill="#5a2a12" fill-opacity="0.7"><circle cx="16" cy="27" r="2"/><circle cx="70" cy="27" r="2"/><circle cx="124" cy="27" r="2"/></g>
   <rect x="14" y="9.5" width="72" height="4" rx="2" fill="#ffe0b8" fill-opacity="0.8"/>
-</svg>
 ''')
 
 
 def strip_svg(text):
-    """The drawing of an SVG file without its <svg> element, ids made unique by `prefix`."""
+    """The drawing of an SVG file without its <svg> element."""
     body = re.sub(r"^<svg[^>]*>\n?", "", text.strip())
     return re.sub(r"</svg>\s*$", "", body)
 
