@@ -1,6 +1,8 @@
 // The ads where the player meets them, through the game binary: an interstitial card over the
 // level when its gap has passed, nothing but a logged failure when no ad fills, the banner
-// under a three-row board that still shows whole, and rewarded videos that pay only when paid.
+// under a three-row board that still shows whole and on the screens that have it, rewarded
+// videos that pay only when paid, timed wins through the victory screen's Next, and app-open
+// ads on the player's return.
 
 #include <filesystem>
 #include <fstream>
@@ -170,6 +172,15 @@ TEST_F(Ads, AnInterstitialCoversTheLevelUntilItsCountdownEnds) {
     const double after = std::stod(game.err.substr(closed + 26));
     EXPECT_GE(after, 5.0) << "closed before its countdown ended";
     EXPECT_LT(after, 6.0);
+}
+
+// A restart's interstitial that holds the player 40 s: the next restart's gap (5 s) counts from
+// the return, so a restart 3 s after it shows none and one 6 s after it shows the next.
+TEST_F(Ads, TheGapCountsFromThePlayersReturnFromAnAd) {
+    set("ADS_STANDIN_CLOSE_SECONDS", "40", "float");
+    set("ADS_STANDIN_AUTO_CLOSE", "1");
+    play(10, "16.0 key R\n59.0 key R\n62.0 key R\n", 64.0);
+    EXPECT_EQ((std::vector<std::string>{"00:00:16", "00:01:02"}), timesOf("Ads_Inter_Success"));
 }
 
 TEST_F(Ads, WithoutFillNoAdShowsAndPlayGoesOn) {
