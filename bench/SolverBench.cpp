@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +226,20 @@ std::string referenceCommand(const std::string& input) {
 // Runs `tubes solve --stdin` on `input` into `output`, as a shell would, and waits for it. The
 // process is spawned rather than started through std::system: a fork of this benchmark (which
 // holds every board set) would add its own page-table copy to the tool's time.
+// Processor seconds (user + system) of the finished children, and of this process so far.
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ownCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
 bool runSolveCommand(const std::string& input, const std::string& output) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -252,15 +267,21 @@ void SolveCommandEndToEnd(benchmark::State& state) {
     double commandSeconds = 0;
     double referenceSeconds = 0;
     std::vector<double> pairRatios;  // each run of the command against the reference run after it
+    double commandCpu = 0;
+    double referenceCpu = 0;
     for (auto _ : state) {
+        const double childrenBefore = childrenCpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         if (!runSolveCommand(file, "/tmp/tt_solver_bench_out.txt")) {
             state.SkipWithError("tubes solve failed");
             return;
         }
         const auto t1 = std::chrono::steady_clock::now();
+        commandCpu += childrenCpuSeconds() - childrenBefore;
+        const double ownBefore = ownCpuSeconds();
         const std::string expected = referenceCommand(input);
         const auto t2 = std::chrono::steady_clock::now();
+        referenceCpu += ownCpuSeconds() - ownBefore;
         commandSeconds += std::chrono::duration<double>(t1 - t0).count();
         referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
         pairRatios.push_back((t2 - t1) / (t1 - t0));
@@ -280,6 +301,9 @@ void SolveCommandEndToEnd(benchmark::State& state) {
     // The machine's speed drifts between runs; the median of the paired ratios drifts least.
     std::sort(pairRatios.begin(), pairRatios.end());
     state.counters["ratio_median"] = pairRatios[pairRatios.size() / 2];
+    // On a loaded machine the wall times include waiting for a core; processor time does not.
+    state.counters["command_cpu_ms"] = commandCpu * 1e3 / runs;
+    state.counters["cpu_ratio"] = referenceCpu / commandCpu;
 }
 
 BENCHMARK(ExpansionPacked)->Unit(benchmark::kMillisecond);
