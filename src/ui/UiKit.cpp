@@ -56,7 +56,13 @@ void ShrinkToFit::lateUpdate() {
     // Measured only at a steady scale: a pop-up scaling in draws its texts at odd sizes.
     const Vec2 scale = node().lossyScale();
     // A text scaled to nothing (a button before its pop-in) draws at no size worth measuring.
-    if (std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f) return;
+    // Its steady scale starts again from there: a pop-up opening along the curve it closed on
+    // passes the scale seen before it vanished, and that frame's size is still the one drawn
+    // at nothing.
+    if (std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f) {
+        lastScale = {};
+        return;
+    }
     if (std::abs(scale.x - lastScale.x) > 1e-4f || std::abs(scale.y - lastScale.y) > 1e-4f) {
         lastScale = scale;
         return;

@@ -1,6 +1,8 @@
 #include "DailySpinFixture.h"
 #include "localisation/LocalizeManager.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/render/RenderTarget.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "support/Golden.h"
 
 namespace tt::ui::test {
@@ -12,6 +14,20 @@ protected:
     DailySpinGolden() {
         width = 720;
         height = 1280;
+    }
+    // A touch on the middle of a node as it is drawn, through the scene's input.
+    bool tap(platform::Node& root, std::string_view name) {
+        platform::Node* n = root.findInDescendants(name);
+        auto* rect = n ? n->getComponent<platform::RectTransform>() : nullptr;
+        if (!rect) return false;
+        platform::Vec2 corners[4];
+        rect->worldCorners(corners);
+        const platform::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+        app->scene().input().touchDown(0, middle);
+        frames(1);
+        app->scene().input().touchUp(0, middle);
+        frames(1);
+        return true;
     }
     void expectPicture(const std::string& what) {
         platform::SurfacePtr frame = app->target().readPixels();
@@ -62,6 +78,24 @@ TEST_P(DailySpinGolden, TheTutorialMatchesItsPicture) {
     localize->setCurrentLanguge(GetParam());
     openCalendar();
     seconds(0.5f);
+    ASSERT_TRUE(click(ui->TutorialDailyChallengePanelUI()->node(), "ButtonNext"));
+    seconds(0.7f);
+    expectPicture("daily_tutorial");
+}
+
+// Closed and opened again from the calendar's help button (tapped through the input, as a
+// player does: the pop-up is drawn once at nothing before it grows), it grows back along the
+// curve it shrank on; its title and Next keep their sizes, so it is the same picture.
+TEST_P(DailySpinGolden, TheTutorialOpenedAgainMatchesTheSamePicture) {
+    localize->setCurrentLanguge(GetParam());
+    openCalendar();
+    seconds(0.5f);
+    ASSERT_TRUE(tap(ui->TutorialDailyChallengePanelUI()->node(), "ButtonX"));
+    seconds(0.7f);
+    ASSERT_FALSE(ui->TutorialDailyChallengePanelUI()->node().activeInHierarchy());
+    ASSERT_TRUE(tap(calendar().node(), "ButtonHelp"));
+    seconds(0.5f);
+    ASSERT_TRUE(ui->TutorialDailyChallengePanelUI()->node().activeInHierarchy());
     ASSERT_TRUE(click(ui->TutorialDailyChallengePanelUI()->node(), "ButtonNext"));
     seconds(0.7f);
     expectPicture("daily_tutorial");
