@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <string>
 
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -48,7 +50,10 @@ GameBoard::GameBoard(platform::Scene& scene, platform::RenderTarget& target,
     bgSprite.visible = bgSprite.texture() != nullptr;
     backgroundScale = &bg.addComponent<SpriteAutoScale>(
         *cameraComponent, options.themeId, [this](int theme) { return loadThemePicture(theme); });
-    fitter->onResized = [this](float) { backgroundScale->Scale(); };
+    fitter->onResized = [this](float) {
+        backgroundScale->Scale();
+        logTubeCentres();
+    };
 
     boardRoot = &scene.createNode("Board");
     auto shelfFile = resources.picture(platform::ResourcePath("SkinGamePlay/Shelf"));
@@ -315,6 +320,33 @@ void GameBoard::SetInsetSource(const void* owner, std::function<ScreenInsets()> 
         fitter->SetInsetSource(owner, std::move(source));
     else
         fitter->RemoveInsetSource(owner);
+}
+
+// Where each tube's touch area is centred, in screen pixels from the top left, each time the
+// camera comes to rest on a new fit (a level's start, a banner or a bar changing the free
+// part, an extra tube): where a scripted player taps, and what a bug report can quote.
+void GameBoard::logTubeCentres() {
+    const CameraAutoScale& fit = fitter->state();
+    if (fit.cameraSize() != fit.targetCameraSize() || records.empty()) return;
+    std::vector<std::pair<int, Vec2>> centres;
+    for (const auto& [view, record] : records) {
+        const BeakerController* tube = ViewOf(*view);
+        if (!tube || !tube->bound()) continue;
+        const platform::Vec3 at = tube->node().worldPosition();
+        centres.emplace_back(tube->index(), cameraComponent->worldToScreen({at.x, at.y}));
+    }
+    std::sort(centres.begin(), centres.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const float height = static_cast<float>(scene.screen().height);
+    std::string line;
+    for (const auto& [index, p] : centres) {
+        if (!line.empty()) line += ' ';
+        line += std::to_string(index) + ':' + std::to_string(std::lround(p.x)) + ',' +
+                std::to_string(std::lround(height - p.y));
+    }
+    if (line == loggedCentres) return;
+    loggedCentres = line;
+    platform::log().info("tubes at {}", line);
 }
 
 int GameBoard::TubeAt(Vec2 screenPoint) const {

@@ -92,6 +92,7 @@ public:
 
 private:
     void placeHand(platform::Node& hand, int tube, float below);
+    void logTubeCentres();
     platform::Vec3 handPointFor(int tube, float below) const;
 
     // One loaded skin and the pool template of its views.
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<device::PoolTemplate> unitTemplate;
     std::map<const TubeView*, PooledBeaker*> records;
     std::vector<const TubeView*> order;
+    std::string loggedCentres;
 
     platform::Camera* cameraComponent = nullptr;
     CameraAutoScaleComponent* fitter = nullptr;
