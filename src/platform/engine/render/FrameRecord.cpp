@@ -1,5 +1,6 @@
 #include "platform/engine/render/FrameRecord.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/engine/render/RenderTarget.h"
@@ -61,6 +62,8 @@ void FrameRecord::triangles(const Texture* texture, const TriangleBatch& batch) 
     c.indexCount = static_cast<std::uint32_t>(batch.indices.size());
     vertices_.insert(vertices_.end(), batch.vertices.begin(), batch.vertices.end());
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    c.opaqueColours = std::all_of(batch.vertices.begin(), batch.vertices.end(),
+                                  [](const SDL_Vertex& v) { return v.color.a == 255; });
     mix(batch.vertices.data(), batch.vertices.size() * sizeof(SDL_Vertex));
     mix(batch.indices.data(), batch.indices.size() * sizeof(int));
 }
@@ -87,12 +90,24 @@ void FrameRecord::replay(RenderTarget& target) const {
     for (const Command& c : commands_) {
         SDL_Texture* t = c.texture != nullptr ? c.texture->sdl() : nullptr;
         if (c.kind == Kind::Triangles) {
+            // An opaque picture under opaque vertex colours blends to itself: write it, which
+            // the software renderer does texel by texel instead of through its generic blender.
             if (c.texture != nullptr && c.texture->opaque()) {
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // edges and tints still blend
+                SDL_SetTextureBlendMode(t, c.opaqueColours ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND);
+            }
+            // Flat opaque colour over an opaque frame likewise; blending a flat triangle costs a
+            // scratch surface of its bounding box, filled and then blitted.
+            const bool write = t == nullptr && clear_.a == 255 && c.opaqueColours;
+            if (write) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             }
             SDL_RenderGeometry(renderer, t, vertices_.data() + c.firstVertex,
                                static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
                                static_cast<int>(c.indexCount));
+            if (write) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            }
             continue;
         }
         SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);

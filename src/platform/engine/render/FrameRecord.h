@@ -40,6 +40,7 @@ private:
         double angle = 0.0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Color colour{};
+        bool opaqueColours = false;  // triangles: every vertex at full alpha
     };
     void mix(const void* data, std::size_t bytes);
     void mix(std::uint64_t value);

@@ -32,6 +32,46 @@ std::vector<Vec2> clipBelow(std::span<const Vec2> p, float y) {
     return out.size() >= 3 ? out : std::vector<Vec2>{};
 }
 
+namespace {
+
+// The area of clipBelow(p, y) without building it: the same corners in the same order summed
+// the same way, so the bisection below lands on exactly the same height.
+float areaBelow(std::span<const Vec2> p, float y) {
+    Vec2 first{};
+    Vec2 prev{};
+    std::size_t count = 0;
+    float sum = 0.0f;
+    auto add = [&](Vec2 v) {
+        if (count == 0) {
+            first = v;
+        } else {
+            sum += Vec2::cross(prev, v);
+        }
+        prev = v;
+        ++count;
+    };
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Vec2 a = p[i];
+        const Vec2 b = p[(i + 1) % p.size()];
+        const bool aIn = a.y <= y;
+        const bool bIn = b.y <= y;
+        if (aIn) {
+            add(a);
+        }
+        if (aIn != bIn) {
+            const float t = (y - a.y) / (b.y - a.y);
+            add(Vec2::lerp(a, b, t));
+        }
+    }
+    if (count < 3) {
+        return 0.0f;
+    }
+    sum += Vec2::cross(prev, first);
+    return std::fabs(sum) * 0.5f;
+}
+
+}  // namespace
+
 float levelForArea(std::span<const Vec2> p, float area) {
     if (p.size() < 3) {
         return 0.0f;
@@ -52,8 +92,7 @@ float levelForArea(std::span<const Vec2> p, float area) {
     // The filled area grows monotonically with the height: bisect.
     for (int i = 0; i < 40; ++i) {
         const float mid = 0.5f * (low + high);
-        const std::vector<Vec2> below = clipBelow(p, mid);
-        if (polygonArea(below) < area) {
+        if (areaBelow(p, mid) < area) {
             low = mid;
         } else {
             high = mid;
