@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -139,6 +140,17 @@ TEST(GameWindow, StartUpLogsTheDriversAndKeepsSoundNoiseOffStderr) {
     const bool sound = text.find("[info] audio driver ") != std::string::npos;
     const bool silent = text.find("[info] no sound device (") != std::string::npos;
     EXPECT_TRUE(sound != silent) << text;
+    // Without a graphics device the window is drawn by SDL's own software renderer, as the
+    // offscreen pictures are, instead of through a software GL stack.
+    std::error_code ec;
+    bool device = std::filesystem::exists("/dev/nvidia0", ec);
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        device = device || name.starts_with("renderD") || name.starts_with("card");
+    }
+    EXPECT_NE(std::string::npos,
+              text.find(device ? "[info] renderer " : "[info] renderer software (no graphics device)"))
+        << text;
 }
 
 }  // namespace

@@ -29,6 +29,22 @@ bool allOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
+void Texture::upload() const {
+    // Let go of the source first: whatever happens, this is tried once.
+    const std::function<SurfacePtr()> draw = std::move(source);
+    source = nullptr;
+    SurfacePtr surface = draw();
+    if (!surface || owner == nullptr) {
+        return;
+    }
+    handle = SDL_CreateTextureFromSurface(owner, surface.get());
+    if (handle == nullptr) {
+        return;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    isOpaque = allOpaque(surface.get());
+}
+
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || surface == nullptr) {
         return nullptr;

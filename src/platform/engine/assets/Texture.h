@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <SDL.h>
+
+#include "platform/engine/assets/Picture.h"
 
 namespace tt::platform {
 
@@ -14,6 +17,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(SDL_Texture* texture, int width, int height, bool opaque = false)
         : handle(texture), w(width), h(height), isOpaque(opaque), number(nextSerial()) {}
+    // Drawn the first time it is shown: the pictures of screens that never open take no
+    // memory. `draw` must give a width x height picture; when it gives none the texture
+    // shows nothing.
+    Texture(SDL_Renderer* renderer, int width, int height, std::function<SurfacePtr()> draw)
+        : handle(nullptr),
+          w(width),
+          h(height),
+          isOpaque(false),
+          number(nextSerial()),
+          owner(renderer),
+          source(std::move(draw)) {}
     ~Texture() {
         if (handle != nullptr) {
             SDL_DestroyTexture(handle);
@@ -22,12 +36,21 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    SDL_Texture* sdl() const { return handle; }
+    // Null when there is nothing to draw.
+    SDL_Texture* sdl() const {
+        if (source) upload();
+        return handle;
+    }
     int width() const { return w; }
     int height() const { return h; }
     // Every texel has full alpha: drawn untinted, it can skip blending (much cheaper on the
     // software renderer, e.g. for full-screen backgrounds).
-    bool opaque() const { return isOpaque; }
+    bool opaque() const {
+        if (source) upload();
+        return isOpaque;
+    }
+    // Whether the picture is in the renderer yet (a texture drawn when first shown is not).
+    bool uploaded() const { return !source; }
     // Unique for the process's lifetime: tells two textures apart even at one address.
     std::uint64_t serial() const { return number; }
 
@@ -35,11 +58,15 @@ public:
     static std::shared_ptr<Texture> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
 private:
-    SDL_Texture* handle;
+    void upload() const;
+
+    mutable SDL_Texture* handle;
     int w;
     int h;
-    bool isOpaque;
+    mutable bool isOpaque;
     std::uint64_t number;
+    SDL_Renderer* owner = nullptr;
+    mutable std::function<SurfacePtr()> source;
 
     static std::uint64_t nextSerial() {
         static std::atomic<std::uint64_t> next{1};

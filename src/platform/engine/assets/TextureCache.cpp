@@ -41,10 +41,19 @@ TexturePtr TextureCache::getSvgText(std::string_view name, std::string_view svgT
     if (auto found = entries.find(key); found != entries.end()) {
         return found->second;
     }
-    SurfacePtr surface = rasteriseSvg(svgText, width, height);
-    if (!surface && loggedFailures.insert("svgtext:" + std::string(name)).second)
-        log().error("drawn picture {} cannot be rasterised", name);
-    TexturePtr texture = Texture::fromSurface(renderer, surface.get());
+    auto rasterise = [text = std::string(svgText), name = std::string(name), width, height]() {
+        SurfacePtr surface = rasteriseSvg(text, width, height);
+        if (!surface) log().error("drawn picture {} cannot be rasterised", name);
+        return surface;
+    };
+    TexturePtr texture;
+    if (width > 0 && height > 0) {
+        // The size is known: rasterise when first shown.
+        texture = std::make_shared<Texture>(renderer, width, height, std::move(rasterise));
+    } else {
+        SurfacePtr surface = rasterise();
+        texture = Texture::fromSurface(renderer, surface.get());
+    }
     entries.emplace(key, texture);
     return texture;
 }

@@ -89,6 +89,9 @@ void FrameRecord::replay(RenderTarget& target) const {
     target.beginArea(clear_);
     for (const Command& c : commands_) {
         SDL_Texture* t = c.texture != nullptr ? c.texture->sdl() : nullptr;
+        if (c.texture != nullptr && t == nullptr) {
+            continue;  // a picture that could not be drawn shows nothing
+        }
         if (c.kind == Kind::Triangles) {
             // An opaque picture under opaque vertex colours blends to itself: write it, which
             // the software renderer does texel by texel instead of through its generic blender.
@@ -98,7 +101,7 @@ void FrameRecord::replay(RenderTarget& target) const {
             }
             // Flat opaque colour over an opaque frame likewise; blending a flat triangle costs a
             // scratch surface of its bounding box, filled and then blitted.
-            const bool write = t == nullptr && clear_.a == 255 && c.opaqueColours;
+            const bool write = c.texture == nullptr && clear_.a == 255 && c.opaqueColours;
             if (write) {
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             }

@@ -1,8 +1,31 @@
 #include "platform/engine/render/RenderTarget.h"
 
+#include <filesystem>
+
 #include "platform/engine/render/WindowFit.h"
+#include "platform/foundation/log/Log.h"
 
 namespace tt::platform {
+namespace {
+
+// A graphics device the GL drivers could use. Without one, an "accelerated" renderer is a
+// software GL stack (Mesa's llvmpipe: some 90 MB of driver, compiler and threads) drawing what
+// SDL's own software renderer draws from the same calls, and which the offscreen pictures use.
+bool hasGraphicsDevice() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) {
+        return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
     : renderer(renderer),
@@ -48,12 +71,23 @@ std::unique_ptr<RenderTarget> RenderTarget::createForWindow(SDL_Window* window, 
     if (vsync) {
         flags |= SDL_RENDERER_PRESENTVSYNC;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is the caller's choice.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = (asked == nullptr || *asked == '\0') && !hasGraphicsDevice();
+    if (software && SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+        // Else SDL opens a trial GL context to choose how to show the window's pixels.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, flags);
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
         return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        log().info("renderer {}{}", info.name, software ? " (no graphics device)" : "");
     }
     return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, nullptr, window));
 }
@@ -146,10 +180,11 @@ void RenderTarget::present() {
 }
 
 void RenderTarget::drawTriangles(const Texture* texture, const TriangleBatch& batch) {
-    if (batch.empty()) {
+    SDL_Texture* t = texture != nullptr ? texture->sdl() : nullptr;
+    if (batch.empty() || (texture != nullptr && t == nullptr)) {
         return;
     }
-    SDL_RenderGeometry(renderer, texture != nullptr ? texture->sdl() : nullptr,
+    SDL_RenderGeometry(renderer, t,
                        batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                        batch.indices.data(), static_cast<int>(batch.indices.size()));
 }
