@@ -27,7 +27,51 @@ bool allOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// Tinted copies are made for pictures up to this many texels (a liquid's shading strip).
+constexpr int kTintableTexels = 64 * 64;
+
+SurfacePtr keepForTinting(SDL_Surface* surface, bool opaque) {
+    if (!opaque || surface->w * surface->h > kTintableTexels) {
+        return nullptr;
+    }
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
 }  // namespace
+
+SDL_Texture* Texture::tinted(SDL_Color colour) const {
+    if (source) upload();
+    if (!pixels || owner == nullptr || colour.a != 255) {
+        return nullptr;
+    }
+    const Uint32 key = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    if (auto found = tints.find(key); found != tints.end()) {
+        return found->second;
+    }
+    SurfacePtr copy(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_Texture* made = nullptr;
+    if (copy) {
+        SDL_LockSurface(copy.get());
+        for (int y = 0; y < copy->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * copy->pitch);
+            for (int x = 0; x < copy->w; ++x) {
+                const Uint32 p = row[x];
+                const Uint32 r = ((p >> 16) & 0xff) * colour.r / 255;
+                const Uint32 g = ((p >> 8) & 0xff) * colour.g / 255;
+                const Uint32 b = (p & 0xff) * colour.b / 255;
+                row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+            }
+        }
+        SDL_UnlockSurface(copy.get());
+        made = SDL_CreateTextureFromSurface(owner, copy.get());
+    }
+    if (made != nullptr) {
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    }
+    tints.emplace(key, made);
+    return made;
+}
 
 void Texture::upload() const {
     // Let go of the source first: whatever happens, this is tried once.
@@ -43,6 +87,7 @@ void Texture::upload() const {
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     isOpaque = allOpaque(surface.get());
+    pixels = keepForTinting(surface.get(), isOpaque);
 }
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -54,7 +99,11 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(texture, surface->w, surface->h, allOpaque(surface));
+    const bool opaque = allOpaque(surface);
+    auto out = std::make_shared<Texture>(texture, surface->w, surface->h, opaque);
+    out->owner = renderer;
+    out->pixels = keepForTinting(surface, opaque);
+    return out;
 }
 
 }  // namespace tt::platform

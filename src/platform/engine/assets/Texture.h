@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <SDL.h>
@@ -29,6 +30,9 @@ public:
           owner(renderer),
           source(std::move(draw)) {}
     ~Texture() {
+        for (const auto& [colour, tint] : tints) {
+            SDL_DestroyTexture(tint);
+        }
         if (handle != nullptr) {
             SDL_DestroyTexture(handle);
         }
@@ -51,6 +55,11 @@ public:
     }
     // Whether the picture is in the renderer yet (a texture drawn when first shown is not).
     bool uploaded() const { return !source; }
+    // A small opaque picture multiplied by an opaque colour the way the software renderer
+    // tints texels (each channel times the colour's, divided by 255, rounded down), made once
+    // per colour: drawn untinted it gives the very pixels the tinted draw gives, without the
+    // renderer's per-pixel tinting. Null for other pictures.
+    SDL_Texture* tinted(SDL_Color colour) const;
     // Unique for the process's lifetime: tells two textures apart even at one address.
     std::uint64_t serial() const { return number; }
 
@@ -67,6 +76,8 @@ private:
     std::uint64_t number;
     SDL_Renderer* owner = nullptr;
     mutable std::function<SurfacePtr()> source;
+    mutable SurfacePtr pixels;  // kept for tinting: small opaque pictures only
+    mutable std::map<Uint32, SDL_Texture*> tints;
 
     static std::uint64_t nextSerial() {
         static std::atomic<std::uint64_t> next{1};

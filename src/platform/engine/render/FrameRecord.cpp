@@ -64,6 +64,11 @@ void FrameRecord::triangles(const Texture* texture, const TriangleBatch& batch) 
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
     c.opaqueColours = std::all_of(batch.vertices.begin(), batch.vertices.end(),
                                   [](const SDL_Vertex& v) { return v.color.a == 255; });
+    const SDL_Color first = batch.vertices.front().color;
+    c.oneColour = std::all_of(batch.vertices.begin(), batch.vertices.end(), [&](const SDL_Vertex& v) {
+        return v.color.r == first.r && v.color.g == first.g && v.color.b == first.b &&
+               v.color.a == first.a;
+    });
     mix(batch.vertices.data(), batch.vertices.size() * sizeof(SDL_Vertex));
     mix(batch.indices.data(), batch.indices.size() * sizeof(int));
 }
@@ -86,6 +91,7 @@ void FrameRecord::copy(const Texture* texture, const SDL_Rect& source, const SDL
 
 void FrameRecord::replay(RenderTarget& target) const {
     SDL_Renderer* renderer = target.sdl();
+    const bool software = target.software();
     target.beginArea(clear_);
     for (const Command& c : commands_) {
         SDL_Texture* t = c.texture != nullptr ? c.texture->sdl() : nullptr;
@@ -105,9 +111,23 @@ void FrameRecord::replay(RenderTarget& target) const {
             if (write) {
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             }
-            SDL_RenderGeometry(renderer, t, vertices_.data() + c.firstVertex,
-                               static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
-                               static_cast<int>(c.indexCount));
+            const SDL_Vertex* vertices = vertices_.data() + c.firstVertex;
+            if (software && c.texture != nullptr && c.oneColour && c.opaqueColours) {
+                // The software renderer tints texel by texel through its generic blender; a
+                // small opaque picture tinted once per colour and drawn plain is the same.
+                const SDL_Color colour = vertices->color;
+                SDL_Texture* tinted = colour.r == 255 && colour.g == 255 && colour.b == 255
+                                          ? nullptr
+                                          : c.texture->tinted(colour);
+                if (tinted != nullptr) {
+                    untinted_.assign(vertices, vertices + c.vertexCount);
+                    for (SDL_Vertex& v : untinted_) v.color = {255, 255, 255, 255};
+                    t = tinted;
+                    vertices = untinted_.data();
+                }
+            }
+            SDL_RenderGeometry(renderer, t, vertices, static_cast<int>(c.vertexCount),
+                               indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
             if (write) {
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             }

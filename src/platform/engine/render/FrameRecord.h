@@ -41,6 +41,7 @@ private:
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Color colour{};
         bool opaqueColours = false;  // triangles: every vertex at full alpha
+        bool oneColour = false;      // triangles: every vertex the same colour
     };
     void mix(const void* data, std::size_t bytes);
     void mix(std::uint64_t value);
@@ -50,6 +51,7 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    mutable std::vector<SDL_Vertex> untinted_;
     std::uint64_t hash_ = 0;
 };
 

@@ -34,6 +34,9 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Win
       textureCache(std::make_unique<TextureCache>(renderer)),
       textRenderer(std::make_unique<TextRenderer>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    softwareRenderer = surface != nullptr || (SDL_GetRendererInfo(renderer, &info) == 0 &&
+                                              (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 RenderTarget::~RenderTarget() {

@@ -29,6 +29,8 @@ public:
 
     SDL_Renderer* sdl() const { return renderer; }
     bool headless() const { return surface != nullptr; }
+    // Drawn by SDL's software renderer (offscreen, or a window without a graphics device).
+    bool software() const { return softwareRenderer; }
     // The drawing area in pixels: the whole output (the drawable size of a high-DPI window), or
     // with the letterbox on and an output wider than portrait, the portrait column in its middle.
     int pixelWidth() const;
@@ -63,6 +65,7 @@ private:
     SDL_Surface* surface;  // headless target, owned
     SDL_Window* window;    // not owned
     bool letterbox = false;
+    bool softwareRenderer = false;
     std::unique_ptr<TextureCache> textureCache;
     std::unique_ptr<TextRenderer> textRenderer;
 };
