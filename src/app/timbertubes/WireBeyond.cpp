@@ -38,6 +38,8 @@ void WireBeyond(GameWiring& wiring) {
     });
     comfort.parLine = [&comfort, &pars, &wiring]() -> std::optional<std::string> {
         if (!comfort.showPar) return std::nullopt;
+        // A skipped level was not played to its end: there are no moves to set against par.
+        if (!wiring.session.manager().IsSolved()) return std::nullopt;
         const std::optional<int> par = pars.ForLevel(wiring.table.GetCurrentMode());
         if (!par) return std::nullopt;
         const int moves = static_cast<int>(wiring.session.manager().history().size());
