@@ -43,10 +43,10 @@ constexpr const char* kSpinButton = "180 515";     // Free spin, then Spin by vi
 constexpr const char* kVideoClose = "325 40";      // a rewarded video's close, once it has paid
 
 // The middle of a calendar cell: the grid starts in the column of the month's first weekday,
-// its cells 44 px apart from the first column's (48, 285).
-std::string dayCell(int day) {
+// its cells 44 px apart from the first column's (48, top).
+std::string dayCell(int day, int top = 285) {
     const int slot = kFirstWeekday + day - 1;
-    return std::to_string(48 + 44 * (slot % 7)) + " " + std::to_string(285 + 44 * (slot / 7));
+    return std::to_string(48 + 44 * (slot % 7)) + " " + std::to_string(top + 44 * (slot / 7));
 }
 
 std::string at(double seconds, const std::string& action) {
@@ -247,30 +247,57 @@ TEST_F(DailySpinJourney, TodaysLevelWonFromHomeStarsTheDayAndStaysWonAfterAResta
 // A missed day, chosen on the calendar, is played after a video when the remote setting asks
 // for one; its win stars that day and moves the daily levels on.
 TEST_F(DailySpinJourney, AMissedDayIsPlayedByVideoAndStarredWhenWon) {
-    set("KEY_FINISH_TUT_DAILY_CHALLENEGE", "1");
-    set("VIDEO_PLAY_DAILY_CHALLENGE_MISS", "1");
-    set("KEY_DAILY_CHALLENGE_DATA", R"({"monthChallenges":[{"year":2026,"month":7,"days":[4]}]})",
-        "text");
-    const json before = daily();
-    ASSERT_TRUE(before.value("todayComplete", false)) << before.dump();
-    ASSERT_EQ(before.value("dayDailyChallenge", -1), 1);
-    // The calendar, the 3rd, and its video (5 s, then closed) before the level.
-    const std::string opening = at(1.0, std::string("tap ") + kHomeDaily) +
-                                at(2.2, "tap " + dayCell(3)) +
-                                at(2.8, std::string("tap ") + kCalendarPlay) +
-                                at(8.8, std::string("tap ") + kVideoClose);
-    std::string script;
-    const double won = winDaily(script, opening, 10.0);
-    play(script + at(won + 3.0, std::string("tap ") + kDailyClaim) + at(won + 8.0, "quit"));
-    EXPECT_TRUE(matches("daily_missed_won_calendar_360x640"));
-    EXPECT_EQ(countOf("\"Ads_Reward_Earn\""), 1);
-    const json after = daily();
-    EXPECT_EQ(after.value("dayDailyChallenge", -1), 2);
-    const json record = json::parse(
-        json::parse(tool({"store", "get", "KEY_DAILY_CHALLENGE_DATA"}).out).get<std::string>());
-    std::vector<int> days = record["monthChallenges"][0]["days"].get<std::vector<int>>();
-    std::sort(days.begin(), days.end());
-    EXPECT_EQ(days, (std::vector<int>{3, 4})) << record.dump();
+    // Over a banner, home and the calendar keep their pages above its strip (the calendar's
+    // middle 25 px up, its bottom 50 px up), and the board fits above it too.
+    const struct {
+        const char* name;
+        bool banner;
+        const char* homeDaily;
+        int gridTop;
+        const char* playByVideo;
+        const char* golden;
+    } cases[] = {
+        {"no banner", false, kHomeDaily, 285, kCalendarPlay, "daily_missed_won_calendar_360x640"},
+        {"banner", true, "180 420", 260, "180 528", "daily_missed_won_calendar_banner_360x640"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(saves.path());
+        fs::create_directories(saves.path());
+        ASSERT_TRUE(
+            tt::test::PresetRewardedOnly(TT_TUBES_BINARY, saves.path(), scratch.path()));
+        set("LEVEL_UNLOCK", "25");
+        if (c.banner) {
+            set("MIN_LEVEL_NOT_BANNER", "3");
+            set("ADS_STANDIN_FILL_RATE_BANNER", "1", "float");
+        }
+        set("KEY_FINISH_TUT_DAILY_CHALLENEGE", "1");
+        set("VIDEO_PLAY_DAILY_CHALLENGE_MISS", "1");
+        set("KEY_DAILY_CHALLENGE_DATA",
+            R"({"monthChallenges":[{"year":2026,"month":7,"days":[4]}]})", "text");
+        const json before = daily();
+        ASSERT_TRUE(before.value("todayComplete", false)) << before.dump();
+        ASSERT_EQ(before.value("dayDailyChallenge", -1), 1);
+        // The calendar, the 3rd, and its video (5 s, then closed) before the level.
+        const std::string opening = at(1.0, std::string("tap ") + c.homeDaily) +
+                                    at(2.2, "tap " + dayCell(3, c.gridTop)) +
+                                    at(2.8, std::string("tap ") + c.playByVideo) +
+                                    at(8.8, std::string("tap ") + kVideoClose);
+        std::string script;
+        const double won = winDaily(script, opening, 10.0);
+        play(script + at(won + 3.0, std::string("tap ") + kDailyClaim) + at(won + 8.0, "quit"));
+        EXPECT_TRUE(matches(c.golden));
+        EXPECT_EQ(countOf("\"Ads_Reward_Earn\""), 1);
+        const json after = daily();
+        EXPECT_EQ(after.value("dayDailyChallenge", -1), 2);
+        const json record = json::parse(
+            json::parse(tool({"store", "get", "KEY_DAILY_CHALLENGE_DATA"}).out).get<std::string>(),
+            nullptr, false);
+        ASSERT_TRUE(record.is_object());
+        std::vector<int> days = record["monthChallenges"][0]["days"].get<std::vector<int>>();
+        std::sort(days.begin(), days.end());
+        EXPECT_EQ(days, (std::vector<int>{3, 4})) << record.dump();
+    }
 }
 
 // The free spin from home: the wheel lands and pays its slot once, even when its button is
