@@ -64,7 +64,13 @@ SDL_Texture* Texture::tinted(SDL_Color colour) const {
             }
         }
         SDL_UnlockSurface(copy.get());
-        made = SDL_CreateTextureFromSurface(owner, copy.get());
+        // Drawn plain into a window of another format, the renderer converts every texel
+        // through its generic path: hold the tinted copy in the window's format.
+        SDL_Window* window = SDL_RenderGetWindow(owner);
+        if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+            copy.reset(SDL_ConvertSurfaceFormat(copy.get(), SDL_PIXELFORMAT_RGB888, 0));
+        }
+        if (copy) made = SDL_CreateTextureFromSurface(owner, copy.get());
     }
     if (made != nullptr) {
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
