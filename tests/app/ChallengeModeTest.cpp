@@ -1,7 +1,8 @@
 // The challenge modes end to end: the real game, headless with fixed steps, played by a script
 // from its own start-up. The first win of campaign level 20 announces the modes; its Challenge
 // button opens the challenge screen, where a level is bought with coins and won against the
-// clock with hints; the win and the reward are in the saves after a restart. A second run lets
+// clock with hints; the challenge victory screen's Claim pays the reward; the win and the
+// reward are in the saves after a restart. A second run lets
 // the clock run out: No thanks goes back to the screen, then a video buys the bonus minutes.
 
 #include <filesystem>
@@ -30,6 +31,7 @@ constexpr const char* kFirstTileBuy = "70 363";         // tile of level 1: its 
 constexpr const char* kFirstTilePlay = "70 365";        // and, once bought, its Play button
 constexpr const char* kOutOfTimeAdd = "180 385";        // the out-of-time pop-up's video button
 constexpr const char* kOutOfTimeNoThanks = "180 440";
+constexpr const char* kVictoryClaim = "180 453";        // the challenge victory's plain Claim
 
 class ChallengeMode : public testing::Test {
 protected:
@@ -69,6 +71,13 @@ protected:
         script << "48.0 tap " << kAnnouncedChallenge << "\n";
         return 49.5;
     }
+    // Then normal level 1 bought and played; returns when its hints may start.
+    static double playFirstLevel(std::ostringstream& script) {
+        const double at = reachChallengeScreen(script);
+        script << at << " tap " << kFirstTileBuy << "\n"
+               << at + 1.0 << " tap " << kFirstTilePlay << "\n";
+        return at;
+    }
     void SetUp() override {
         // The privacy question was answered at an earlier start, and no ad fills.
         ASSERT_TRUE(tt::test::PresetNoAds(TT_TUBES_BINARY, saves.path(), scratch.path()));
@@ -81,12 +90,27 @@ protected:
     tt::test::TempDir saves, scratch;
 };
 
+// The win effect, then the challenge victory screen: its reward shows, the doubled claim pops
+// first and the plain Claim 3 s later; nothing is paid before a claim.
+TEST_F(ChallengeMode, AWinOpensTheChallengeVictoryScreen) {
+    std::ostringstream script;
+    const double at = playFirstLevel(script);
+    hints(script, at + 2.5, 22);
+    play(script.str(), at + 51.0, "victory.png");
+    EXPECT_EQ(text("CHALLENGE_COMPLETE_NORMAL"), "\"1\"\n");
+    EXPECT_EQ(number("COIN_IN_GAME"), 0) << "50 paid for the level, no claim yet";
+    SDL_Surface* picture = IMG_Load((scratch / "victory.png").string().c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(tt::test::matchesGolden(picture, "challenge_victory_360x640"));
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(ChallengeMode, ALevelBoughtAndWonAgainstTheClockStaysWonAfterARestart) {
     std::ostringstream script;
-    const double at = reachChallengeScreen(script);
-    script << at << " tap " << kFirstTileBuy << "\n" << at + 1.0 << " tap " << kFirstTilePlay << "\n";
+    const double at = playFirstLevel(script);
     hints(script, at + 2.5, 22);
-    play(script.str(), at + 52.0, "won.png");
+    script << at + 51.5 << " tap " << kVictoryClaim << "\n";
+    play(script.str(), at + 58.0, "won.png");
     EXPECT_EQ(number("LEVEL_UNLOCK"), 21);
     EXPECT_EQ(text("CHALLENGE_UNLOCK_NORMAL"), "\"1\"\n");
     EXPECT_EQ(text("CHALLENGE_COMPLETE_NORMAL"), "\"1\"\n");
@@ -107,8 +131,7 @@ TEST_F(ChallengeMode, ALevelBoughtAndWonAgainstTheClockStaysWonAfterARestart) {
 TEST_F(ChallengeMode, OutOfTimeGoesBackToTheChallengeScreen) {
     set("TIME_MODE_CHALLENGE", 3);
     std::ostringstream script;
-    const double at = reachChallengeScreen(script);
-    script << at << " tap " << kFirstTileBuy << "\n" << at + 1.0 << " tap " << kFirstTilePlay << "\n";
+    const double at = playFirstLevel(script);
     // Three seconds later the time is up; a tap on the video button finds none to show.
     script << at + 5.5 << " tap " << kOutOfTimeAdd << "\n"
            << at + 6.5 << " tap " << kOutOfTimeNoThanks << "\n";

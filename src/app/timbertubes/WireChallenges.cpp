@@ -1,10 +1,8 @@
 // Start-up wiring of the challenge modes: their progress and settings, the two mode objects,
-// the screen the home and out-of-time screens open, and the win's way to the victory screen.
+// the screen the home and out-of-time screens open, and the victory screen's unlock prompt.
 #include <memory>
 
-#include "ads/AdHooks.h"
 #include "app/timbertubes/GameWiring.h"
-#include "economy/DataCoinManager.h"
 #include "modes/ChallengeData.h"
 #include "modes/ChallengeModes.h"
 #include "modes/ModeTable.h"
@@ -17,48 +15,6 @@
 namespace tt::app {
 
 namespace {
-
-// The seam to the challenge victory screen: until VictoryModeChallengePanel is built, a
-// challenge win pays its reward here and goes back to the challenge screen, the way that
-// screen's claim will; the campaign's and the daily entries go to the game's victory flow.
-class ChallengeVictoryStandIn : public modes::VictoryFlow {
-public:
-    ChallengeVictoryStandIn(modes::VictoryFlow& flow, modes::ModeTable& table,
-                            economy::DataCoinManager& wallet, modes::ChallengeData& challenges,
-                            ui::ScreenServices& services)
-        : flow(flow), table(table), wallet(wallet), challenges(challenges), services(services) {}
-
-    ui::UIManager* ui = nullptr;
-
-    void ActiveVictoryPanel(int playedLevel, std::function<void()> close) override {
-        flow.ActiveVictoryPanel(playedLevel, std::move(close));
-    }
-    void ActiveVictoryDailyChallengePanel(std::function<void()> close) override {
-        flow.ActiveVictoryDailyChallengePanel(std::move(close));
-    }
-    void ActiveVictoryModeChallengePanel(std::function<void()> close) override {
-        wallet.AddCoinCountUp(challenges.Reward(), core::EarnSourceFrom::Win);
-        table.GetCurrentMode().ClearLevel();
-        if (ui) {
-            ui->ActiveGameplayPanel(false);
-            ui->ActiveHomePanel(true);
-            ui->ActiveChallengeModePanel(true);
-        }
-        // A challenge win always asks for the interstitial.
-        if (services.interstitial) {
-            services.interstitial->ShowInterstitial("victory", std::move(close));
-        } else if (close) {
-            close();
-        }
-    }
-
-private:
-    modes::VictoryFlow& flow;
-    modes::ModeTable& table;
-    economy::DataCoinManager& wallet;
-    modes::ChallengeData& challenges;
-    ui::ScreenServices& services;
-};
 
 // The victory screen's challenge-unlock prompt is the announcement pop-up: its No thanks
 // continues the victory flow.
@@ -85,9 +41,8 @@ void WireChallenges(GameWiring& wiring) {
     challenges.SetModeTable(&wiring.table);
     wiring.services.Provide<modes::ChallengeData>(&challenges);
     if (!wiring.victory) return;
-    auto& victory = wiring.Keep<ChallengeVictoryStandIn>(*wiring.victory, wiring.table,
-                                                         wiring.wallet, challenges,
-                                                         wiring.services);
+    // A challenge win goes to the challenge victory screen (its claim pays the reward).
+    modes::VictoryFlow& victory = *wiring.victory;
 
     play::PlayAnalytics& analytics = wiring.analytics;
     const modes::LevelTextSource& texts = wiring.texts;
@@ -101,8 +56,7 @@ void WireChallenges(GameWiring& wiring) {
     });
 
     GameWiring* kept = &wiring;
-    wiring.onScreens.push_back([&victory, kept](ui::UIManager& ui) {
-        victory.ui = &ui;
+    wiring.onScreens.push_back([kept](ui::UIManager& ui) {
         ui.services().Provide<ui::UnlockChallengePrompt>(&kept->Keep<UnlockPrompt>(ui));
         // Giving a level up on time-out, and the home screen's challenge button, land here.
         ui.services().openChallengeModeScreen = [&ui] {
