@@ -7,11 +7,10 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/foundation/log/Log.h"
 #include "ui/GameplayPanel.h"
 #include "ui/Popup.h"
+#include "ui/TapReach.h"
 #include "ui/UIManager.h"
 
 namespace tt::ui {
@@ -45,17 +44,7 @@ void EscapeKey::update() {
 }
 
 bool EscapeKey::Reaches(platform::Node& target) const {
-    if (scene() == nullptr || !target.activeInHierarchy()) return false;
-    auto* rect = target.getComponent<platform::RectTransform>();
-    if (rect == nullptr) return false;
-    platform::Vec2 corners[4];
-    rect->worldCorners(corners);
-    const platform::Vec2 middle{(corners[0].x + corners[2].x) * 0.5f,
-                                (corners[0].y + corners[2].y) * 0.5f};
-    platform::Graphic* hit = scene()->events().raycastUi(middle);
-    for (platform::Node* n = hit ? &hit->node() : nullptr; n != nullptr; n = n->parent())
-        if (n == &target) return true;
-    return false;
+    return scene() != nullptr && TapReaches(*scene(), target);
 }
 
 std::string EscapeKey::Press() {

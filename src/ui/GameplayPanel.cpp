@@ -15,6 +15,7 @@
 #include "sdk/game/GameSignals.h"
 #include "ui/PauseOwners.h"
 #include "ui/ScreenServices.h"
+#include "ui/TapReach.h"
 #include "ui/UIManager.h"
 #include "ui/UiKit.h"
 #include "ui/UiText.h"
@@ -533,16 +534,7 @@ play::ScreenInsets GameplayPanel::CoveredInsets() const {
 }
 
 bool GameplayPanel::TapReaches(Node& target) const {
-    if (!isActiveAndEnabled() || !target.activeInHierarchy() || scene() == nullptr) return false;
-    auto* rect = target.getComponent<RectTransform>();
-    if (rect == nullptr) return false;
-    Vec2 corners[4];
-    rect->worldCorners(corners);
-    const Vec2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    Graphic* hit = scene()->events().raycastUi(middle);
-    for (Node* n = hit ? &hit->node() : nullptr; n != nullptr; n = n->parent())
-        if (n == &target) return true;
-    return false;
+    return isActiveAndEnabled() && scene() != nullptr && ui::TapReaches(*scene(), target);
 }
 
 bool GameplayPanel::PressByKey(play::PlayAction action) {

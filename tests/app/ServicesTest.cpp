@@ -175,6 +175,8 @@ TEST_F(Services, AnUnreachableConfigurationSourceChangesNothing) {
 }
 
 TEST_F(Services, WinningLevelThreeWritesItsEventsToTheAnalyticsFile) {
+    // The privacy question was answered at an earlier start (its answer is an event too).
+    set("GDPR_Consent", "1", "int");
     auto played = game({"--fixed-step", "--level", "3", "--autoplay", "1"});
     ASSERT_EQ(0, played.exitCode) << played.out << played.err;
     std::vector<nlohmann::json> events;

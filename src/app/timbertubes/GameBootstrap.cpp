@@ -28,6 +28,7 @@
 #include "platform/foundation/store/CheckedStore.h"
 #include "play/PlayAnalytics.h"
 #include "play/view/GameSession.h"
+#include "ui/AutoplayScreens.h"
 #include "ui/GameScreens.h"
 #include "ui/GameplayPanel.h"
 #include "ui/UiText.h"
@@ -115,10 +116,6 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     auto started = [&](bool built) {
         if (!built) levelUnavailable();
     };
-    victory.SetWithoutScreens([&](int played) {
-        if (quitting) return;
-        started(table.PlayNextCampaignLevel(played, data.isWatchTutorial));
-    });
     session.shortcuts().SetSkipAction([&] { table.SkipLevel(); });
     session.shortcuts().SetRestartAction([&] { session.manager().Restart(); });
 
@@ -171,43 +168,38 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
     WireDevice(wiring);
     WireBeyond(wiring);
     WireAds(wiring);
-    std::unique_ptr<ui::GameScreens> screens;
-    if (options.autoplayLevels == 0) {
-        screens = ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
-        levelUnavailable = [&] {
-            screens->ui->ActiveGameplayPanel(false);
-            screens->ui->ActiveHomePanel(true);
-            screens->ui->ShowNoti("level_unavailable");
-        };
-        for (auto& step : wiring.onScreens) step(*screens->ui);
-        session.hud().SetVisible(false);  // the gameplay screen names the level itself
-        if (screens->stock) session.shortcuts().SetStock(*screens->stock);
-        // Keys press the screen's buttons, so they follow exactly the buttons' rules.
-        session.shortcuts().SetButtons(screens->ui->GameplayPanelUI());
-        if (options.startLevel > 0) {
-            const bool built = table.StartAtLevel(options.startLevel);
-            if (!built) platform::log().error("The campaign level could not be set up");
-            showLevel();
-            screens->ui->StartPlaying();
-            started(built);
-        }
-    }
-
-    // The autoplay has no screens: a win goes straight on to the next level.
-    if (!screens) {
-        const bool built = options.startLevel > 0 ? table.StartAtLevel(options.startLevel)
-                                                  : table.ContinueCampaign();
-        if (!built) {
-            platform::log().error("The campaign level could not be set up");
-            session.hud().ShowBanner(session.hud().TextFor("level_unavailable"));
-        }
+    // The screens over the board; the autoplay too plays through them, as a player would.
+    std::unique_ptr<ui::GameScreens> screens =
+        ui::AttachGameScreens(app.scene(), &app.target().textures(), services);
+    levelUnavailable = [&] {
+        screens->ui->ActiveGameplayPanel(false);
+        screens->ui->ActiveHomePanel(true);
+        screens->ui->ShowNoti("level_unavailable");
+    };
+    for (auto& step : wiring.onScreens) step(*screens->ui);
+    session.hud().SetVisible(false);  // the gameplay screen names the level itself
+    if (screens->stock) session.shortcuts().SetStock(*screens->stock);
+    // Keys press the screen's buttons, so they follow exactly the buttons' rules.
+    session.shortcuts().SetButtons(screens->ui->GameplayPanelUI());
+    if (options.startLevel > 0) {
+        const bool built = table.StartAtLevel(options.startLevel);
+        if (!built) platform::log().error("The campaign level could not be set up");
         showLevel();
+        screens->ui->StartPlaying();
+        started(built);
     }
 
+    ui::AutoplayScreens* player = nullptr;
     if (options.autoplayLevels > 0) {
-        session.SetAutoplay(options.autoplayLevels, [&] {
-            quitting = true;
-            app.requestQuit();
+        player = &ui::AutoplayScreens::Attach(*screens->ui);
+        // An ad's close button, once the ad lets it show.
+        player->AddOverlayButton("AdService/ButtonClose");
+        // The last win's victory is played through too: its screens, Next and the next board.
+        session.SetAutoplay(options.autoplayLevels, [player, &quitting, &app] {
+            player->QuitAfterVictory([&quitting, &app] {
+                quitting = true;
+                app.requestQuit();
+            });
         });
     }
     AutoplayBudget budget;
@@ -218,23 +210,22 @@ int runCampaign(platform::Application& app, platform::KeyValueStore& saves,
             failedSaves = store.failures();
             toldFailing = true;
             platform::log().error("progress could not be saved; playing on");
-            if (screens)
-                screens->ui->ShowNoti("save_failed");
-            else
-                session.hud().ShowBanner(session.hud().TextFor("save_failed"));
+            screens->ui->ShowNoti("save_failed");
         } else if (toldFailing && !store.failing()) {
             toldFailing = false;
             platform::log().info("saves work again");
-            if (!screens) session.hud().HideBanner();
         }
     };
     int runCode = app.run([&](platform::Application& running) {
         tellSaves();
         if (options.autoplayLevels == 0 || quitting) return;
-        if (budget.Overrun(running.scene().time().time(), session.autoplayWins(),
+        // Real time: a pop-up that holds the game still would stop the game's clock.
+        if (budget.Overrun(running.scene().time().unscaledTime(), session.autoplayWins(),
                            session.manager())) {
             std::cerr << "timbertubes: autoplay did not win level " << table.GetCurrentLevel()
-                      << " within its " << budget.allowed() << " s of game time\n";
+                      << " and play through its victory within its " << budget.allowed()
+                      << " s (last tap: " << (player->taps() > 0 ? player->lastTap() : "none")
+                      << ")\n";
             code = 1;
             running.requestQuit();
         }

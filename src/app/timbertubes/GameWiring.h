@@ -61,7 +61,7 @@ struct GameWiring {
     localisation::LocalizeManager& localize;
     ui::ScreenServices& services;  // copied into the panel manager right after the Wire calls
 
-    // Run once the screens exist, in order (a run without screens, the autoplay, skips them).
+    // Run once the screens exist, in order.
     std::vector<std::function<void(ui::UIManager&)>> onScreens;
 
     // Makes an object that lives until the run ends (after the screens are gone).

@@ -140,7 +140,7 @@ void WireAds(GameWiring& w) {
 
     auto& host = service.node().addComponent<ads::AdsHost>(service, mediation, policy, &appOpen);
     host.bannerPixels = [&app](int pixels) { app.setBottomReserve(pixels); };
-    // Ads run only with the screens: the autoplay has none to show them over.
+    // The ads need the screens: the privacy panel asks, the notices tell.
     w.onScreens.push_back([&](ui::UIManager& ui) {
         // The privacy panel asks; it logs the answer through the consent hooks below.
         mediation.hooks.askConsent = [&ui](std::function<void()> agree,
