@@ -6,6 +6,7 @@
 #include "platform/engine/assets/TextureCache.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/Canvas.h"
 #include "ui/UiText.h"
 
 namespace tt::ui {
@@ -53,20 +54,22 @@ void ShrinkToFit::lateUpdate() {
     Text* t = node().getComponent<Text>();
     auto* rect = node().getComponent<RectTransform>();
     if (!t || !rect || t->wrap) return;
-    // Measured only at a steady scale: a pop-up scaling in draws its texts at odd sizes.
+    // Measured only at a steady scale, so that the last drawing was made at the scale of now:
+    // a pop-up scaling in draws its texts at odd sizes.
     const Vec2 scale = node().lossyScale();
-    // A text scaled to nothing (a button before its pop-in) draws at no size worth measuring.
-    // Its steady scale starts again from there: a pop-up opening along the curve it closed on
-    // passes the scale seen before it vanished, and that frame's size is still the one drawn
-    // at nothing.
-    if (std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f) {
-        lastScale = {};
-        return;
-    }
     if (std::abs(scale.x - lastScale.x) > 1e-4f || std::abs(scale.y - lastScale.y) > 1e-4f) {
         lastScale = scale;
         return;
     }
+    // A text scaled well below its canvas (a button before its pop-in, or held there) is drawn
+    // at a pixel or two, which measures far too wide: it would stay shrunk for good. Noting the
+    // scale first means a pop-up opening along the curve it closed on is not taken as steady
+    // when it passes the scale seen before it vanished.
+    const auto* canvas = node().getComponentInParent<Canvas>();
+    const Vec2 full = canvas ? canvas->node().lossyScale() : Vec2{1.0f, 1.0f};
+    if (std::abs(scale.x) < 0.5f * std::abs(full.x) || std::abs(scale.y) < 0.5f * std::abs(full.y) ||
+        std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f)
+        return;
     if (t->text() != fitted) {
         fitted = t->text();
         t->fontSize = baseSize;

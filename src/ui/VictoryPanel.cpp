@@ -483,7 +483,12 @@ bool VictoryPanel::ShowUnlockBar(const WeakRef<ProgressionBar>& ref,
     }
     bar->node().setActive(true);
     bar->SetData(step.y, levelPlay, levelPlay - 1, {});
-    if (Text* t = bar->titleProcess.get()) t->setText(LocalizeFormat("reach_level_x", step.y));
+    // Localised as every label is, so the title takes the language's face too.
+    if (Text* t = bar->titleProcess.get()) {
+        auto* label = t->node().getComponent<LocalizedLabel>();
+        if (label == nullptr) label = &ui.kit().localize(*t, "reach_level_x");
+        label->SetLocalize([level = step.y] { return LocalizeFormat("reach_level_x", level); });
+    }
     Node* holder = (skin ? slotSkinUnlock : themeUnlock).get();
     auto* catalogue = ui.services().Find<economy::Skin_Theme_Data>();
     if (!holder) return true;

@@ -93,6 +93,26 @@ TEST_F(VictoryFlowTest, AFirstWinOfLevelTwoGrowsNextAfterTheChestStep) {
     EXPECT_EQ(textOf(victory().textNextLevel), text("level_x", 3));
 }
 
+// Next's label keeps its size when its button comes back to rest after frames drawn at a
+// sliver of its scale (a pop-in at its start, or held there): a label drawn at a pixel or two
+// measures far too wide, and measuring it then shrank it to 10 units for good.
+TEST_F(VictoryFlowTest, NextsLabelKeepsItsSizeThroughAPopInHeldAtASliver) {
+    win(2);
+    throughWinEffect();
+    seconds(2.5f);
+    Node& next = node("ButtonNext");
+    Text* label = next.findInDescendants("Text")->getComponent<Text>();
+    ASSERT_NEAR(label->renderedFontSize(), 50.0f, 1.0f);
+    for (float sliver : {0.002f, 0.01f, 0.05f}) {
+        SCOPED_TRACE(sliver);
+        next.setLocalScale({sliver, sliver, 1.0f});
+        frames(6);
+        next.setLocalScale({1.0f, 1.0f, 1.0f});
+        frames(4);
+        EXPECT_NEAR(label->renderedFontSize(), 50.0f, 1.0f);
+    }
+}
+
 TEST_F(VictoryFlowTest, WinCoinsComeOnlyForAFirstOnlineWinAndOnlyWhenSet) {
     struct Case {
         const char* name;
