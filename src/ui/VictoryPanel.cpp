@@ -7,6 +7,7 @@
 #include "economy/Skin_Theme_Data.h"
 #include "platform/engine/assets/TextureCache.h"
 #include "sdk/game/GameLog.h"
+#include "ui/AnimationButtonWood.h"
 #include "ui/CardRewardPamel.h"
 #include "ui/ChestRewardPanel.h"
 #include "economy/DataCoinManager.h"
@@ -18,6 +19,7 @@
 #include "play/GamePlayManager.h"
 #include "ui/GameplayPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
+#include "ui/SmoothUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiArt.h"
 #include "ui/UiKit.h"
@@ -165,7 +167,11 @@ VictoryPanel& VictoryPanel::Build(UIManager& ui, Node& root) {
     });
     panel.buttonNext = next.handle();
 
-    Node& challenge = kit.node(board, "ButtonChallenge", {0.0f, 0.0f}, {110, 110}, {20, 150});
+    // The challenge and skin buttons pop in one after the other when they show.
+    Node& side = kit.fill(board, "SideButtons");
+    auto& sidePopIn = side.addComponent<SmoothUI>();
+    panel.sideButtons = side.handle();
+    Node& challenge = kit.node(side, "ButtonChallenge", {0.0f, 0.0f}, {110, 110}, {20, 150});
     kit.picture(challenge, "ui-round-amber-110", art::round(110, art::ButtonTone::Amber), 110, 110,
                 true);
     Node& cup = kit.node(challenge, "Icon", {0.5f, 0.5f}, {70, 70}, {0, 4});
@@ -173,9 +179,10 @@ VictoryPanel& VictoryPanel::Build(UIManager& ui, Node& root) {
     kit.button(challenge, [self] {
         if (VictoryPanel* p = self.get()) p->OnClickChallenge();
     });
+    AnimationButtonWood::Attach(challenge);
     panel.buttonChallenge = challenge.handle();
 
-    Node& skin = kit.node(board, "ButtonSkin", {1.0f, 0.0f}, {110, 110}, {-20, 150});
+    Node& skin = kit.node(side, "ButtonSkin", {1.0f, 0.0f}, {110, 110}, {-20, 150});
     kit.picture(skin, "ui-round-amber-110", art::round(110, art::ButtonTone::Amber), 110, 110,
                 true);
     Node& tube = kit.node(skin, "Icon", {0.5f, 0.5f}, {70, 70}, {0, 4});
@@ -183,7 +190,9 @@ VictoryPanel& VictoryPanel::Build(UIManager& ui, Node& root) {
     kit.button(skin, [self] {
         if (VictoryPanel* p = self.get()) p->OnClickSkin();
     });
+    AnimationButtonWood::Attach(skin);
     panel.buttonSkin = skin.handle();
+    sidePopIn.items = {panel.buttonChallenge, panel.buttonSkin};
 
     Node& back = kit.node(root, "ButtonBackToHome", {0.0f, 1.0f}, {100, 100}, {80, -80});
     kit.picture(back, "ui-round-wood-100", art::round(100, art::ButtonTone::Wood), 100, 100, true);
@@ -192,6 +201,7 @@ VictoryPanel& VictoryPanel::Build(UIManager& ui, Node& root) {
     kit.button(back, [self] {
         if (VictoryPanel* p = self.get()) p->OnClickBack();
     });
+    AnimationButtonWood::Attach(back);
     panel.buttonBackToHome = back.handle();
     return panel;
 }
@@ -277,8 +287,7 @@ void VictoryPanel::onEnable() {
 
     ui.ActiveGameplayPanel(false);
     setShown(title, false);
-    setShown(buttonChallenge, false);
-    setShown(buttonSkin, false);
+    setShown(sideButtons, false);
     // Back waits for Next: leaving before the rewards are committed would lose them.
     setShown(buttonBackToHome, false);
     TweenManager& tweens = scene()->tweens();
@@ -574,8 +583,7 @@ void VictoryPanel::ShowNext() {
     const economy::DataManager* data = ui.services().data;
     const int unlockChallenge = levelUnlockChallengeNormal();
     if (unlockChallenge < levelUnlock()) {
-        setShown(buttonChallenge, true);
-        setShown(buttonSkin, true);
+        setShown(sideButtons, true);
     }
     if (data && levelPlay == unlockChallenge && data->isPlayLastLevelUnlock &&
         data->REMOVE_STEP_COIN_IN_REWARD_CARD() > 0) {

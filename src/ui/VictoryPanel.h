@@ -66,6 +66,7 @@ public:
     platform::Colour colorBgStart = platform::Colour::fromBytes(255, 196, 120);
     float timeColorBg = 1.0f;
     platform::NodeHandle buttonBackToHome, buttonNext, buttonChallenge, buttonSkin;
+    platform::NodeHandle sideButtons;  // holds the challenge and skin buttons
     platform::WeakRef<AnimationText> animationText;
     platform::NodeHandle title;
     platform::NodeHandle offLine;

@@ -5,6 +5,7 @@
 #include "ui/AnimationText.h"
 #include "ui/ProgressionWinPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
+#include "ui/SmoothUI.h"
 #include "ui/VictoryDailyChallengePanel.h"
 #include "ui/VictoryModeChallengePanel.h"
 #include "ui/VictoryPanel.h"
@@ -356,6 +357,58 @@ TEST_F(VictoryFlowTest, TheChallengeVictoryPaysItsDoubledRewardOnce) {
         EXPECT_FALSE(ui->IsShown("VictoryModeChallengePanel"));
         EXPECT_EQ(challengeScreens, 1);
         EXPECT_EQ(clearedLevels, 1);
+    }
+}
+
+// Past the challenge modes' level the challenge and skin buttons show with Next, popping in
+// one after the other; the wooden buttons bounce to 0.95 of their size for 0.05 s when tapped.
+TEST_F(VictoryFlowTest, TheSideButtonsPopInOneAfterTheOtherAndBounceWhenTapped) {
+    win(25);
+    throughWinEffect();
+    Node& side = node("SideButtons");
+    EXPECT_FALSE(side.activeSelf());
+    int waited = 0;
+    while (!side.activeInHierarchy() && waited++ < 60 * 20) frames(1);
+    ASSERT_TRUE(side.activeInHierarchy());
+    Node& challenge = node("ButtonChallenge");
+    Node& skin = node("ButtonSkin");
+    seconds(0.8f);
+    EXPECT_NEAR(challenge.localScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(skin.localScale().x, 0.0f) << "the second waits 0.1 s after the first";
+    seconds(0.9f);
+    EXPECT_NEAR(skin.localScale().x, 1.0f, 1e-3f);
+
+    ASSERT_TRUE(skin.getComponent<Button>()->click());
+    seconds(0.05f);
+    EXPECT_NEAR(skin.localScale().x, 0.95f, 1e-3f);
+    seconds(0.05f);
+    EXPECT_NEAR(skin.localScale().x, 1.0f, 1e-3f);
+}
+
+// Three items one by one: 0.8 s each with 0.1 s between, so the last is full at 2.6 s; all at
+// once they are full at 0.8 s. Every enable starts them from nothing again.
+TEST_F(VictoryFlowTest, AStaggeredPopInOfThreeEndsAfterTwoPointSixSeconds) {
+    for (bool oneByOne : {true, false}) {
+        SCOPED_TRACE(oneByOne);
+        Node& group = app->scene().createNode("Group", &ui->root());
+        group.setActive(false);
+        auto& smooth = group.addComponent<SmoothUI>();
+        smooth.oneByOne = oneByOne;
+        std::vector<Node*> items;
+        for (int i = 0; i < 3; ++i) {
+            items.push_back(&app->scene().createNode("Item", &group));
+            smooth.items.push_back(items.back()->handle());
+        }
+        for (int opening = 0; opening < 2; ++opening) {
+            group.setActive(true);
+            for (Node* item : items) EXPECT_EQ(item->localScale().x, 0.0f);
+            seconds(oneByOne ? 2.55f : 0.75f);
+            EXPECT_TRUE(app->scene().tweens().isTweening(group));
+            seconds(0.05f);
+            for (Node* item : items) EXPECT_NEAR(item->localScale().x, 1.0f, 1e-3f);
+            group.setActive(false);
+        }
+        app->scene().destroy(group);
     }
 }
 
