@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "UiFixture.h"
+#include "device/audio/AudioManager.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "economy/Skin_Theme_Data.h"
 #include "platform/foundation/net/Reachability.h"
 #include "ui/CardRewardPamel.h"
@@ -34,11 +36,22 @@ protected:
             wallet->setClaimEffects(overlay);
             data->setClaimEffects(overlay);
         }
+        // The shipped clips on the silent backend, which records what would be heard.
+        audio = std::make_unique<device::AudioManager>(store, *output, *resources);
+        ui->services().audio = audio.get();
     }
 
     void TearDown() override {
         unsetenv(std::string(Reachability::kOverrideVariable).c_str());
         UiFixture::TearDown();
+        audio.reset();
+    }
+    // How often a sound file of that name was started.
+    int heard(std::string_view file) const {
+        int n = 0;
+        for (const auto& record : output->played())
+            if (std::filesystem::path(record.name).filename() == file) ++n;
+        return n;
     }
     // The device's connection, as both the screen and the progression rules see it.
     static void setOnline(bool on) {
@@ -70,6 +83,8 @@ protected:
 
     std::unique_ptr<Resources> resources;
     std::unique_ptr<economy::Skin_Theme_Data> catalogue;
+    std::unique_ptr<AudioSystem> output = AudioSystem::silent();
+    std::unique_ptr<device::AudioManager> audio;
     Reachability network;
     int ratePrompts = 0;
 };
@@ -101,7 +116,9 @@ TEST_F(VictoryRewardsTest, TheEighthCountedWinOpensTheChestAndCommitsItAtTheClai
     EXPECT_EQ(store.getInt("numberProcessChestWin", -1), 7) << "nothing committed before the claim";
     ChestRewardPanel& chest = *victory().ChestPanel();
     EXPECT_EQ(chest.dataRewardChest.dataResources.size(), 2u);
+    EXPECT_EQ(heard("chest_open.wav"), 0);
     seconds(3.5f);
+    EXPECT_EQ(heard("chest_open.wav"), 1) << "the lid opens with its sound, once";
     ASSERT_TRUE(chest.buttonClaim->activeSelf());
     EXPECT_FALSE(chest.buttonX2->activeSelf());
     ASSERT_TRUE(click(chest.node(), "ButtonClaim"));

@@ -109,9 +109,23 @@ SoundClip spin() {
         track.addMarimba(at, 1250.0 * random.uniform(0.95, 1.05), 0.5, 0.02);
         track.addNoise(at, 0.012, 0.12, 3000.0, 0.002, 0.008, random);
     }
-    track.addGlass(kTurn, noteHz(88), 0.4, 0.5);  // E6
+    track.addGlass(kTurn, noteHz(88), 0.4, 0.5);         // E6
     track.addGlass(kTurn + 0.06, noteHz(95), 0.3, 0.6);  // B6
     return finish("spin", "Sound", track, 0.5, 0.3);
+}
+
+// A wooden chest opening: the latch knocks twice, the lid swings up with a soft creak of
+// air, and the treasure inside rings out in a rising glint.
+SoundClip chestOpen() {
+    Track track(kRate, 1.6);
+    SynthRandom random(512u);
+    track.addMarimba(0.0, 420.0, 0.7, 0.05);  // the latch
+    track.addMarimba(0.07, 330.0, 0.6, 0.06);
+    track.addNoise(0.12, 0.32, 0.2, 900.0, 0.1, 0.15, random);  // the lid swinging up
+    track.addMarimba(0.42, 180.0, 0.5, 0.12);                   // the lid against its stop
+    const double glint[] = {84, 88, 91, 96};                    // C6 E6 G6 C7
+    for (int i = 0; i < 4; ++i) track.addGlass(0.48 + i * 0.08, noteHz(glint[i]), 0.22, 0.5);
+    return finish("chest_open", "Sound", track, 0.55, 0.3);
 }
 
 // Eight bars at 80 beats a minute (24 s): plucked bass, marimba broken chords, a sparse glass
@@ -175,6 +189,7 @@ std::vector<SoundClip> makeSoundBank(int maxPour) {
     clips.push_back(coin());
     clips.push_back(victory());
     clips.push_back(spin());
+    clips.push_back(chestOpen());
     clips.push_back(music());
     return clips;
 }
@@ -182,7 +197,8 @@ std::vector<SoundClip> makeSoundBank(int maxPour) {
 std::vector<std::string> soundClipNames(int maxPour) {
     std::vector<std::string> names;
     for (int units = 1; units <= maxPour; ++units) names.push_back("pour_" + std::to_string(units));
-    for (const char* name : {"select", "extra_tube", "undo", "click", "coin", "victory", "spin", "music"})
+    for (const char* name : {"select", "extra_tube", "undo", "click", "coin", "victory", "spin",
+                             "chest_open", "music"})
         names.emplace_back(name);
     return names;
 }
@@ -208,6 +224,7 @@ std::string soundManifest(int maxPour) {
            "  \"coin\": \"Sound/coin\",\n"
            "  \"victory\": \"Sound/victory\",\n"
            "  \"spin\": \"Sound/spin\",\n"
+           "  \"chest_open\": \"Sound/chest_open\",\n"
            "  \"musicMain\": \"Sound/music\",\n"
            "  \"musicGamePlay\": \"Sound/music\",\n"
            "  \"groups\": {\"Music\": [\"Sound/music\"], \"Sound\": " +

@@ -11,6 +11,8 @@
 //   click             the soft button click
 //   coin              a coin claim
 //   victory           the win jingle
+//   spin              the lucky wheel turning and stopping
+//   chest_open        a reward chest opening
 //   music             the background loop, for the menu and the gameplay player alike
 
 #include <filesystem>
