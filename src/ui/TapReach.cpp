@@ -1,9 +1,9 @@
 #include "ui/TapReach.h"
 
-#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace tt::ui {
