@@ -1,8 +1,9 @@
 #pragma once
 
-// A coin display (the coin button of a screen, the claim overlay's counter). It registers with
-// the wallet each time it is enabled; registering again only moves it to the end of the list
-// (the end is where flying coins go). Destroying it removes it, whichever goes first.
+// A coin display (the balance on a screen, the claim overlay's counter). It registers with the
+// wallet each time it is enabled, one entry per display; registering a flight target again
+// moves it to the end of the list (the end is where flying coins go). Destroying it removes
+// it, whichever goes first.
 
 #include <memory>
 #include <vector>

@@ -122,12 +122,17 @@ int DataCoinManager::displayTarget() const {
     return COIN_IN_GAME() - heldTotal();
 }
 
-void DataCoinManager::RegisterCoinDisplay(CoinDisplay& display) {
+void DataCoinManager::RegisterCoinDisplay(CoinDisplay& display, bool flightTarget) {
     auto& list = displays->displays;
-    std::erase(list, &display);
     if (auto previous = display.registeredIn.lock(); previous && previous != displays)
         std::erase(previous->displays, &display);
-    list.push_back(&display);
+    const bool listed = std::find(list.begin(), list.end(), &display) != list.end();
+    if (flightTarget) {
+        std::erase(list, &display);
+        list.push_back(&display);
+    } else if (!listed) {
+        list.insert(list.begin(), &display);
+    }
     display.registeredIn = displays;
     display.ShowCoin(countUp.shown());
 }

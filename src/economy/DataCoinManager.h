@@ -51,8 +51,10 @@ public:
     // callback (a free item); a negative price is refused without the callback or the panel.
     bool SubCoin(std::function<void()> callback, int value, EarnSourceFrom earnCoinFrom);
 
-    // Coin displays: register on every enable (no duplicates); removed when destroyed.
-    void RegisterCoinDisplay(CoinDisplay& display);
+    // Coin displays: register on every enable, one entry per display; removed when destroyed.
+    // A flight target moves to the end of the list, where flying coins go; a screen's own
+    // balance joins at the front once and keeps its place, so it never takes the flights.
+    void RegisterCoinDisplay(CoinDisplay& display, bool flightTarget = true);
     void UnregisterCoinDisplay(CoinDisplay& display);
     const std::vector<CoinDisplay*>& listButtonCoin() const { return displays->displays; }
 

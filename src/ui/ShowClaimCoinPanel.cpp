@@ -29,9 +29,9 @@ Vec3 toVec3(economy::Position3 p) {
 
 }  // namespace
 
-ButtonCoin& ButtonCoin::Build(UIManager& ui, Node& node) {
+ButtonCoin& ButtonCoin::Build(UIManager& ui, Node& node, bool flightTarget) {
     const UiKit& kit = ui.kit();
-    auto& display = node.addComponent<ButtonCoin>(ui.services().wallet);
+    auto& display = node.addComponent<ButtonCoin>(ui.services().wallet, flightTarget);
     Node& back = kit.fill(node, "Back");
     kit.picture(back, "ui-coin-display-220", art::shade(220, 70), 220, 70);
     Node& coin = kit.node(node, "Icon", {0.0f, 0.5f}, {64, 64}, {30, 0});
@@ -43,8 +43,8 @@ ButtonCoin& ButtonCoin::Build(UIManager& ui, Node& node) {
 
 void ButtonCoin::onEnable() {
     UpdateAmountOfCoin();
-    // Registering again moves this display to the end of the list, where flying coins go.
-    if (wallet) wallet->RegisterCoinDisplay(*this);
+    // Registering again moves a flight target to the end of the list, where flying coins go.
+    if (wallet) wallet->RegisterCoinDisplay(*this, flightTarget);
 }
 
 void ButtonCoin::UpdateAmountOfCoin() {

@@ -27,14 +27,17 @@ class ShowClaimCoinPanel;
 // A coin display: the balance, refreshed by the wallet on every change of it.
 class ButtonCoin : public platform::Component, public economy::CoinDisplay {
 public:
-    explicit ButtonCoin(economy::DataCoinManager* wallet) : wallet(wallet) {}
-    // Builds the display (a coin and the balance on a dark pill) under node.
-    static ButtonCoin& Build(UIManager& ui, platform::Node& node);
+    explicit ButtonCoin(economy::DataCoinManager* wallet, bool flightTarget = true)
+        : flightTarget(flightTarget), wallet(wallet) {}
+    // Builds the display (a coin and the balance on a dark pill) under node. A screen's own
+    // balance is no flight target: the claim overlay's display stays where coins fly.
+    static ButtonCoin& Build(UIManager& ui, platform::Node& node, bool flightTarget = true);
 
     void UpdateAmountOfCoin();
     void ShowCoin(int value) override;
 
     platform::WeakRef<platform::Text> numberCoin;
+    const bool flightTarget;
 
 protected:
     void onEnable() override;

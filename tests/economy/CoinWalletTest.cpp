@@ -248,6 +248,23 @@ TEST_F(Wallet, DisplaysRegisterOnceMoveToTheEndAndLeaveWhenDestroyed) {
     EXPECT_TRUE(coins.listButtonCoin().empty());
 }
 
+// A screen's own balance (home, a level) joins the list once and keeps its place however often
+// it shows, so the claim overlay's display stays the target of flying coins.
+TEST_F(Wallet, AScreensBalanceNeverTakesTheFlyingCoins) {
+    Display overlay, home, level;
+    coins.RegisterCoinDisplay(overlay);
+    for (int enable = 0; enable < 3; ++enable) {
+        coins.RegisterCoinDisplay(home, false);
+        coins.RegisterCoinDisplay(level, false);
+    }
+    EXPECT_EQ(coins.listButtonCoin(), (std::vector<CoinDisplay*>{&level, &home, &overlay}));
+    coins.RegisterCoinDisplay(overlay);
+    EXPECT_EQ(coins.listButtonCoin().back(), &overlay);
+    coins.COIN_IN_GAME(12);
+    EXPECT_EQ(home.shown.back(), 12);
+    EXPECT_EQ(level.shown.back(), 12);
+}
+
 TEST(WalletLifetime, DisplayOutlivingTheWalletIsSafe) {
     MemoryStore store;
     Display display;
