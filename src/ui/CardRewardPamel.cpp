@@ -95,15 +95,11 @@ CardRewardPamel& CardRewardPamel::Build(UIManager& ui, Node& root) {
 
     auto pill = [&](const char* name, float y, art::ButtonTone tone, const char* key,
                     std::function<void()> onClick) -> Node& {
-        Node& b = kit.node(root, name, {0.5f, 0.5f}, {360, 100}, {0, y});
-        kit.picture(b, std::string("victory-card-") + name,
-                    art::pill(360, 100, tone), 360, 100, true);
-        Node& t = kit.node(b, "Text", {0.5f, 0.5f}, {300, 70}, {0, 4});
-        Text& label = kit.text(t, 40.0f, Colour::white());
-        if (key) kit.localize(label, key);
-        kit.button(b, std::move(onClick));
-        b.setActive(false);
-        return b;
+        CaptionPill b = captionPill(ui, root, name, {0.5f, 0.5f}, {360, 100}, {0, y}, tone,
+                                    {300, 70}, 40.0f, std::move(onClick));
+        if (key) kit.localize(*b.caption, key);
+        b.button->setActive(false);
+        return *b.button;
     };
     panel.buttonEquip = pill("ButtonEquip", -300, art::ButtonTone::Green, "use", [self] {
                             if (auto* p = self.get()) p->EquipAndClose();
@@ -125,16 +121,9 @@ CardRewardPamel& CardRewardPamel::Build(UIManager& ui, Node& root) {
     panel.buttonClaim = pill("ButtonClaim", -300, art::ButtonTone::Amber, "claim", [self] {
                             if (auto* p = self.get()) p->ClaimCard(1);
                         }).handle();
-    Node& late = kit.node(root, "ButtonClaimLate", {0.5f, 0.5f}, {240, 50}, {0, -420});
-    Node& lateText = kit.fill(late, "Text");
-    Text& lateLabel = kit.text(lateText, 28.0f, colours::kCream);
-    kit.localize(lateLabel, "no_thanks");
-    lateLabel.setRaycastTarget(true);
-    kit.button(late, [self] {
-        if (auto* p = self.get()) p->ClaimCard(1);
-    });
-    late.setActive(false);
-    panel.buttonClaimLate = late.handle();
+    panel.buttonClaimLate = lateClaimButton(ui, root, -420, [self] {
+                                if (auto* p = self.get()) p->ClaimCard(1);
+                            }).handle();
     return panel;
 }
 

@@ -114,42 +114,26 @@ ChestRewardPanel& ChestRewardPanel::Build(UIManager& ui, Node& root) {
         panel.chestItems.push_back(&item);
     }
 
-    auto button = [&](const char* name, float y, art::ButtonTone tone, float width,
-                      std::function<void()> onClick) -> Node& {
-        Node& b = kit.node(root, name, {0.5f, 0.5f}, {width, 100}, {0, y});
-        kit.picture(b, "ui-pill-" + std::to_string(static_cast<int>(tone)) + "-" +
-                           std::to_string(static_cast<int>(width)),
-                    art::pill(static_cast<int>(width), 100, tone), static_cast<int>(width), 100,
-                    true);
-        kit.button(b, std::move(onClick));
-        b.setActive(false);
-        return b;
-    };
-    Node& x2 = button("ButtonX2", -330, art::ButtonTone::Green, 380, [self] {
-        if (auto* p = self.get()) p->OnClickX2();
-    });
-    Node& video = kit.node(x2, "Icon", {0.0f, 0.5f}, {60, 60}, {56, 4});
+    CaptionPill x2 = captionPill(ui, root, "ButtonX2", {0.5f, 0.5f}, {380, 100}, {0, -330},
+                                 art::ButtonTone::Green, {260, 70}, 40.0f, [self] {
+                                     if (auto* p = self.get()) p->OnClickX2();
+                                 });
+    x2.caption->node().setLocalPosition({30.0f, 4.0f, 0.0f});
+    kit.localize(*x2.caption, "claim_x", [] { return LocalizeFormat("claim_x", 2); });
+    Node& video = kit.node(*x2.button, "Icon", {0.0f, 0.5f}, {60, 60}, {56, 4});
     kit.picture(video, "ui-offer-icon-video", art::icon(art::Icon::Video, 64), 64, 64);
-    Node& x2Text = kit.node(x2, "Text", {0.5f, 0.5f}, {260, 70}, {30, 4});
-    kit.localize(kit.text(x2Text, 40.0f, Colour::white()), "claim_x",
-                 [] { return LocalizeFormat("claim_x", 2); });
-    panel.buttonX2 = x2.handle();
-    Node& claim = button("ButtonClaim", -330, art::ButtonTone::Amber, 320, [self] {
-        if (auto* p = self.get()) p->ClaimChest(1);
-    });
-    Node& claimText = kit.node(claim, "Text", {0.5f, 0.5f}, {280, 70}, {0, 4});
-    kit.localize(kit.text(claimText, 42.0f, Colour::white()), "claim");
-    panel.buttonClaim = claim.handle();
-    Node& late = kit.node(root, "ButtonClaimLate", {0.5f, 0.5f}, {240, 50}, {0, -450});
-    Node& lateText = kit.fill(late, "Text");
-    Text& lateLabel = kit.text(lateText, 28.0f, colours::kCream);
-    kit.localize(lateLabel, "no_thanks");
-    lateLabel.setRaycastTarget(true);
-    kit.button(late, [self] {
-        if (auto* p = self.get()) p->ClaimChest(1);
-    });
-    late.setActive(false);
-    panel.buttonClaimLate = late.handle();
+    x2.button->setActive(false);
+    panel.buttonX2 = x2.button->handle();
+    CaptionPill claim = captionPill(ui, root, "ButtonClaim", {0.5f, 0.5f}, {320, 100}, {0, -330},
+                                    art::ButtonTone::Amber, {280, 70}, 42.0f, [self] {
+                                        if (auto* p = self.get()) p->ClaimChest(1);
+                                    });
+    kit.localize(*claim.caption, "claim");
+    claim.button->setActive(false);
+    panel.buttonClaim = claim.button->handle();
+    panel.buttonClaimLate = lateClaimButton(ui, root, -450, [self] {
+                                if (auto* p = self.get()) p->ClaimChest(1);
+                            }).handle();
     return panel;
 }
 

@@ -41,12 +41,8 @@ OutOfTimePanel& OutOfTimePanel::Build(UIManager& ui, Node& root) {
     kit.button(add, [&panel] { panel.PressAddTime(); });
     panel.buttonAddTime = add.handle();
 
-    Node& no = kit.node(content, "ButtonNoThank", {0.5f, 0.5f}, {300, 76}, {0, -240});
-    kit.picture(no, "ui-pill-wood-300", art::pill(300, 76, art::ButtonTone::Wood), 300, 76, true);
-    Node& noText = kit.node(no, "Text", {0.5f, 0.5f}, {280, 60}, {0, 3});
-    kit.localize(kit.text(noText, 30.0f, colours::kCream), "no_thanks");
-    kit.button(no, [&panel] { panel.PressNoThank(); });
-    panel.buttonNoThank = no.handle();
+    panel.buttonNoThank =
+        noThanksPill(kit, content, -240, [&panel] { panel.PressNoThank(); }).handle();
     return panel;
 }
 

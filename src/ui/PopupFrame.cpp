@@ -1,6 +1,7 @@
 #include "ui/PopupFrame.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/scene/Node.h"
 #include "ui/Popup.h"
@@ -35,6 +36,15 @@ PopupFrame buildPopupFrame(const UiKit& kit, Node& root, Popup& popup, Vec2 boar
         kit.button(close, onClose);
     }
     return frame;
+}
+
+Node& noThanksPill(const UiKit& kit, Node& content, float y, std::function<void()> onClick) {
+    Node& no = kit.node(content, "ButtonNoThank", {0.5f, 0.5f}, {300, 76}, {0, y});
+    kit.picture(no, "ui-pill-wood-300", art::pill(300, 76, art::ButtonTone::Wood), 300, 76, true);
+    Node& noText = kit.node(no, "Text", {0.5f, 0.5f}, {280, 60}, {0, 3});
+    kit.localize(kit.text(noText, 30.0f, colours::kCream), "no_thanks");
+    kit.button(no, std::move(onClick));
+    return no;
 }
 
 }  // namespace tt::ui

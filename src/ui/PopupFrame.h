@@ -28,5 +28,8 @@ struct PopupFrame {
 // round close button in the board's corner, calling onClose.
 PopupFrame buildPopupFrame(const UiKit& kit, platform::Node& root, Popup& popup,
                            platform::Vec2 boardSize, const std::function<void()>& onClose);
+// The wooden "No thanks" pill ("ButtonNoThank", 300 x 76) at height y of the board.
+platform::Node& noThanksPill(const UiKit& kit, platform::Node& content, float y,
+                             std::function<void()> onClick);
 
 }  // namespace tt::ui

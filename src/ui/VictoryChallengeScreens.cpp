@@ -20,26 +20,12 @@ using namespace platform;
 
 namespace {
 
-void hide(const NodeHandle& handle) {
-    if (Node* n = handle.get()) n->setActive(false);
-}
-
-Node& victoryPill(const UiKit& kit, Node& parent, const std::string& name, float y,
-                 art::ButtonTone tone, std::function<void()> onClick, Text*& caption) {
-    Node& button = kit.node(parent, name, {0.5f, 0.0f}, {360, 110}, {0, y});
-    kit.picture(button, std::string("ui-pill-") + (tone == art::ButtonTone::Green ? "green" : "amber") +
-                            "-360x110",
-                art::pill(360, 110, tone), 360, 110, true);
-    Node& text = kit.node(button, "Text", {0.5f, 0.5f}, {320, 80}, {0, 4});
-    caption = &kit.text(text, 46.0f, Colour::white());
-    kit.button(button, std::move(onClick));
-    return button;
-}
-
-// Leaving a victory screen: the coin display goes with it.
-void hideCoinDisplay(UIManager& ui) {
-    if (ui.buildCount("ShowClaimCoinPanel") == 0) return;
-    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(false);
+Node& victoryPill(UIManager& ui, Node& parent, const std::string& name, float y,
+                  art::ButtonTone tone, std::function<void()> onClick, Text*& caption) {
+    CaptionPill pill = captionPill(ui, parent, name, {0.5f, 0.0f}, {360, 110}, {0, y}, tone,
+                                   {320, 80}, 46.0f, std::move(onClick));
+    caption = pill.caption;
+    return *pill.button;
 }
 
 }  // namespace
@@ -47,12 +33,7 @@ void hideCoinDisplay(UIManager& ui) {
 VictoryDailyChallengePanel& VictoryDailyChallengePanel::Build(UIManager& ui, Node& root) {
     const UiKit& kit = ui.kit();
     auto& panel = root.addComponent<VictoryDailyChallengePanel>(ui);
-    VictoryFrame frame = buildVictoryFrame(ui, root, 760, "well_done");
-    panel.bg = frame.bg;
-    panel.bgBlack = frame.bgBlack;
-    panel.animationText = frame.animationText;
-    panel.title = frame.title;
-    Node& board = *frame.board;
+    Node& board = panel.buildFrame(root, 760);
     Node& star = kit.node(board, "Star", {0.5f, 0.5f}, {230, 230}, {0, 60});
     kit.picture(star, "victory-star-230", victoryart::star(230), 230, 230);
     panel.star = star.handle();
@@ -63,7 +44,7 @@ VictoryDailyChallengePanel& VictoryDailyChallengePanel::Build(UIManager& ui, Nod
     panel.pos1 = origin.handle();
     WeakRef<VictoryDailyChallengePanel> self(&panel);
     Text* caption = nullptr;
-    Node& claim = victoryPill(kit, board, "ButtonClaim", 110, art::ButtonTone::Green,
+    Node& claim = victoryPill(ui, board, "ButtonClaim", 110, art::ButtonTone::Green,
                              [self] {
                                  if (auto* p = self.get()) p->OnClickClaim();
                              },
@@ -74,29 +55,9 @@ VictoryDailyChallengePanel& VictoryDailyChallengePanel::Build(UIManager& ui, Nod
 }
 
 void VictoryDailyChallengePanel::onEnable() {
-    claimed = false;
-    TweenManager& tweens = scene()->tweens();
-    openVictoryFrame(tweens, {bgBlack, bg, animationText, title, nullptr}, colorBgStart,
-                     timeColorBg);
-    hide(textDailyReward ? textDailyReward->node().handle() : NodeHandle{});
-    hide(star);
-    hide(buttonClaim);
-    WeakRef<VictoryDailyChallengePanel> self(this);
-    tweens.sequence()
-        .appendInterval(0.7f)
-        .appendCallback([self] {
-            auto* p = self.get();
-            if (!p) return;
-            if (Node* s = p->star.get()) popIn(p->scene()->tweens(), *s);
-            if (Text* t = p->textDailyReward.get()) t->node().setActive(true);
-        })
-        .appendInterval(0.5f)
-        .appendCallback([self] {
-            auto* p = self.get();
-            if (p && p->buttonClaim) popIn(p->scene()->tweens(), *p->buttonClaim.get());
-        })
-        .unscaled()
-        .target(node());
+    openFrame();
+    const NodeHandle reward = textDailyReward ? textDailyReward->node().handle() : NodeHandle{};
+    showInSteps({{0.7f, star}, {0.0f, reward, false}, {0.5f, buttonClaim}});
     const ScreenServices& s = ui.services();
     if (s.data && s.wallet && s.data->COIN_VICTORY() > 0)
         s.wallet->CallCoinClaim(s.data->COIN_VICTORY(), worldPositionOf(pos1),
@@ -104,27 +65,16 @@ void VictoryDailyChallengePanel::onEnable() {
 }
 
 void VictoryDailyChallengePanel::OnClickClaim() {
-    if (claimed) return;
-    claimed = true;
+    if (!takeClaim()) return;
     node().setActive(false);
     ui.ActiveDailyChallengePanel(true);
     if (ui.services().clearLevel) ui.services().clearLevel();
 }
 
-void VictoryDailyChallengePanel::onDisable() {
-    scene()->tweens().killTweensOf(node());
-    hideCoinDisplay(ui);
-}
-
 VictoryModeChallengePanel& VictoryModeChallengePanel::Build(UIManager& ui, Node& root) {
     const UiKit& kit = ui.kit();
     auto& panel = root.addComponent<VictoryModeChallengePanel>(ui);
-    VictoryFrame frame = buildVictoryFrame(ui, root, 820, "well_done");
-    panel.bg = frame.bg;
-    panel.bgBlack = frame.bgBlack;
-    panel.animationText = frame.animationText;
-    panel.title = frame.title;
-    Node& board = *frame.board;
+    Node& board = panel.buildFrame(root, 820);
 
     Node& box = kit.node(board, "RewardBox", {0.5f, 0.5f}, {300, 220}, {0, 70});
     kit.picture(box, "ui-board-300x220", art::board(300, 220, true), 300, 220);
@@ -138,7 +88,7 @@ VictoryModeChallengePanel& VictoryModeChallengePanel::Build(UIManager& ui, Node&
 
     WeakRef<VictoryModeChallengePanel> self(&panel);
     Text* caption = nullptr;
-    Node& x2 = victoryPill(kit, board, "ButtonX2", 230, art::ButtonTone::Green,
+    Node& x2 = victoryPill(ui, board, "ButtonX2", 230, art::ButtonTone::Green,
                           [self] {
                               if (auto* p = self.get()) p->OnClickX2();
                           },
@@ -150,7 +100,7 @@ VictoryModeChallengePanel& VictoryModeChallengePanel::Build(UIManager& ui, Node&
     kit.localize(*caption, "claim_x", [] { return LocalizeFormat("claim_x", 2); });
     panel.buttonX2 = x2.handle();
 
-    Node& claim = victoryPill(kit, board, "ButtonClaim", 100, art::ButtonTone::Amber,
+    Node& claim = victoryPill(ui, board, "ButtonClaim", 100, art::ButtonTone::Amber,
                              [self] {
                                  if (auto* p = self.get()) p->OnClickClaim();
                              },
@@ -161,42 +111,19 @@ VictoryModeChallengePanel& VictoryModeChallengePanel::Build(UIManager& ui, Node&
 }
 
 void VictoryModeChallengePanel::onEnable() {
-    claimed = false;
     videoAsked = false;
-    TweenManager& tweens = scene()->tweens();
-    openVictoryFrame(tweens, {bgBlack, bg, animationText, title, nullptr}, colorBgStart,
-                     timeColorBg);
+    openFrame();
     const ScreenServices& s = ui.services();
     const int reward = s.data ? s.data->REWARD_LEVEL_CHALLENGE() : 0;
     if (Text* t = textCoinReward.get()) t->setText(std::to_string(reward).insert(0, 1, '+'));
     if (Text* t = textClaimX.get()) {
         if (auto* label = t->node().getComponent<LocalizedLabel>()) label->Refresh();
     }
-    hide(buttonClaim);
-    hide(buttonX2);
-    hide(rewardBox);
-    WeakRef<VictoryModeChallengePanel> self(this);
-    auto pop = [self](NodeHandle VictoryModeChallengePanel::*which) {
-        return [self, which] {
-            auto* p = self.get();
-            if (!p) return;
-            if (Node* n = (p->*which).get()) popIn(p->scene()->tweens(), *n);
-        };
-    };
-    tweens.sequence()
-        .appendInterval(0.7f)
-        .appendCallback(pop(&VictoryModeChallengePanel::rewardBox))
-        .appendInterval(0.5f)
-        .appendCallback(pop(&VictoryModeChallengePanel::buttonX2))
-        .appendInterval(3.0f)
-        .appendCallback(pop(&VictoryModeChallengePanel::buttonClaim))
-        .unscaled()
-        .target(node());
+    showInSteps({{0.7f, rewardBox}, {0.5f, buttonX2}, {3.0f, buttonClaim}});
 }
 
 void VictoryModeChallengePanel::Claim(int x) {
-    if (claimed) return;
-    claimed = true;
+    if (!takeClaim()) return;
     const ScreenServices& s = ui.services();
     if (s.data && s.wallet) {
         const long long amount = static_cast<long long>(x) * s.data->REWARD_LEVEL_CHALLENGE();
@@ -214,7 +141,7 @@ void VictoryModeChallengePanel::Claim(int x) {
 }
 
 void VictoryModeChallengePanel::OnClickX2() {
-    if (claimed || videoAsked) return;
+    if (claimTaken() || videoAsked) return;
     ads::RewardedVideo* video = ui.services().video;
     if (!video) return;
     WeakRef<VictoryModeChallengePanel> self(this);
@@ -224,11 +151,6 @@ void VictoryModeChallengePanel::OnClickX2() {
         // Closed without the reward: the buttons stay, the video may be asked again.
         if (auto* p = self.get()) p->videoAsked = false;
     });
-}
-
-void VictoryModeChallengePanel::onDisable() {
-    scene()->tweens().killTweensOf(node());
-    hideCoinDisplay(ui);
 }
 
 }  // namespace tt::ui

@@ -71,6 +71,34 @@ economy::Position3 worldPositionOf(const NodeHandle& handle) {
     return {p.x, p.y, p.z};
 }
 
+CaptionPill captionPill(UIManager& ui, Node& parent, const std::string& name, Vec2 anchor,
+                        Vec2 size, Vec2 at, art::ButtonTone tone, Vec2 captionSize, float fontSize,
+                        std::function<void()> onClick) {
+    const UiKit& kit = ui.kit();
+    Node& button = kit.node(parent, name, anchor, size, at);
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    kit.picture(button,
+                "ui-pill-" + std::to_string(static_cast<int>(tone)) + "-" + std::to_string(w) +
+                    "x" + std::to_string(h),
+                art::pill(w, h, tone), w, h, true);
+    Node& text = kit.node(button, "Text", {0.5f, 0.5f}, captionSize, {0, 4});
+    Text& caption = kit.text(text, fontSize, Colour::white());
+    kit.button(button, std::move(onClick));
+    return {&button, &caption};
+}
+
+Node& lateClaimButton(UIManager& ui, Node& root, float y, std::function<void()> onClick) {
+    const UiKit& kit = ui.kit();
+    Node& late = kit.node(root, "ButtonClaimLate", {0.5f, 0.5f}, {240, 50}, {0, y});
+    Node& lateText = kit.fill(late, "Text");
+    Text& lateLabel = kit.text(lateText, 28.0f, colours::kCream);
+    kit.localize(lateLabel, "no_thanks");
+    lateLabel.setRaycastTarget(true);
+    kit.button(late, std::move(onClick));
+    late.setActive(false);
+    return late;
+}
+
 Tween popIn(TweenManager& tweens, Node& node) {
     node.setLocalScale(0.0f);
     node.setActive(true);

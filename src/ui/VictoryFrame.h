@@ -3,6 +3,7 @@
 // What the three victory screens share: the dimming image, the wooden board whose colour
 // warms in, the title that grows in letter by letter, and the pop-in of their buttons.
 
+#include <functional>
 #include <string>
 
 #include "economy/EconomyTypes.h"
@@ -10,7 +11,9 @@
 #include "platform/engine/scene/Colour.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "platform/engine/tween/TweenManager.h"
+#include "platform/engine/render/Text.h"
 #include "ui/AnimationText.h"
+#include "ui/UiArt.h"
 
 namespace tt::platform {
 class Node;
@@ -39,6 +42,19 @@ void DestroyChildren(platform::Node& node);
 economy::Position3 worldPositionOf(const platform::NodeHandle& handle);
 // Scale 0 to 1 over 0.8 s with an OutBack ease on real time.
 platform::Tween popIn(platform::TweenManager& tweens, platform::Node& node);
+// The victory and reward screens' pill buttons: a pill of `size` at `at` from `anchor` with a
+// caption of fontSize in a rect of captionSize just above the pill's middle.
+struct CaptionPill {
+    platform::Node* button = nullptr;
+    platform::Text* caption = nullptr;
+};
+CaptionPill captionPill(UIManager& ui, platform::Node& parent, const std::string& name,
+                        platform::Vec2 anchor, platform::Vec2 size, platform::Vec2 at, art::ButtonTone tone,
+                        platform::Vec2 captionSize, float fontSize, std::function<void()> onClick);
+// The reward screens' late claim: "No thanks" as a text button ("ButtonClaimLate", hidden) at
+// height y of root.
+platform::Node& lateClaimButton(UIManager& ui, platform::Node& root, float y,
+                                std::function<void()> onClick);
 // Pops `button` in; `wait` seconds after it has grown, pops the late claim in to lateScale,
 // on game time (as the late claim always grew). Both steps end with `owner`.
 void PopInThenLateClaim(platform::Component& owner, platform::Node& button,

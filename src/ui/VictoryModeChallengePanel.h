@@ -3,20 +3,15 @@
 // The normal and hard challenges' victory screen: REWARD_LEVEL_CHALLENGE coins, doubled by a
 // rewarded video, then back to the challenge screen.
 
-#include "platform/engine/render/Image.h"
 #include "platform/engine/render/Text.h"
-#include "platform/engine/scene/Colour.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
-#include "ui/AnimationText.h"
+#include "ui/VictoryClaimScreen.h"
 
 namespace tt::ui {
 
-class UIManager;
-
-class VictoryModeChallengePanel : public platform::Component {
+class VictoryModeChallengePanel : public VictoryClaimScreen {
 public:
-    explicit VictoryModeChallengePanel(UIManager& ui) : ui(ui) {}
+    explicit VictoryModeChallengePanel(UIManager& ui) : VictoryClaimScreen(ui) {}
     static VictoryModeChallengePanel& Build(UIManager& ui, platform::Node& root);
 
     // Pays x times the reward and leaves; only the first claim of an opening pays.
@@ -24,20 +19,13 @@ public:
     void OnClickClaim() { Claim(1); }
     void OnClickX2();
 
-    platform::WeakRef<platform::Image> bg, bgBlack;
-    platform::Colour colorBgStart = platform::Colour::fromBytes(255, 196, 120);
-    float timeColorBg = 1.0f;
-    platform::NodeHandle buttonClaim, buttonX2, rewardBox, pos1, title;
+    platform::NodeHandle buttonX2, rewardBox;
     platform::WeakRef<platform::Text> textCoinReward, textCoinX2, textClaimX;
-    platform::WeakRef<AnimationText> animationText;
 
 protected:
     void onEnable() override;
-    void onDisable() override;
 
 private:
-    UIManager& ui;
-    bool claimed = false;
     bool videoAsked = false;
 };
 

@@ -1,0 +1,66 @@
+#include "ui/VictoryClaimScreen.h"
+
+#include <utility>
+
+#include "platform/engine/scene/Node.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/tween/TweenManager.h"
+#include "ui/ShowClaimCoinPanel.h"
+#include "ui/UIManager.h"
+#include "ui/VictoryFrame.h"
+
+namespace tt::ui {
+
+using namespace platform;
+
+Node& VictoryClaimScreen::buildFrame(Node& root, float height) {
+    VictoryFrame frame = buildVictoryFrame(ui, root, height, "well_done");
+    bg = frame.bg;
+    bgBlack = frame.bgBlack;
+    animationText = frame.animationText;
+    title = frame.title;
+    return *frame.board;
+}
+
+void VictoryClaimScreen::openFrame() {
+    claimed = false;
+    openVictoryFrame(scene()->tweens(), {bgBlack, bg, animationText, title, nullptr},
+                     colorBgStart, timeColorBg);
+}
+
+void VictoryClaimScreen::showInSteps(std::vector<Step> steps) {
+    TweenManager& tweens = scene()->tweens();
+    for (const Step& step : steps)
+        if (Node* n = step.node.get()) n->setActive(false);
+    WeakRef<VictoryClaimScreen> self(this);
+    Sequence timeline = tweens.sequence();
+    for (Step& step : steps) {
+        timeline.appendInterval(step.wait).appendCallback(
+            [self, node = std::move(step.node), grow = step.grow] {
+                VictoryClaimScreen* screen = self.get();
+                Node* n = node.get();
+                if (!screen || !n) return;
+                if (grow) {
+                    popIn(screen->scene()->tweens(), *n);
+                } else {
+                    n->setActive(true);
+                }
+            });
+    }
+    timeline.unscaled().target(node());
+}
+
+bool VictoryClaimScreen::takeClaim() {
+    if (claimed) return false;
+    claimed = true;
+    return true;
+}
+
+void VictoryClaimScreen::onDisable() {
+    scene()->tweens().killTweensOf(node());
+    // Leaving a victory screen: the coin display goes with it.
+    if (ui.buildCount("ShowClaimCoinPanel") == 0) return;
+    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(false);
+}
+
+}  // namespace tt::ui
