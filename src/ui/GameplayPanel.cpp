@@ -15,6 +15,7 @@
 #include "sdk/game/GameSignals.h"
 #include "ui/PauseOwners.h"
 #include "ui/ScreenServices.h"
+#include "ui/ShowClaimCoinPanel.h"
 #include "ui/TapReach.h"
 #include "ui/UIManager.h"
 #include "ui/UiKit.h"
@@ -130,6 +131,10 @@ GameplayPanel& GameplayPanel::Build(UIManager& ui, Node& root) {
     kit.localize(kit.text(skipText, 27.0f, colours::kInk), "skip");
     kit.button(skip, [&panel] { panel.PressSkip(); });
     panel.skipButton = skip.handle();
+    // The balance, Skip's twin on the left (coins still fly to the claim overlay's display).
+    Node& balance = kit.node(top, "Balance", {0.0f, 1.0f}, {196, 70}, {112, -196});
+    ButtonCoin::Build(ui, balance, false);
+    panel.balance = balance.handle();
 
     // The message line and the tutorial line.
     // Messages show over the level sign, between pause and restart, where no tube ever is.
@@ -517,7 +522,7 @@ play::ScreenInsets GameplayPanel::CoveredInsets() const {
     }
     float lowestTop = screenTop;
     for (const NodeHandle* part :
-         {&levelPlaque, &buttonPause, &buttonRestart, &skipButton, &clockNode}) {
+         {&levelPlaque, &buttonPause, &buttonRestart, &skipButton, &clockNode, &balance}) {
         Node* n = part->get();
         if (n && n->activeInHierarchy() && corners(*n, c)) lowestTop = std::min(lowestTop, c[0].y);
     }

@@ -82,6 +82,7 @@ public:
     PowerUpButton *undoPowerUp = nullptr, *hintPowerUp = nullptr, *drainPowerUp = nullptr,
                   *addTubePowerUp = nullptr;
     platform::NodeHandle skipButton, buttonPause, buttonRestart;
+    platform::NodeHandle balance;  // the coin balance
     platform::NodeHandle listButton, listButtonHide;
     float rootYListButton = 0.0f;
     platform::WeakRef<platform::Text> textLevel, textTutorial, textNoti;

@@ -22,6 +22,7 @@
 #include "ui/DailyChallengeServices.h"
 #include "ui/HomeArt.h"
 #include "ui/ScreenServices.h"
+#include "ui/ShowClaimCoinPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanel.h"
 #include "ui/UiKit.h"
@@ -122,6 +123,11 @@ HomePanel& HomePanel::Build(UIManager& ui, Node& root) {
                     "ui-home-wheel", art::wheelIcon(66), call(&HomePanel::PressSpin));
     home.buttonSpin = spin.handle();
     home.spinMark = mark(kit, spin, "SpinMark", {38, 38}).handle();
+
+    // The balance, between the settings and skins buttons (coins still fly to the claim
+    // overlay's own display).
+    Node& balance = kit.node(page, "Balance", {0.5f, 1.0f}, {220, 70}, {0, -72});
+    ButtonCoin::Build(ui, balance, false);
 
     Node& sign = kit.node(page, "Sign", {0.5f, 1.0f}, {420, 140}, {0, -190});
     kit.picture(sign, "ui-board-420x140", art::board(420, 140), 420, 140);
