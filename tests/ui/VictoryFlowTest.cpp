@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "platform/engine/scene/Scene.h"
 #include "ui/AnimationText.h"
+#include "ui/HomePanel.h"
 #include "ui/ProgressionWinPanel.h"
 #include "ui/ShowClaimCoinPanel.h"
 #include "ui/SmoothUI.h"
@@ -258,6 +259,30 @@ TEST_F(VictoryFlowTest, CoinBurstsNeverCreditAndTheDisplayStaysUntilTheLastOneEn
     EXPECT_FALSE(overlay.coinShown());
     EXPECT_EQ(wallet->GetCurrentCoin(), 150);
     EXPECT_EQ(log.entries.size(), 2u);
+}
+
+// The balance on a level and at home shows the wallet; a claim's coins still fly to the claim
+// overlay's display, and the balances count up with it when they arrive.
+TEST_F(VictoryFlowTest, TheBalanceOnALevelAndAtHomeFollowsTheWalletWhileCoinsFlyToTheOverlay) {
+    auto balanceOf = [](Node& screen) {
+        return screen.findInDescendants("Balance")->find("NumberCoin")->getComponent<Text>()->text();
+    };
+    startLevel("12;21;;", 3);
+    EXPECT_EQ(balanceOf(gameplay().node()), "0");
+    wallet->CallCoinClaim(30, {}, economy::EarnSourceFrom::Win);
+    frames(1);
+    ShowClaimCoinPanel& overlay = *ui->ShowClaimCoinPanelUI();
+    auto* target = dynamic_cast<ButtonCoin*>(wallet->listButtonCoin().back());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(&target->node(), overlay.buttonCoin.get()) << "the flights' target";
+    seconds(4.0f);
+    for (int i = 0; i < 10; ++i) wallet->Update(0.5f);
+    EXPECT_EQ(balanceOf(gameplay().node()), "30");
+    ui->ActiveGameplayPanel(false);
+    ui->ActiveHomePanel(true);
+    frames(1);
+    EXPECT_EQ(balanceOf(ui->HomePanelUI()->node()), "30");
+    EXPECT_EQ(wallet->listButtonCoin().back(), target) << "showing home took no flights";
 }
 
 TEST_F(VictoryFlowTest, APowerUpBadgeAddsNothingOfItsOwn) {
