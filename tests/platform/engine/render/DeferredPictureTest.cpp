@@ -1,4 +1,3 @@
-#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,6 @@ constexpr const char* kBadge =
     "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
     "<circle cx='4' cy='4' r='3.5' fill='#3080e0' fill-opacity='0.8'/>"
     "<rect x='2' y='3' width='4' height='2' fill='#ffd040'/></svg>";
-
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-    return a != nullptr && b != nullptr && a->h == b->h && a->pitch == b->pitch &&
-           std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)) == 0;
-}
 
 // Pictures the code draws are rasterised the first time a frame shows them, not when a screen
 // asks for them (most screens are built long before they open, some never do): the sizes are
@@ -46,7 +40,7 @@ TEST(DeferredPicture, IsRasterisedWhenFirstShownWithTheSamePixels) {
     ASSERT_TRUE(eager);
     early.scene.createNode("Badge").addComponent<Sprite>(eager).setSize({3.0f, 3.0f});
     const SurfacePtr direct = early.draw();
-    EXPECT_TRUE(samePixels(late.get(), direct.get()));
+    EXPECT_TRUE(test::samePixels(late.get(), direct.get()));
 }
 
 // A drawn picture that cannot be rasterised shows nothing and is logged once, however often
@@ -61,8 +55,8 @@ TEST(DeferredPicture, OneThatCannotBeRasterisedShowsNothingAndIsLoggedOnce) {
     t.scene.createNode("Broken").addComponent<Sprite>(broken).setSize({2.0f, 2.0f});
     const SurfacePtr first = t.draw();
     const SurfacePtr second = t.draw();
-    EXPECT_TRUE(samePixels(empty.get(), first.get()));
-    EXPECT_TRUE(samePixels(empty.get(), second.get()));
+    EXPECT_TRUE(test::samePixels(empty.get(), first.get()));
+    EXPECT_TRUE(test::samePixels(empty.get(), second.get()));
     EXPECT_EQ(nullptr, broken->sdl());
     EXPECT_EQ(1u, log.count("drawn picture broken cannot be rasterised"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 
 #include <SDL.h>
@@ -45,6 +46,12 @@ inline SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
     return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
             static_cast<Uint8>(p >> 24)};
+}
+
+// Two pictures byte for byte.
+inline bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    return a != nullptr && b != nullptr && a->h == b->h && a->pitch == b->pitch &&
+           std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)) == 0;
 }
 
 inline bool near(SDL_Color c, int r, int g, int b, int tolerance = 8) {
