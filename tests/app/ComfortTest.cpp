@@ -114,6 +114,21 @@ TEST_F(ComfortPicture, TheVictoryScreenShowsTheMovesAgainstThePar) {
     EXPECT_TRUE(shot(script.str(), {"--level", "9"}, "comfort_victory_par"));
 }
 
+// A challenge level plays a text of the remote range: its victory screen compares the moves with
+// the par of that text. With the range starting at 99, normal level 1 plays Challenge/100
+// (best 14), not the 101 of the built-in range (best 15).
+TEST_F(ComfortPicture, TheChallengeVictoryShowsTheParOfTheTextItPlayed) {
+    set("LEVEL_UNLOCK", 25);
+    set("COIN_IN_GAME", 50);
+    set("CHALLENGE_NORMAL_CSV_START", 99);
+    std::ostringstream script;
+    // Home's Challenge button, then level 1's price and its Play button.
+    script << "1.0 tap 295 477\n2.5 tap 70 363\n3.5 tap 70 365\n";
+    for (int i = 0; i < 22; ++i) script << 6.0 + 2.0 * i << " key H\n";
+    script << "55 quit\n";
+    EXPECT_TRUE(shot(script.str(), {}, "comfort_challenge_victory_par"));
+}
+
 // In either mode a scripted win never flashes more than three times in any second: no more
 // than three frames in any 60 whose brightness swings over a tenth of the screen.
 TEST_F(Comfort, AWinFlashesAtMostThreeTimesASecondWithOrWithoutReducedMotion) {
