@@ -229,6 +229,9 @@ TEST_F(DailySpinJourney, TodaysLevelWonFromHomeStarsTheDayAndStaysWonAfterAResta
     play(claimed + at(won + 8.0, "quit"), copyOfSaves("claimed"));
     EXPECT_TRUE(matches("daily_won_calendar_360x640"));
     const auto calendarAfterWin = picture();
+    // On its way there: today's cell not starred yet, the month still counting none.
+    play(claimed + at(won + 4.2, "quit"), copyOfSaves("flying"));
+    EXPECT_TRUE(matches("daily_star_flying_360x640"));
     // The tutorial opened again from the calendar's help button, in the run that opened it
     // first, draws its title and button at their size.
     play(claimed + at(won + 8.0, std::string("tap ") + kCalendarHelp) + at(won + 9.5, "quit"));
