@@ -14,7 +14,6 @@
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/foundation/store/KeyValueStore.h"
 #include "platform/foundation/time/WallClock.h"
 #include "play/view/WoodArt.h"
 #include "ui/AutoLoadThemeBg.h"
