@@ -270,15 +270,7 @@ void CardRewardPamel::ActiveCardTheme() {
 }
 
 void CardRewardPamel::ShowButtonClaimOrClaimX2() {
-    const ScreenServices& s = ui.services();
-    const int unlock = s.levelUnlock ? s.levelUnlock() : 1;
-    TweenManager& tweens = scene()->tweens();
-    if (s.data && s.data->REMOVE_LEVEL_SHOW_X2_REWARD() < unlock) {
-        if (Node* x2 = buttonX2Coin.get())
-            PopInThenLateClaim(*this, *x2, buttonClaimLate, 1.0f, claimLateScale);
-        return;
-    }
-    if (Node* claim = buttonClaim.get()) popIn(tweens, *claim);
+    ShowClaimOrDouble(*this, ui, buttonX2Coin, buttonClaim, buttonClaimLate, claimLateScale);
 }
 
 void CardRewardPamel::UnlockSkinTheme(TypeResource type, int id, Vec3 position, float scale,

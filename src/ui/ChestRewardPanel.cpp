@@ -208,15 +208,7 @@ void ChestRewardPanel::ShowReward(economy::DataGiftBox data, Vec3 position, floa
 }
 
 void ChestRewardPanel::ShowButtonClaimOrClaimX2() {
-    const ScreenServices& s = ui.services();
-    const int unlock = s.levelUnlock ? s.levelUnlock() : 1;
-    TweenManager& tweens = scene()->tweens();
-    if (s.data && s.data->REMOVE_LEVEL_SHOW_X2_REWARD() < unlock) {
-        if (Node* x2 = buttonX2.get())
-            PopInThenLateClaim(*this, *x2, buttonClaimLate, 1.0f, claimLateScale);
-        return;
-    }
-    if (Node* claim = buttonClaim.get()) popIn(tweens, *claim);
+    ShowClaimOrDouble(*this, ui, buttonX2, buttonClaim, buttonClaimLate, claimLateScale);
 }
 
 void ChestRewardPanel::OnClickX2() {

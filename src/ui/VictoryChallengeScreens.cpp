@@ -18,18 +18,6 @@ namespace tt::ui {
 
 using namespace platform;
 
-namespace {
-
-Node& victoryPill(UIManager& ui, Node& parent, const std::string& name, float y,
-                  art::ButtonTone tone, std::function<void()> onClick, Text*& caption) {
-    CaptionPill pill = captionPill(ui, parent, name, {0.5f, 0.0f}, {360, 110}, {0, y}, tone,
-                                   {320, 80}, 46.0f, std::move(onClick));
-    caption = pill.caption;
-    return *pill.button;
-}
-
-}  // namespace
-
 VictoryDailyChallengePanel& VictoryDailyChallengePanel::Build(UIManager& ui, Node& root) {
     const UiKit& kit = ui.kit();
     auto& panel = root.addComponent<VictoryDailyChallengePanel>(ui);
@@ -42,15 +30,7 @@ VictoryDailyChallengePanel& VictoryDailyChallengePanel::Build(UIManager& ui, Nod
     kit.localize(*panel.textDailyReward, "daily_reward");
     Node& origin = kit.node(board, "Pos1", {0.5f, 0.5f}, {10, 10}, {0, 60});
     panel.pos1 = origin.handle();
-    WeakRef<VictoryDailyChallengePanel> self(&panel);
-    Text* caption = nullptr;
-    Node& claim = victoryPill(ui, board, "ButtonClaim", 110, art::ButtonTone::Green,
-                             [self] {
-                                 if (auto* p = self.get()) p->OnClickClaim();
-                             },
-                             caption);
-    kit.localize(*caption, "claim");
-    panel.buttonClaim = claim.handle();
+    panel.buildClaimButton(board, 110, art::ButtonTone::Green);
     return panel;
 }
 
@@ -87,26 +67,18 @@ VictoryModeChallengePanel& VictoryModeChallengePanel::Build(UIManager& ui, Node&
     panel.pos1 = origin.handle();
 
     WeakRef<VictoryModeChallengePanel> self(&panel);
-    Text* caption = nullptr;
-    Node& x2 = victoryPill(ui, board, "ButtonX2", 230, art::ButtonTone::Green,
-                          [self] {
-                              if (auto* p = self.get()) p->OnClickX2();
-                          },
-                          caption);
-    Node& video = kit.node(x2, "Icon", {0.0f, 0.5f}, {60, 60}, {52, 4});
+    CaptionPill x2 = captionPill(ui, board, "ButtonX2", {0.5f, 0.0f}, {360, 110}, {0, 230},
+                                 art::ButtonTone::Green, {320, 80}, 46.0f, [self] {
+                                     if (auto* p = self.get()) p->OnClickX2();
+                                 });
+    Node& video = kit.node(*x2.button, "Icon", {0.0f, 0.5f}, {60, 60}, {52, 4});
     kit.picture(video, "ui-offer-icon-video", art::icon(art::Icon::Video, 64), 64, 64);
-    caption->node().setLocalPosition({30.0f, 4.0f, 0.0f});
-    panel.textClaimX = caption;
-    kit.localize(*caption, "claim_x", [] { return LocalizeFormat("claim_x", 2); });
-    panel.buttonX2 = x2.handle();
+    x2.caption->node().setLocalPosition({30.0f, 4.0f, 0.0f});
+    panel.textClaimX = x2.caption;
+    kit.localize(*x2.caption, "claim_x", [] { return LocalizeFormat("claim_x", 2); });
+    panel.buttonX2 = x2.button->handle();
 
-    Node& claim = victoryPill(ui, board, "ButtonClaim", 100, art::ButtonTone::Amber,
-                             [self] {
-                                 if (auto* p = self.get()) p->OnClickClaim();
-                             },
-                             caption);
-    kit.localize(*caption, "claim");
-    panel.buttonClaim = claim.handle();
+    panel.buildClaimButton(board, 100, art::ButtonTone::Amber);
     return panel;
 }
 
@@ -145,12 +117,15 @@ void VictoryModeChallengePanel::OnClickX2() {
     ads::RewardedVideo* video = ui.services().video;
     if (!video) return;
     WeakRef<VictoryModeChallengePanel> self(this);
-    videoAsked = video->ShowRewarded(ads::RewardFor::X2RewardChallenge, [self] {
-        if (auto* p = self.get()) p->Claim(2);
-    }, [self] {
-        // Closed without the reward: the buttons stay, the video may be asked again.
-        if (auto* p = self.get()) p->videoAsked = false;
-    });
+    videoAsked = video->ShowRewarded(
+        ads::RewardFor::X2RewardChallenge,
+        [self] {
+            if (auto* p = self.get()) p->Claim(2);
+        },
+        [self] {
+            // Closed without the reward: the buttons stay, the video may be asked again.
+            if (auto* p = self.get()) p->videoAsked = false;
+        });
 }
 
 }  // namespace tt::ui

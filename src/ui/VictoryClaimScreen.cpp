@@ -7,6 +7,7 @@
 #include "platform/engine/tween/TweenManager.h"
 #include "ui/ShowClaimCoinPanel.h"
 #include "ui/UIManager.h"
+#include "ui/UiKit.h"
 #include "ui/VictoryFrame.h"
 
 namespace tt::ui {
@@ -22,10 +23,20 @@ Node& VictoryClaimScreen::buildFrame(Node& root, float height) {
     return *frame.board;
 }
 
+void VictoryClaimScreen::buildClaimButton(Node& board, float y, art::ButtonTone tone) {
+    WeakRef<VictoryClaimScreen> self(this);
+    CaptionPill claim = captionPill(ui, board, "ButtonClaim", {0.5f, 0.0f}, {360, 110}, {0, y},
+                                    tone, {320, 80}, 46.0f, [self] {
+                                        if (auto* screen = self.get()) screen->OnClickClaim();
+                                    });
+    ui.kit().localize(*claim.caption, "claim");
+    buttonClaim = claim.button->handle();
+}
+
 void VictoryClaimScreen::openFrame() {
     claimed = false;
-    openVictoryFrame(scene()->tweens(), {bgBlack, bg, animationText, title, nullptr},
-                     colorBgStart, timeColorBg);
+    openVictoryFrame(scene()->tweens(), {bgBlack, bg, animationText, title, nullptr}, colorBgStart,
+                     timeColorBg);
 }
 
 void VictoryClaimScreen::showInSteps(std::vector<Step> steps) {
@@ -60,7 +71,8 @@ void VictoryClaimScreen::onDisable() {
     scene()->tweens().killTweensOf(node());
     // Leaving a victory screen: the coin display goes with it.
     if (ui.buildCount("ShowClaimCoinPanel") == 0) return;
-    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI()) overlay->SetActiveButtonCoin(false);
+    if (ShowClaimCoinPanel* overlay = ui.ShowClaimCoinPanelUI())
+        overlay->SetActiveButtonCoin(false);
 }
 
 }  // namespace tt::ui

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NodeHandle.h"
 #include "ui/AnimationText.h"
+#include "ui/UiArt.h"
 
 namespace tt::ui {
 
@@ -19,6 +20,9 @@ class UIManager;
 class VictoryClaimScreen : public platform::Component {
 public:
     explicit VictoryClaimScreen(UIManager& ui) : ui(ui) {}
+
+    // The claim button's action; acts once per opening.
+    virtual void OnClickClaim() = 0;
 
     platform::WeakRef<platform::Image> bg, bgBlack;
     platform::Colour colorBgStart = platform::Colour::fromBytes(255, 196, 120);
@@ -29,6 +33,8 @@ public:
 protected:
     // The frame of `height` under root; returns its board, where the screen's parts go.
     platform::Node& buildFrame(platform::Node& root, float height);
+    // The "claim" pill at height y of the board's bottom (buttonClaim).
+    void buildClaimButton(platform::Node& board, float y, art::ButtonTone tone);
     // Opening: the frame's animation, the claim open again.
     void openFrame();
     // The opening's timeline on real time: after each wait the node shows, popping in from

@@ -15,7 +15,7 @@ public:
     static VictoryDailyChallengePanel& Build(UIManager& ui, platform::Node& root);
 
     // Acts once per opening.
-    void OnClickClaim();
+    void OnClickClaim() override;
 
     platform::NodeHandle star;
     platform::WeakRef<platform::Text> textDailyReward;

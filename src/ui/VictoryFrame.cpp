@@ -1,5 +1,6 @@
 #include "ui/VictoryFrame.h"
 
+#include "economy/DataManager.h"
 #include "localisation/LocalizeManager.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/scene/Scene.h"
@@ -108,6 +109,17 @@ Tween popIn(TweenManager& tweens, Node& node) {
 }  // namespace tt::ui
 
 namespace tt::ui {
+
+void ShowClaimOrDouble(Component& owner, UIManager& ui, const NodeHandle& x2,
+                       const NodeHandle& claim, const NodeHandle& late, float lateScale) {
+    const ScreenServices& s = ui.services();
+    const int unlock = s.levelUnlock ? s.levelUnlock() : 1;
+    if (s.data && s.data->REMOVE_LEVEL_SHOW_X2_REWARD() < unlock) {
+        if (Node* button = x2.get()) PopInThenLateClaim(owner, *button, late, 1.0f, lateScale);
+        return;
+    }
+    if (Node* button = claim.get()) popIn(owner.scene()->tweens(), *button);
+}
 
 void PopInThenLateClaim(Component& owner, Node& button, NodeHandle late, float wait,
                         float lateScale) {

@@ -55,6 +55,11 @@ CaptionPill captionPill(UIManager& ui, platform::Node& parent, const std::string
 // height y of root.
 platform::Node& lateClaimButton(UIManager& ui, platform::Node& root, float y,
                                 std::function<void()> onClick);
+// The reward screens' choice of claim: past REMOVE_LEVEL_SHOW_X2_REWARD the doubling button
+// pops in and, 1 s after it has grown, the late claim; before it, the plain claim alone.
+void ShowClaimOrDouble(platform::Component& owner, UIManager& ui, const platform::NodeHandle& x2,
+                       const platform::NodeHandle& claim, const platform::NodeHandle& late,
+                       float lateScale);
 // Pops `button` in; `wait` seconds after it has grown, pops the late claim in to lateScale,
 // on game time (as the late claim always grew). Both steps end with `owner`.
 void PopInThenLateClaim(platform::Component& owner, platform::Node& button,

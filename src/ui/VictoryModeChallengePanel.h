@@ -16,7 +16,7 @@ public:
 
     // Pays x times the reward and leaves; only the first claim of an opening pays.
     void Claim(int x);
-    void OnClickClaim() { Claim(1); }
+    void OnClickClaim() override { Claim(1); }
     void OnClickX2();
 
     platform::NodeHandle buttonX2, rewardBox;
