@@ -74,8 +74,14 @@ void FrameRecord::triangles(const Texture* texture, const TriangleBatch& batch) 
 }
 
 void FrameRecord::copy(const Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
-                       double angle, SDL_RendererFlip flip, SDL_Color colour) {
+                       double angle, SDL_RendererFlip flip, SDL_Color colour,
+                       const SDL_Rect* clip) {
     Command& c = add(Kind::Copy, texture);
+    if (clip != nullptr) {
+        c.clipped = true;
+        c.clip = *clip;
+        mix(clip, sizeof *clip);
+    }
     c.source = source;
     c.destination = destination;
     c.angle = angle;
@@ -139,11 +145,13 @@ void FrameRecord::replay(RenderTarget& target) const {
                                                                             : SDL_BLENDMODE_BLEND);
         // Unturned and unflipped, the plain copy draws the same texels; the software renderer's
         // turning path first copies the picture into a scratch surface.
+        if (c.clipped) SDL_RenderSetClipRect(renderer, &c.clip);
         if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(renderer, t, &c.source, &c.destination);
         } else {
             SDL_RenderCopyExF(renderer, t, &c.source, &c.destination, c.angle, nullptr, c.flip);
         }
+        if (c.clipped) SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }

@@ -20,9 +20,11 @@ class FrameRecord {
 public:
     void begin(SDL_Color clear, int width, int height);
     void triangles(const Texture* texture, const TriangleBatch& batch);
-    // A textured rectangle through SDL_RenderCopyExF with the colour as tint.
+    // A textured rectangle through SDL_RenderCopyExF with the colour as tint, inside the
+    // renderer's clip rectangle when one is given.
     void copy(const Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
-              double angle, SDL_RendererFlip flip, SDL_Color colour);
+              double angle, SDL_RendererFlip flip, SDL_Color colour,
+              const SDL_Rect* clip = nullptr);
     void replay(RenderTarget& target) const;
 
     std::uint64_t hash() const { return hash_; }
@@ -42,6 +44,8 @@ private:
         SDL_Color colour{};
         bool opaqueColours = false;  // triangles: every vertex at full alpha
         bool oneColour = false;      // triangles: every vertex the same colour
+        bool clipped = false;
+        SDL_Rect clip{};
     };
     void mix(const void* data, std::size_t bytes);
     void mix(std::uint64_t value);
