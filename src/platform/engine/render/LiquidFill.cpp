@@ -14,25 +14,25 @@ float polygonArea(std::span<const Vec2> p) {
     return std::fabs(sum) * 0.5f;
 }
 
-std::vector<Vec2> clipBelow(std::span<const Vec2> p, float y) {
-    std::vector<Vec2> out;
+namespace {
+
+// Visits, in order, the corners of the part of polygon `p` at or below height `y`.
+template <class Visit>
+void visitCornersBelow(std::span<const Vec2> p, float y, Visit&& visit) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         const Vec2 a = p[i];
         const Vec2 b = p[(i + 1) % p.size()];
         const bool aIn = a.y <= y;
         const bool bIn = b.y <= y;
         if (aIn) {
-            out.push_back(a);
+            visit(a);
         }
         if (aIn != bIn) {
             const float t = (y - a.y) / (b.y - a.y);
-            out.push_back(Vec2::lerp(a, b, t));
+            visit(Vec2::lerp(a, b, t));
         }
     }
-    return out.size() >= 3 ? out : std::vector<Vec2>{};
 }
-
-namespace {
 
 // The area of clipBelow(p, y) without building it: the same corners in the same order summed
 // the same way, so the bisection below lands on exactly the same height.
@@ -50,19 +50,7 @@ float areaBelow(std::span<const Vec2> p, float y) {
         prev = v;
         ++count;
     };
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Vec2 a = p[i];
-        const Vec2 b = p[(i + 1) % p.size()];
-        const bool aIn = a.y <= y;
-        const bool bIn = b.y <= y;
-        if (aIn) {
-            add(a);
-        }
-        if (aIn != bIn) {
-            const float t = (y - a.y) / (b.y - a.y);
-            add(Vec2::lerp(a, b, t));
-        }
-    }
+    visitCornersBelow(p, y, add);
     if (count < 3) {
         return 0.0f;
     }
@@ -71,6 +59,12 @@ float areaBelow(std::span<const Vec2> p, float y) {
 }
 
 }  // namespace
+
+std::vector<Vec2> clipBelow(std::span<const Vec2> p, float y) {
+    std::vector<Vec2> out;
+    visitCornersBelow(p, y, [&](Vec2 v) { out.push_back(v); });
+    return out.size() >= 3 ? out : std::vector<Vec2>{};
+}
 
 float levelForArea(std::span<const Vec2> p, float area) {
     if (p.size() < 3) {
