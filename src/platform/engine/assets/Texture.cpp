@@ -83,33 +83,32 @@ void Texture::upload() const {
     // Let go of the source first: whatever happens, this is tried once.
     const std::function<SurfacePtr()> draw = std::move(source);
     source = nullptr;
-    SurfacePtr surface = draw();
-    if (!surface || owner == nullptr) {
-        return;
+    if (SurfacePtr surface = draw()) {
+        adopt(surface.get());
     }
-    handle = SDL_CreateTextureFromSurface(owner, surface.get());
+}
+
+bool Texture::adopt(SDL_Surface* surface) const {
+    if (owner == nullptr) {
+        return false;
+    }
+    handle = SDL_CreateTextureFromSurface(owner, surface);
     if (handle == nullptr) {
-        return;
+        return false;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    isOpaque = allOpaque(surface.get());
-    pixels = keepForTinting(surface.get(), isOpaque);
+    isOpaque = allOpaque(surface);
+    pixels = keepForTinting(surface, isOpaque);
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || surface == nullptr) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const bool opaque = allOpaque(surface);
-    auto out = std::make_shared<Texture>(texture, surface->w, surface->h, opaque);
+    auto out = std::make_shared<Texture>(nullptr, surface->w, surface->h);
     out->owner = renderer;
-    out->pixels = keepForTinting(surface, opaque);
-    return out;
+    return out->adopt(surface) ? out : nullptr;
 }
 
 }  // namespace tt::platform

@@ -68,6 +68,8 @@ public:
 
 private:
     void upload() const;
+    // Uploads `surface` to the owning renderer as this texture's picture; false when refused.
+    bool adopt(SDL_Surface* surface) const;
 
     mutable SDL_Texture* handle;
     int w;
